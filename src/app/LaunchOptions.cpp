@@ -1,0 +1,41 @@
+#include "app/LaunchOptions.h"
+
+#include <QCommandLineParser>
+
+#include <cmath>
+
+std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QString *error)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Data root."), QStringLiteral("DIR"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the window as a PNG and quit."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption after(QStringLiteral("after"), QStringLiteral("Seconds before the screenshot."),
+                                   QStringLiteral("SECONDS"));
+    parser.addOptions({dataDir, screenshot, after});
+
+    QStringList withProgram = arguments;
+    withProgram.prepend(QStringLiteral("lunavendrel"));
+    if (!parser.parse(withProgram)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().constFirst());
+        return std::nullopt;
+    }
+
+    LaunchOptions options;
+    options.dataDirectory = parser.value(dataDir);
+    options.screenshotFile = parser.value(screenshot);
+    if (parser.isSet(after)) {
+        bool ok = false;
+        options.screenshotAfterSeconds = parser.value(after).toDouble(&ok);
+        if (!ok || !std::isfinite(options.screenshotAfterSeconds) || options.screenshotAfterSeconds < 0) {
+            *error = QStringLiteral("--after takes a number of seconds, not “%1”.").arg(parser.value(after));
+            return std::nullopt;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command line of the app.
+struct LaunchOptions
+{
+    QString dataDirectory;      // --data-dir DIR: the data root
+    QString screenshotFile;     // --screenshot FILE: save the window as a PNG, then quit
+    double screenshotAfterSeconds = 1.0; // --after SECONDS
+};
+
+// Parses the arguments (without the program name). On bad input returns no
+// value and sets the error text.
+std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QString *error);

@@ -1,0 +1,21 @@
+#include "app/WindowScreenshot.h"
+
+#include "platform/console/Console.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTimer>
+
+void scheduleWindowScreenshot(QQuickWindow *window, const QString &file, double afterSeconds)
+{
+    QTimer::singleShot(int(afterSeconds * 1000), window, [window, file] {
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(file, "PNG")) {
+            Console::printError(QStringLiteral("The screenshot could not be written to %1.").arg(file));
+            QCoreApplication::exit(1);
+            return;
+        }
+        QCoreApplication::exit(0);
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The layout of the sound files under the Library directory: one folder per
+// sound, "sounds/<id>", holding "<id>.png" and "<id>.mp3". Hosted storage uses
+// the same relative paths.
+namespace SoundFiles {
+
+inline constexpr QStringView iconExtension = u"png";
+inline constexpr QStringView audioExtension = u"mp3";
+
+// "sounds/<id>".
+QString folderRelativePath(const QString &id);
+
+// "sounds/<id>/<id>.<extension>".
+QString relativeFilePath(const QString &id, QStringView extension);
+
+// The Library directory with the relative path appended; an empty path gives
+// the Library directory itself.
+QString fullPath(const QString &relativePath);
+
+} // namespace SoundFiles
+
+// Removes the folder of the sound with the given id, with everything in it.
+// An empty id removes and reports nothing. An id that is not a plain file-name
+// component, or a folder that cannot be removed, prints the standard error
+// line and removes nothing.
+void removeSoundFiles(const QString &id);

@@ -1,0 +1,37 @@
+#include "app/LaunchOptions.h"
+#include "app/WindowScreenshot.h"
+#include "platform/console/Console.h"
+#include "platform/files/DataLocations.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
+
+    QString error;
+    const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
+    if (!options) {
+        Console::printError(error);
+        return 2;
+    }
+    if (!options->dataDirectory.isEmpty())
+        DataLocations::setRoot(options->dataDirectory);
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+    if (!options->screenshotFile.isEmpty())
+        scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,144 @@
+#include "platform/settings/SettingsStore.h"
+
+#include "platform/console/Console.h"
+#include "platform/files/DataLocations.h"
+#include "platform/settings/StoredValueRules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
+    : QObject(parent)
+    , m_filePath(filePath)
+{
+    load();
+}
+
+SettingsStore &SettingsStore::standard()
+{
+    // One store per settings file; stores are never destroyed, so references
+    // handed out stay valid when tests move the data root.
+    static QMutex mutex;
+    static QHash<QString, SettingsStore *> stores;
+    const QString path = DataLocations::settingsFile();
+    QMutexLocker locker(&mutex);
+    SettingsStore *&store = stores[path];
+    if (!store)
+        store = new SettingsStore(path);
+    return *store;
+}
+
+QString SettingsStore::filePath() const
+{
+    return m_filePath;
+}
+
+bool SettingsStore::isPersistent() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_isPersistent;
+}
+
+bool SettingsStore::contains(const QString &key) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_values.contains(key);
+}
+
+QVariant SettingsStore::value(const QString &key) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_values.value(key);
+}
+
+void SettingsStore::setValue(const QString &key, const QVariant &value)
+{
+    if (!value.isValid()) {
+        remove(key);
+        return;
+    }
+    {
+        QMutexLocker locker(&m_mutex);
+        // Round-trip through JSON so the value in memory has the type that a
+        // later launch reads back from the file.
+        QVariantMap updated = m_values;
+        updated.insert(key, QJsonValue::fromVariant(value).toVariant());
+        // A failed write is reported; the value still holds for this run.
+        if (m_isPersistent)
+            writeToDisk(updated);
+        m_values = std::move(updated);
+    }
+    emit valueChanged(key);
+}
+
+void SettingsStore::remove(const QString &key)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_values.contains(key))
+            return;
+        QVariantMap updated = m_values;
+        updated.remove(key);
+        // A failed write is reported; the value still holds for this run.
+        if (m_isPersistent)
+            writeToDisk(updated);
+        m_values = std::move(updated);
+    }
+    emit valueChanged(key);
+}
+
+std::optional<bool> SettingsStore::flag(const QString &key) const
+{
+    return StoredValueRules::flag(value(key));
+}
+
+std::optional<double> SettingsStore::float64(const QString &key) const
+{
+    return StoredValueRules::float64(value(key));
+}
+
+std::optional<qint64> SettingsStore::integer(const QString &key) const
+{
+    return StoredValueRules::integer(value(key));
+}
+
+std::optional<QString> SettingsStore::text(const QString &key) const
+{
+    return StoredValueRules::text(value(key));
+}
+
+void SettingsStore::load()
+{
+    QFile file(m_filePath);
+    if (!file.exists())
+        return;
+    QJsonParseError parseError{};
+    QJsonDocument document;
+    if (file.open(QIODevice::ReadOnly))
+        document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        m_isPersistent = false;
+        Console::printError(QStringLiteral("The settings file %1 cannot be read; it is left as it is.")
+                                .arg(QFileInfo(m_filePath).fileName()));
+        return;
+    }
+    m_values = document.object().toVariantMap();
+}
+
+void SettingsStore::writeToDisk(const QVariantMap &values) const
+{
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Console::printError(file.errorString());
+        return;
+    }
+    file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        Console::printError(file.errorString());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// The user-defaults store: typed values under text keys, kept in one JSON file.
+// Every write reaches the disk atomically before it returns, so an abrupt exit
+// loses no earlier write. Safe to use from any thread; valueChanged is emitted
+// on the writer's thread.
+//
+// Stored types are those of JSON: flags, whole numbers, floats, texts, lists
+// and dictionaries. A file that exists but cannot be read is left untouched:
+// the store then starts empty and keeps its writes in memory only.
+class SettingsStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
+
+    // The store of the current data root's settings file, made on first use.
+    static SettingsStore &standard();
+
+    QString filePath() const;
+
+    // Whether writes reach the disk (false after an unreadable file was found).
+    bool isPersistent() const;
+
+    bool contains(const QString &key) const;
+
+    // The stored value, or an invalid QVariant when the key is absent.
+    QVariant value(const QString &key) const;
+
+    // Stores a flag, number, text, list or dictionary. An invalid QVariant
+    // removes the key.
+    void setValue(const QString &key, const QVariant &value);
+    void remove(const QString &key);
+
+    // Typed reads by the rules of StoredValueRules.
+    std::optional<bool> flag(const QString &key) const;
+    std::optional<double> float64(const QString &key) const;
+    std::optional<qint64> integer(const QString &key) const;
+    std::optional<QString> text(const QString &key) const;
+
+signals:
+    void valueChanged(const QString &key);
+
+private:
+    void load();
+    void writeToDisk(const QVariantMap &values) const;
+
+    const QString m_filePath;
+    mutable QMutex m_mutex;
+    QVariantMap m_values;
+    bool m_isPersistent = true;
+};

@@ -1,0 +1,143 @@
+#include "library/FileManagerHelper.h"
+#include "library/SoundFiles.h"
+#include "library/UserDefaultsAccessors.h"
+#include "platform/console/Console.h"
+#include "platform/files/DataLocations.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Each test gets its own data root with an empty settings store.
+class TestSoundFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pathsFollowTheLayout();
+    void createDirectoryIfNeeded();
+    void removeSoundFilesRemovesTheFolder();
+    void removeSoundFilesRefusesUnsafeIds_data();
+    void removeSoundFilesRefusesUnsafeIds();
+    void removeSoundFilesOfMissingFolderPrintsOneErrorLine();
+    void settingsAccessors();
+
+private:
+    void touch(const QString &relativePath);
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    QStringList m_printed;
+};
+
+void TestSoundFiles::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    DataLocations::setRoot(m_root->path());
+    m_printed.clear();
+    Console::setSink([this](const QString &text) { m_printed.append(text); });
+}
+
+void TestSoundFiles::cleanup()
+{
+    Console::setSink({});
+    DataLocations::setRoot({});
+}
+
+void TestSoundFiles::touch(const QString &relativePath)
+{
+    const QString path = DataLocations::libraryDirectory() + QLatin1Char('/') + relativePath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void TestSoundFiles::pathsFollowTheLayout()
+{
+    QCOMPARE(SoundFiles::relativeFilePath(QStringLiteral("X"), SoundFiles::iconExtension), QStringLiteral("sounds/X/X.png"));
+    QCOMPARE(SoundFiles::relativeFilePath(QStringLiteral("X"), SoundFiles::audioExtension), QStringLiteral("sounds/X/X.mp3"));
+    QCOMPARE(SoundFiles::fullPath(QStringLiteral("sounds/X/X.png")), m_root->path() + QStringLiteral("/Library/sounds/X/X.png"));
+    QCOMPARE(SoundFiles::fullPath(QString()), m_root->path() + QStringLiteral("/Library"));
+}
+
+void TestSoundFiles::createDirectoryIfNeeded()
+{
+    const QString deep = m_root->filePath(QStringLiteral("a/b/c"));
+    FileManagerHelper::createDirectoryIfNeeded(deep);
+    QVERIFY(QFileInfo(deep).isDir());
+
+    QFile marker(deep + QStringLiteral("/keep"));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    FileManagerHelper::createDirectoryIfNeeded(deep);
+    QVERIFY(marker.exists());
+}
+
+void TestSoundFiles::removeSoundFilesRemovesTheFolder()
+{
+    touch(QStringLiteral("sounds/A/A.mp3"));
+    touch(QStringLiteral("sounds/B/B.mp3"));
+    removeSoundFiles(QStringLiteral("A"));
+    QVERIFY(!QFileInfo::exists(SoundFiles::fullPath(QStringLiteral("sounds/A"))));
+    QVERIFY(QFileInfo::exists(SoundFiles::fullPath(QStringLiteral("sounds/B/B.mp3"))));
+    QVERIFY(m_printed.isEmpty());
+}
+
+void TestSoundFiles::removeSoundFilesRefusesUnsafeIds_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("errorLines");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("dot") << QStringLiteral(".") << 1;
+    QTest::newRow("dot dot") << QStringLiteral("..") << 1;
+    QTest::newRow("traversal") << QStringLiteral("../Preferences") << 1;
+    QTest::newRow("nested") << QStringLiteral("B/../..") << 1;
+    QTest::newRow("backslash") << QStringLiteral("..\\x") << 1;
+    QTest::newRow("control") << QStringLiteral("B\n") << 1;
+}
+
+void TestSoundFiles::removeSoundFilesRefusesUnsafeIds()
+{
+    QFETCH(QString, id);
+    QFETCH(int, errorLines);
+    touch(QStringLiteral("sounds/B/B.mp3"));
+    touch(QStringLiteral("Preferences/settings.json"));
+    removeSoundFiles(id);
+    QVERIFY(QFileInfo::exists(SoundFiles::fullPath(QStringLiteral("sounds/B/B.mp3"))));
+    QVERIFY(QFileInfo::exists(SoundFiles::fullPath(QStringLiteral("Preferences/settings.json"))));
+    QCOMPARE(m_printed.size(), errorLines);
+}
+
+void TestSoundFiles::removeSoundFilesOfMissingFolderPrintsOneErrorLine()
+{
+    touch(QStringLiteral("sounds/B/B.mp3"));
+    removeSoundFiles(QStringLiteral("NEVER"));
+    QCOMPARE(m_printed.size(), 1);
+    QVERIFY(m_printed.first().startsWith(QStringLiteral("\n❌ Error: ")));
+    QVERIFY(m_printed.first().endsWith(QStringLiteral("\n\n")));
+    QVERIFY(QFileInfo::exists(SoundFiles::fullPath(QStringLiteral("sounds/B/B.mp3"))));
+}
+
+void TestSoundFiles::settingsAccessors()
+{
+    QVERIFY(UserDefaults::isHapticTouchEnabled());
+    QVERIFY(UserDefaults::isFirstLaunch());
+    QVERIFY(!UserDefaults::lastSoundsUpdateDate().has_value());
+
+    SettingsStore &store = SettingsStore::standard();
+    store.setValue(QStringLiteral("isHapticTouchEnabled"), QStringLiteral("no"));
+    QVERIFY(UserDefaults::isHapticTouchEnabled());
+    store.setValue(QStringLiteral("isHapticTouchEnabled"), 0);
+    QVERIFY(!UserDefaults::isHapticTouchEnabled());
+    store.setValue(QStringLiteral("isFirstLaunch"), false);
+    QVERIFY(!UserDefaults::isFirstLaunch());
+    store.setValue(QStringLiteral("lastSoundsUpdateDate"), 1700000000);
+    QCOMPARE(UserDefaults::lastSoundsUpdateDate(), 1700000000.0);
+}
+
+QTEST_GUILESS_MAIN(TestSoundFiles)
+#include "tst_soundfiles.moc"

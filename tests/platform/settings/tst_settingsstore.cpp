@@ -1,0 +1,147 @@
+#include "platform/settings/SettingsStore.h"
+#include "platform/settings/StoredValueRules.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedReads_data();
+    void typedReads();
+    void valuesKeepTheirTypesAcrossReopen();
+    void writeSurvivesKillRightAfterIt();
+    void unreadableFileIsLeftUntouched();
+    void changeSignalPerKey();
+};
+
+using OptBool = std::optional<bool>;
+using OptDouble = std::optional<double>;
+Q_DECLARE_METATYPE(OptBool)
+Q_DECLARE_METATYPE(OptDouble)
+
+void TestSettingsStore::typedReads_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<OptBool>("flag");
+    QTest::addColumn<OptDouble>("float64");
+
+    QTest::newRow("absent") << QVariant() << OptBool() << OptDouble();
+    QTest::newRow("true") << QVariant(true) << OptBool(true) << OptDouble();
+    QTest::newRow("false") << QVariant(false) << OptBool(false) << OptDouble();
+    QTest::newRow("integer 1") << QVariant(qint64(1)) << OptBool(true) << OptDouble(1.0);
+    QTest::newRow("integer 0") << QVariant(qint64(0)) << OptBool(false) << OptDouble(0.0);
+    QTest::newRow("integer 2") << QVariant(qint64(2)) << OptBool() << OptDouble(2.0);
+    QTest::newRow("float 1.0") << QVariant(1.0) << OptBool(true) << OptDouble(1.0);
+    QTest::newRow("float 0.5") << QVariant(0.5) << OptBool() << OptDouble(0.5);
+    QTest::newRow("text no") << QVariant(QStringLiteral("no")) << OptBool() << OptDouble();
+    QTest::newRow("text 1") << QVariant(QStringLiteral("1")) << OptBool() << OptDouble();
+    QTest::newRow("2^53+1 is not exact") << QVariant(qint64(9007199254740993)) << OptBool() << OptDouble();
+    QTest::newRow("2^53 is exact") << QVariant(qint64(9007199254740992)) << OptBool() << OptDouble(9007199254740992.0);
+    QTest::newRow("list") << QVariant(QVariantList{true}) << OptBool() << OptDouble();
+}
+
+void TestSettingsStore::typedReads()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(OptBool, flag);
+    QFETCH(OptDouble, float64);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    {
+        SettingsStore store(path);
+        store.setValue(QStringLiteral("key"), stored);
+        QCOMPARE(store.flag(QStringLiteral("key")), flag);
+        QCOMPARE(store.float64(QStringLiteral("key")), float64);
+    }
+    // The same rules hold for what a later launch reads back from the file.
+    SettingsStore reopened(path);
+    QCOMPARE(reopened.flag(QStringLiteral("key")), flag);
+    QCOMPARE(reopened.float64(QStringLiteral("key")), float64);
+}
+
+void TestSettingsStore::valuesKeepTheirTypesAcrossReopen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Preferences/settings.json"));
+    const double seconds = 1765871234.123456;
+    {
+        SettingsStore store(path);
+        store.setValue(QStringLiteral("date"), seconds);
+        store.setValue(QStringLiteral("count"), 7);
+        store.setValue(QStringLiteral("name"), QStringLiteral("☽ night"));
+        store.setValue(QStringLiteral("days"), QVariantList{1, 3});
+        store.setValue(QStringLiteral("gone"), true);
+        store.remove(QStringLiteral("gone"));
+    }
+    SettingsStore store(path);
+    QCOMPARE(store.float64(QStringLiteral("date")), seconds);
+    QCOMPARE(store.integer(QStringLiteral("count")), 7);
+    QCOMPARE(store.text(QStringLiteral("name")), QStringLiteral("☽ night"));
+    QCOMPARE(store.value(QStringLiteral("days")).toList().size(), 2);
+    QVERIFY(!store.contains(QStringLiteral("gone")));
+}
+
+void TestSettingsStore::writeSurvivesKillRightAfterIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    const pid_t child = fork();
+    if (child == 0) {
+        SettingsStore store(path);
+        store.setValue(QStringLiteral("appOpenCount"), 1);
+        store.setValue(QStringLiteral("appOpenCount"), 2);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    SettingsStore store(path);
+    QCOMPARE(store.integer(QStringLiteral("appOpenCount")), 2);
+}
+
+void TestSettingsStore::unreadableFileIsLeftUntouched()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    const QByteArray damaged = "{\"isFirstLaunch\": fal";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    SettingsStore store(path);
+    QVERIFY(!store.isPersistent());
+    QVERIFY(!store.contains(QStringLiteral("isFirstLaunch")));
+    store.setValue(QStringLiteral("isFirstLaunch"), false);
+    QCOMPARE(store.flag(QStringLiteral("isFirstLaunch")), false);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), damaged);
+}
+
+void TestSettingsStore::changeSignalPerKey()
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath(QStringLiteral("settings.json")));
+    QSignalSpy spy(&store, &SettingsStore::valueChanged);
+    store.setValue(QStringLiteral("a"), 1);
+    store.remove(QStringLiteral("a"));
+    store.remove(QStringLiteral("a"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("a"));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
