@@ -1,5 +1,6 @@
 #include "platform/hosted/AuthenticationClient.h"
 
+#include "platform/hosted/IdToken.h"
 #include "platform/hosted/KeychainCredentialStore.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
@@ -96,8 +97,13 @@ AuthenticationClient::~AuthenticationClient() = default;
 
 AuthenticationClient &AuthenticationClient::shared()
 {
-    static auto *client = new AuthenticationClient(
-        std::make_unique<KeychainCredentialStore>(QStringLiteral("Lunavendrel"), QStringLiteral("anonymous-user")));
+    static AuthenticationClient *client = [] {
+        auto *made = new AuthenticationClient(
+            std::make_unique<KeychainCredentialStore>(QStringLiteral("Lunavendrel"), QStringLiteral("anonymous-user")));
+        // The document-database and file-storage clients call for the user signed in here.
+        connect(made, &AuthenticationClient::idTokenChanged, &HostedServices::setIdToken);
+        return made;
+    }();
     return *client;
 }
 
