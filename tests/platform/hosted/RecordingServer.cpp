@@ -58,3 +58,17 @@ void RecordingServer::setAnswer(std::function<Answer(const Request &)> answer)
 {
     m_answer = std::move(answer);
 }
+
+ServicesConfiguration RecordingServer::configuration() const
+{
+    ServicesConfiguration configuration;
+    configuration.projectId = QStringLiteral("night-project");
+    configuration.apiKey = QStringLiteral("test-api-key-42");
+    configuration.storageBucket = QStringLiteral("night-bucket");
+    configuration.documentDatabaseAddress = address();
+    configuration.fileStorageAddress = address();
+    configuration.signInAddress = address();
+    configuration.analyticsAddress = address();
+    configuration.pushAddress = address();
+    return configuration;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/hosted/ServicesConfiguration.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -40,6 +42,9 @@ public:
 
     // http://127.0.0.1:<port>
     QUrl address() const;
+
+    // A configuration of the hosted services whose every address is this server.
+    ServicesConfiguration configuration() const;
 
     // Answers the requests from now on; the default answers 200 with an empty body.
     void setAnswer(std::function<Answer(const Request &)> answer);
