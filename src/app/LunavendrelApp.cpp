@@ -36,8 +36,10 @@ void initializeProductAnalytics()
 
 } // namespace
 
-LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, QObject *parent)
+LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, AuthenticationClient *authenticationClient,
+                               QObject *parent)
     : QObject(parent)
+    , m_authenticationClient(authenticationClient)
     , m_appDelegate(servicesConfigFile)
 {
     setUpAudioSession(SettingsStore::standard().flag(QStringLiteral("isOutsideAudioAllowed")).value_or(false));
@@ -67,7 +69,8 @@ ScenePhase &LunavendrelApp::scenePhase()
 QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 {
     if (!m_authenticationManager)
-        m_authenticationManager = std::make_unique<AuthenticationManager>();
+        m_authenticationManager = std::make_unique<AuthenticationManager>(
+            m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
 
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());

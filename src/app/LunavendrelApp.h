@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AuthenticationClient;
 class AuthenticationManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -19,8 +20,10 @@ class LunavendrelApp : public QObject
     Q_OBJECT
 
 public:
-    // servicesConfigFile replaces the package's service configuration when set.
-    explicit LunavendrelApp(const QString &servicesConfigFile = QString(), QObject *parent = nullptr);
+    // servicesConfigFile replaces the package's service configuration when
+    // set; authenticationClient replaces the shared sign-in client.
+    explicit LunavendrelApp(const QString &servicesConfigFile = QString(),
+                            AuthenticationClient *authenticationClient = nullptr, QObject *parent = nullptr);
 
     // Sends what the analytics clients still hold, waiting a few seconds at most.
     ~LunavendrelApp() override;
@@ -39,6 +42,7 @@ public:
 private:
     void scenePhaseChanged(ScenePhase::Phase phase);
 
+    AuthenticationClient *m_authenticationClient;
     ScenePhase m_scenePhase;
     AppDelegate m_appDelegate;
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
