@@ -2,6 +2,7 @@
 #include "app/WindowScreenshot.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/hosted/ServicesConfiguration.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
+    if (!HostedServices::configure(options->servicesConfigFile, &error))
+        Console::printError(error);
 
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
