@@ -3,6 +3,7 @@
 #include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/hosted/ServicesConfiguration.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -26,6 +27,8 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
+    if (!HostedServices::configure(options->servicesConfigFile, &error))
+        Console::printError(error);
 
     // The store is loaded as the window is built, before any screen fetches.
     DataController dataController;
