@@ -32,7 +32,7 @@ QDateTime instant(double seconds)
 {
     if (!std::isfinite(seconds) || std::abs(seconds) > 6.3e12)
         seconds = 0;
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), QTimeZone::UTC);
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
 }
 
 // Runs a database call from the sync's thread and waits for its completion,

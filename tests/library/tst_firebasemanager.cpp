@@ -104,7 +104,7 @@ class TestFirebaseManager : public QObject
         sound->setName(id.toLower());
         if (!tags.isEmpty())
             sound->setTags(tags);
-        sound->setCreationDate(QDateTime::fromSecsSinceEpoch(qint64(creation), QTimeZone::UTC));
+        sound->setCreationDate(QDateTime::fromSecsSinceEpoch(qint64(creation), Qt::UTC));
         return sound;
     }
 
@@ -127,8 +127,7 @@ class TestFirebaseManager : public QObject
     bool sync()
     {
         QFuture<void> future = m_manager->syncSounds(viewContext());
-        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 30000);
-        return true;
+        return QTest::qWaitFor([&] { return future.isFinished(); }, 30000);
     }
 
     double lastQueryValue() const
@@ -322,6 +321,7 @@ private slots:
         storeSound(QStringLiteral("WITHDRAWN"));
         storeSound(QStringLiteral("OLD"), {QStringLiteral("new"), QStringLiteral("calm")});
         QVERIFY(viewContext()->save());
+        writeFile(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.png"), "icon");
 
         QVERIFY(sync());
 
