@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 #include "app/LunavendrelApp.h"
 #include "app/WindowScreenshot.h"
+#include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
     LunavendrelApp app(options->servicesConfigFile);
     app.appDelegate().applicationDidFinishLaunching();
 
+    // The store is loaded as the window is built, before any screen fetches.
+    DataController dataController;
     QQmlApplicationEngine engine;
     auto *window = app.buildWindowContent(engine);
     if (!window)
