@@ -2,6 +2,9 @@
 
 #include "app/AudioSessionSetup.h"
 #include "app/AuthenticationManager.h"
+#include "library/DataController.h"
+#include "library/FirebaseManager.h"
+#include "platform/store/ObjectContext.h"
 #include "platform/console/Console.h"
 #include "platform/device/Badge.h"
 #include "platform/hosted/AnalyticsConfiguration.h"
@@ -66,12 +69,26 @@ ScenePhase &LunavendrelApp::scenePhase()
     return m_scenePhase;
 }
 
+DataController &LunavendrelApp::dataController()
+{
+    if (!m_dataController)
+        m_dataController = std::make_unique<DataController>();
+    return *m_dataController;
+}
+
 QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 {
-    if (!m_authenticationManager)
+    ObjectContext *viewContext = dataController().container()->viewContext();
+    if (!m_authenticationManager) {
+        m_firebaseManager = std::make_unique<FirebaseManager>();
         m_authenticationManager = std::make_unique<AuthenticationManager>(
             m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
+    }
 
+    engine.setInitialProperties({
+        {QStringLiteral("managedObjectContext"), QVariant::fromValue(static_cast<QObject *>(viewContext))},
+        {QStringLiteral("firebaseManager"), QVariant::fromValue(static_cast<QObject *>(m_firebaseManager.get()))},
+    });
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
 
@@ -83,6 +100,11 @@ void LunavendrelApp::scenePhaseChanged(ScenePhase::Phase phase)
 {
     if (phase == ScenePhase::Phase::Active)
         Badge::setApplicationIconBadgeNumber(0);
+}
+
+FirebaseManager *LunavendrelApp::firebaseManager() const
+{
+    return m_firebaseManager.get();
 }
 
 AuthenticationManager *LunavendrelApp::authenticationManager() const

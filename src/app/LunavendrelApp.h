@@ -9,6 +9,8 @@
 
 class AuthenticationClient;
 class AuthenticationManager;
+class DataController;
+class FirebaseManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -31,12 +33,17 @@ public:
     AppDelegate &appDelegate();
     ScenePhase &scenePhase();
 
-    // The window content: loads the window into the engine with the app-wide
-    // objects it shows, and resets the icon badge each time the scene becomes
+    // The store's owner, made (and the store loaded) on first use.
+    DataController &dataController();
+
+    // The window content: the store's view context and the root view's
+    // app-wide objects, made on the first build, handed to the window as its
+    // environment; the icon badge is reset each time the scene becomes
     // active. Returns the window, or none when it cannot be loaded.
     QQuickWindow *buildWindowContent(QQmlApplicationEngine &engine);
 
-    // Made by the window content; none before.
+    // The root view's objects, made by the window content; none before.
+    FirebaseManager *firebaseManager() const;
     AuthenticationManager *authenticationManager() const;
 
 private:
@@ -45,5 +52,7 @@ private:
     AuthenticationClient *m_authenticationClient;
     ScenePhase m_scenePhase;
     AppDelegate m_appDelegate;
+    std::unique_ptr<DataController> m_dataController;
+    std::unique_ptr<FirebaseManager> m_firebaseManager;
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
 };

@@ -1,6 +1,9 @@
 #include "RecordingServer.h"
 #include "app/AuthenticationManager.h"
 #include "app/LunavendrelApp.h"
+#include "library/DataController.h"
+#include "library/FirebaseManager.h"
+#include "platform/store/ObjectContext.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/console/Console.h"
@@ -184,13 +187,21 @@ void TestLunavendrelApp::startUpOrder()
     QCOMPARE(NotificationCenter::current().delegate(), &app.appDelegate());
     QCOMPARE(RemoteNotifications::delegate(), &app.appDelegate());
     QVERIFY(RemoteNotifications::isRegistrationRequested());
+    QVERIFY(!QFile::exists(DataLocations::storeFile()));
+    QVERIFY(!app.firebaseManager());
     QVERIFY(!app.authenticationManager());
     QVERIFY(server.requests().isEmpty());
 
-    // The window: its state objects, whose sign-in finds the services configured.
+    // The window: the store, then the root view's objects, whose sign-in
+    // finds the services configured.
     QQmlApplicationEngine engine;
     QQuickWindow *window = app.buildWindowContent(engine);
     QVERIFY(window);
+    QVERIFY(QFile::exists(DataLocations::storeFile()));
+    QCOMPARE(window->property("managedObjectContext").value<QObject *>(),
+             static_cast<QObject *>(app.dataController().container()->viewContext()));
+    QVERIFY(app.firebaseManager());
+    QCOMPARE(window->property("firebaseManager").value<QObject *>(), app.firebaseManager());
     QVERIFY(app.authenticationManager());
     QCOMPARE(app.authenticationManager()->authenticationState(), AuthenticationManager::AuthenticationState::authenticating);
     QTRY_COMPARE(server.requests().size(), 1);
