@@ -1,6 +1,7 @@
 #include "app/LunavendrelApp.h"
 
 #include "app/AudioSessionSetup.h"
+#include "app/BackgroundQueue.h"
 #include "app/AuthenticationManager.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
@@ -52,7 +53,7 @@ LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, Authentication
 LunavendrelApp::~LunavendrelApp()
 {
     // Events still on their way to a client reach its queue first.
-    QThreadPool::globalInstance()->waitForDone(int(std::chrono::milliseconds(exitFlushTimeout).count()));
+    backgroundQueue().waitForDone(int(std::chrono::milliseconds(exitFlushTimeout).count()));
     if (const auto analytics = ProductAnalytics::mainInstance())
         analytics->flushAndWait(exitFlushTimeout);
     ProductAnalytics::releaseMainInstance();
