@@ -49,7 +49,7 @@ void MixerEngine::handleTogglePlayPauseCommand()
     setIsPlaying(!m_isPlaying);
 }
 
-void MixerEngine::registerRemoteCommandHandler()
+void MixerEngine::setUpNowPlaying()
 {
     // Registered for the whole run: a command that outlives the engine finds
     // it gone and does nothing.
@@ -58,6 +58,7 @@ void MixerEngine::registerRemoteCommandHandler()
             if (engine)
                 engine->handleTogglePlayPauseCommand();
         });
+    connect(this, &MixerEngine::selectionUpdated, this, &MixerEngine::updateNowPlayingInfo);
     // The desktop shows the player as stopped while nothing is selected.
     connect(this, &MixerEngine::isPlayingChanged, this, &MixerEngine::updateNowPlayingPlaybackState);
     connect(this, &MixerEngine::selectionUpdated, this, &MixerEngine::updateNowPlayingPlaybackState);
