@@ -2,6 +2,7 @@
 
 #include "platform/store/EntityDescription.h"
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
 
@@ -76,6 +77,7 @@ private:
     State m_state = State::Clean;
     QList<QVariant> m_values;
     quint64 m_changedAttributes = 0; // since the last save, one bit per attribute
+    const QList<QMetaMethod> *m_attributeSignals = nullptr;
 };
 
 // The accessors of one attribute of a record class: a typed getter and setter
