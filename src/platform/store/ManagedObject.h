@@ -29,6 +29,9 @@ public:
     // The context that made the object.
     ObjectContext *context() const { return m_context; }
 
+    // Identifies the record in its store; the same in every context.
+    qint64 objectID() const { return m_id; }
+
     // Inserted into its context and not yet saved.
     bool isInserted() const { return m_state == State::Inserted; }
     // Changed in its context and not yet saved.

@@ -1,7 +1,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include "platform/store/ContextQueue.h"
-#include "platform/store/FetchSorting.h"
+#include "platform/store/FetchOrder.h"
 #include "platform/store/PersistentStore.h"
 
 namespace {
@@ -181,7 +181,7 @@ QList<ManagedObject *> ObjectContext::fetchObjects(const FetchRequest &request, 
         if (&object->entity() == entity)
             objects.append(object);
     }
-    sortObjects(objects, *entity, request.sortDescriptors);
+    FetchOrder(*entity, request.sortDescriptors).sort(objects);
     return objects;
 }
 
