@@ -1,9 +1,9 @@
 #include "app/LaunchOptions.h"
+#include "app/LunavendrelApp.h"
 #include "app/WindowScreenshot.h"
 #include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
-#include "platform/hosted/ServicesConfiguration.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -27,14 +27,15 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
-    if (!HostedServices::configure(options->servicesConfigFile, &error))
-        Console::printError(error);
+
+    // The start-up order: the app value, the launch callback, the window.
+    LunavendrelApp app(options->servicesConfigFile);
+    app.appDelegate().applicationDidFinishLaunching();
 
     // The store is loaded as the window is built, before any screen fetches.
     DataController dataController;
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;
     if (!options->screenshotFile.isEmpty())
