@@ -1,7 +1,9 @@
 #include "app/LaunchOptions.h"
 #include "app/WindowScreenshot.h"
+#include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/hosted/ServicesConfiguration.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -25,7 +27,11 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
+    if (!HostedServices::configure(options->servicesConfigFile, &error))
+        Console::printError(error);
 
+    // The store is loaded as the window is built, before any screen fetches.
+    DataController dataController;
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
