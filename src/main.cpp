@@ -1,7 +1,9 @@
 #include "app/LaunchOptions.h"
 #include "app/WindowScreenshot.h"
+#include "components/AppFonts.h"
 #include "library/DataController.h"
 #include "platform/console/Console.h"
+#include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
@@ -11,6 +13,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
 
 int main(int argc, char *argv[])
@@ -27,16 +30,21 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
+    Device::setMainScreen(options->device);
+    installAppFonts();
     if (!HostedServices::configure(options->servicesConfigFile, &error))
         Console::printError(error);
 
     // The store is loaded as the window is built, before any screen fetches.
     DataController dataController;
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
+    // The window is the phone's screen.
+    window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
     return QGuiApplication::exec();

@@ -13,7 +13,9 @@ Item {
     property real verticalPadding: Device.isLargeScreen ? 22 : 20
     property var action: function () {}
 
+    // Buttons of a row share it equally, whatever their captions.
     Layout.fillWidth: true
+    Layout.preferredWidth: 0
     implicitWidth: caption.implicitWidth
     implicitHeight: caption.implicitHeight + 2 * verticalPadding
 
