@@ -1,11 +1,11 @@
 #include "app/LaunchOptions.h"
+#include "app/LunavendrelApp.h"
 #include "app/WindowScreenshot.h"
 #include "components/AppFonts.h"
 #include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
-#include "platform/hosted/ServicesConfiguration.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -32,15 +32,16 @@ int main(int argc, char *argv[])
         DataLocations::setRoot(options->dataDirectory);
     Device::setMainScreen(options->device);
     installAppFonts();
-    if (!HostedServices::configure(options->servicesConfigFile, &error))
-        Console::printError(error);
+
+    // The start-up order: the app value, the launch callback, the window.
+    LunavendrelApp app(options->servicesConfigFile);
+    app.appDelegate().applicationDidFinishLaunching();
 
     // The store is loaded as the window is built, before any screen fetches.
     DataController dataController;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;
     // The window is the phone's screen.
