@@ -6,6 +6,7 @@
 #include "platform/console/Console.h"
 #include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
+#include "platform/media/SystemMediaServices.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
+    // The desktop's side of now playing, media keys and audio interruptions.
+    startSystemMediaServices(&application);
 
     QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
