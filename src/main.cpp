@@ -4,6 +4,7 @@
 #include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/media/SystemMediaServices.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
+    // The desktop's side of now playing, media keys and audio interruptions.
+    startSystemMediaServices(&application);
 
     QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
