@@ -3,7 +3,6 @@
 #include "platform/hosted/AnalyticsQueue.h"
 #include "platform/hosted/ProductAnalytics.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QUuid>
@@ -44,12 +43,3 @@ void appendToTheQueueOnDisk(benchmark::State &state)
 BENCHMARK(appendToTheQueueOnDisk)->Iterations(500)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
