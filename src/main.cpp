@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 #include "app/WindowScreenshot.h"
+#include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/ServicesConfiguration.h"
@@ -29,6 +30,8 @@ int main(int argc, char *argv[])
     if (!HostedServices::configure(options->servicesConfigFile, &error))
         Console::printError(error);
 
+    // The store is loaded as the window is built, before any screen fetches.
+    DataController dataController;
     QQmlApplicationEngine engine;
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/store/EntityDescription.h"
+
+#include <QVariant>
+
+#include <optional>
+
+// How attribute values are held in SQLite columns: text as TEXT, dates as
+// INTEGER milliseconds since 1970 UTC, lists and dictionaries as JSON TEXT,
+// flags as INTEGER 0/1, numbers as REAL (a 32-bit float widens to a double
+// and narrows back exactly). An unset attribute is NULL.
+namespace ValueCoding {
+
+QVariant toColumn(const AttributeDescription &attribute, const QVariant &value);
+
+// No value when the column holds something this attribute cannot be read from.
+std::optional<QVariant> fromColumn(const AttributeDescription &attribute, const QVariant &column);
+
+} // namespace ValueCoding
