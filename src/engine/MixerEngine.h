@@ -5,6 +5,7 @@
 #include "library/Sound.h"
 #include "library/SoundType.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioPlayerNode.h"
 
 #include <QDateTime>
@@ -21,7 +22,6 @@
 #include <memory>
 #include <vector>
 
-class AudioOutput;
 
 // The shared state of the audio side: the current mix (each selected sound
 // with its own looping player node), the per-type counts and limits, the
@@ -49,13 +49,13 @@ public:
     struct Dependencies
     {
         // Where the mix plays; none means the system's audio output.
-        std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput;
+        std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput {};
         // The current moment.
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         // The zone of the user's calendar, read once when the engine is made.
         std::function<QTimeZone()> timeZone = [] { return QTimeZone::systemTimeZone(); };
         // Ends the app for a "Close App" timer.
-        std::function<void()> closeApp;
+        std::function<void()> closeApp {};
         // The countdown's tick. Tests that call updateCountdown themselves
         // make it long enough never to fire.
         std::chrono::milliseconds tickInterval { 1000 };

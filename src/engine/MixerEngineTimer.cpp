@@ -99,25 +99,29 @@ namespace {
 
 // The moment of the time of day on the date in the zone. A time that a
 // daylight-saving change skips on that date becomes the first valid moment
-// after it: the change itself.
+// after it, the change itself; a time that the change back repeats is its
+// first occurrence.
 QDateTime atTimeOfDay(QDate date, QTime time, const QTimeZone &zone)
 {
-    const QDateTime candidate(date, time, zone);
-    if (candidate.isValid() && candidate.date() == date && candidate.time() == time)
-        return candidate;
+    // The wall-clock reading, written as if it were UTC, so it compares with
+    // transition instants shifted by their offsets.
     const QDateTime wallClock(date, time, Qt::UTC);
     const auto transitions = zone.transitions(QDateTime(date.addDays(-1), QTime(0, 0), Qt::UTC),
                                               QDateTime(date.addDays(2), QTime(0, 0), Qt::UTC));
     for (const QTimeZone::OffsetData &transition : transitions) {
         const int before = zone.offsetFromUtc(transition.atUtc.addSecs(-1));
         const int after = transition.offsetFromUtc;
-        if (after <= before)
+        const QDateTime from = transition.atUtc.addSecs(std::min(before, after));
+        const QDateTime to = transition.atUtc.addSecs(std::max(before, after));
+        if (wallClock < from || wallClock >= to)
             continue;
-        const QDateTime gapStart = transition.atUtc.addSecs(before);
-        const QDateTime gapEnd = transition.atUtc.addSecs(after);
-        if (wallClock >= gapStart && wallClock < gapEnd)
+        if (after > before)
             return transition.atUtc.toTimeZone(zone);
+        return wallClock.addSecs(-before).toTimeZone(zone);
     }
+    const QDateTime moment(date, time, zone);
+    if (moment.isValid() && moment.date() == date && moment.time() == time)
+        return moment;
     return {};
 }
 
