@@ -22,3 +22,8 @@ function(lunavendrel_json_text out text)
   string(REPLACE "\n" "\\n" text "${text}")
   set(${out} "\"${text}\"" PARENT_SCOPE)
 endfunction()
+
+# The product-analytics project (the package's AnalyticsConfiguration.json):
+# its 16-character project token and its ingestion address.
+set(LUNAVENDREL_ANALYTICS_PROJECT_TOKEN "lunavendrellocal" CACHE STRING "Product analytics: project token")
+set(LUNAVENDREL_ANALYTICS_SERVER_ADDRESS "http://127.0.0.1:8485" CACHE STRING "Product analytics: ingestion address")

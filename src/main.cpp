@@ -1,9 +1,12 @@
 #include "app/LaunchOptions.h"
+#include "app/LunavendrelApp.h"
 #include "app/WindowScreenshot.h"
+#include "components/AppFonts.h"
 #include "library/DataController.h"
 #include "platform/console/Console.h"
+#include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
-#include "platform/hosted/ServicesConfiguration.h"
+#include "platform/media/SystemMediaServices.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -11,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
 
 int main(int argc, char *argv[])
@@ -18,6 +22,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
+    // The desktop's side of now playing, media keys and audio interruptions.
+    startSystemMediaServices(&application);
 
     QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
@@ -27,16 +33,22 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
-    if (!HostedServices::configure(options->servicesConfigFile, &error))
-        Console::printError(error);
+    Device::setMainScreen(options->device);
+    installAppFonts();
+
+    // The start-up order: the app value, the launch callback, the window.
+    LunavendrelApp app(options->servicesConfigFile);
+    app.appDelegate().applicationDidFinishLaunching();
 
     // The store is loaded as the window is built, before any screen fetches.
     DataController dataController;
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;
+    // The window is the phone's screen.
+    window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
     return QGuiApplication::exec();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -87,7 +88,7 @@ void MprisPlayer::refreshMetadata()
         metadata.insert(QStringLiteral("xesam:title"), info->title);
         metadata.insert(QStringLiteral("xesam:artist"), QStringList{info->artist});
         if (info->artwork) {
-            const QString file = m_artworkFiles.fileFor(*info->artwork);
+            const QString file = artworkFile(*info->artwork);
             if (!file.isEmpty())
                 metadata.insert(QStringLiteral("mpris:artUrl"), QUrl::fromLocalFile(file).toString());
         }
@@ -98,6 +99,17 @@ void MprisPlayer::refreshMetadata()
         return;
     m_metadata = metadata;
     sendPropertyChanged(QStringLiteral("Metadata"), m_metadata);
+}
+
+QString MprisPlayer::artworkFile(const QImage &image)
+{
+    // The same picture comes with every update: hash and write it only once,
+    // and again if the cache was cleared meanwhile.
+    if (image.cacheKey() != m_artworkKey || !QFileInfo::exists(m_artworkFile)) {
+        m_artworkFile = m_artworkFiles.fileFor(image);
+        m_artworkKey = image.cacheKey();
+    }
+    return m_artworkFile;
 }
 
 void MprisPlayer::refreshPlaybackStatus()

@@ -45,6 +45,7 @@ public:
 private:
     void refreshMetadata();
     void refreshPlaybackStatus();
+    QString artworkFile(const QImage &image);
     void sendPropertyChanged(const QString &name, const QVariant &value);
 
     NowPlayingInfoCenter &m_info;
@@ -52,6 +53,8 @@ private:
     ArtworkFiles m_artworkFiles;
     std::optional<QDBusConnection> m_connection;
     QString m_serviceName;
+    qint64 m_artworkKey = 0;
+    QString m_artworkFile;
     QVariantMap m_metadata;
     QString m_playbackStatus;
 };

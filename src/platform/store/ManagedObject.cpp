@@ -74,7 +74,9 @@ bool ManagedObject::setPrimitiveValue(int attribute, const QVariant &value)
 
 void ManagedObject::notifyAttributeChanged(int attribute)
 {
-    const QMetaMethod &method = attributeSignals(metaObject(), *m_entity).at(attribute);
+    if (!m_attributeSignals)
+        m_attributeSignals = &attributeSignals(metaObject(), *m_entity);
+    const QMetaMethod &method = m_attributeSignals->at(attribute);
     if (method.isValid() && isSignalConnected(method))
         method.invoke(this, Qt::DirectConnection);
 }

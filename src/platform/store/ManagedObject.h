@@ -2,6 +2,7 @@
 
 #include "platform/store/EntityDescription.h"
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
 
@@ -27,6 +28,9 @@ public:
 
     // The context that made the object.
     ObjectContext *context() const { return m_context; }
+
+    // Identifies the record in its store; the same in every context.
+    qint64 objectID() const { return m_id; }
 
     // Inserted into its context and not yet saved.
     bool isInserted() const { return m_state == State::Inserted; }
@@ -76,6 +80,7 @@ private:
     State m_state = State::Clean;
     QList<QVariant> m_values;
     quint64 m_changedAttributes = 0; // since the last save, one bit per attribute
+    const QList<QMetaMethod> *m_attributeSignals = nullptr;
 };
 
 // The accessors of one attribute of a record class: a typed getter and setter

@@ -1,7 +1,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include "platform/store/ContextQueue.h"
-#include "platform/store/FetchSorting.h"
+#include "platform/store/FetchOrder.h"
 #include "platform/store/PersistentStore.h"
 
 namespace {
@@ -119,7 +119,8 @@ void ObjectContext::objectDidChange(ManagedObject *object, int attribute)
 
 std::optional<QList<StoredRow>> ObjectContext::visibleRows(const EntityDescription &entity, QString *error)
 {
-    std::optional<QList<StoredRow>> rows = m_store->fetchRows(entity, error);
+    const auto notRegistered = [this, &entity](qint64 id) { return registered(entity, id) == nullptr; };
+    std::optional<QList<StoredRow>> rows = m_store->fetchRows(entity, notRegistered, error);
     if (!rows)
         return rows;
     QList<StoredRow> visible;
@@ -160,7 +161,8 @@ QList<ManagedObject *> ObjectContext::fetchObjects(const FetchRequest &request, 
         if (!rows)
             setError(error, parentError);
     } else {
-        rows = m_store->fetchRows(*entity, error);
+        const auto notRegistered = [this, entity](qint64 id) { return registered(*entity, id) == nullptr; };
+        rows = m_store->fetchRows(*entity, notRegistered, error);
     }
     if (!rows)
         return {};
@@ -179,7 +181,7 @@ QList<ManagedObject *> ObjectContext::fetchObjects(const FetchRequest &request, 
         if (&object->entity() == entity)
             objects.append(object);
     }
-    sortObjects(objects, *entity, request.sortDescriptors);
+    FetchOrder(*entity, request.sortDescriptors).sort(objects);
     return objects;
 }
 

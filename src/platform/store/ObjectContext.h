@@ -49,6 +49,7 @@ public:
     ~ObjectContext() override;
 
     bool isViewContext() const { return !m_isChild; }
+    const ManagedObjectModel &model() const { return m_model; }
 
     // A new private-queue context whose parent is this view context.
     std::shared_ptr<ObjectContext> newChildContext();

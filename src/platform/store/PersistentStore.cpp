@@ -1,14 +1,15 @@
 #include "platform/store/PersistentStore.h"
 
+#include "platform/store/SqliteStatement.h"
 #include "platform/store/ValueCoding.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -50,6 +51,7 @@ PersistentStore::~PersistentStore() = default;
 void PersistentStore::close()
 {
     m_loaded = false;
+    m_handle = nullptr;
     m_loadError = QStringLiteral("The store is closed.");
     if (QSqlDatabase::contains(m_connectionName)) {
         QSqlDatabase::database(m_connectionName, false).close();
@@ -113,7 +115,9 @@ bool PersistentStore::load(QString *error)
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()
         || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         return fail(QStringLiteral("its journal cannot be switched to WAL."), error);
-    if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+    // With WAL, a commit survives a crash of the process at once; a power loss
+    // may take back the latest commits but never damages the file.
+    if (!query.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
         return fail(describe(query.lastError()), error);
 
     for (const EntityDescription *entity : m_model.entities) {
@@ -122,6 +126,9 @@ bool PersistentStore::load(QString *error)
         std::lock_guard lock(m_idMutex);
         m_lastIDs[entity] = std::max(m_lastIDs.value(entity), query.value(0).toLongLong());
     }
+    const QVariant handle = database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !(m_handle = *static_cast<sqlite3 *const *>(handle.constData())))
+        return fail(QStringLiteral("the SQLite driver gives no connection handle."), error);
     m_loaded = true;
     m_loadError.clear();
     return true;
@@ -172,37 +179,41 @@ bool PersistentStore::checkSchema(QString *error)
     return true;
 }
 
-std::optional<QList<StoredRow>> PersistentStore::fetchRows(const EntityDescription &entity, QString *error)
+void PersistentStore::readRow(const SqliteStatement &statement, StoredRow &row) const
+{
+    const qsizetype attributeCount = row.entity->attributes.size();
+    row.values.reserve(attributeCount);
+    for (qsizetype i = 0; i < attributeCount; ++i) {
+        const AttributeDescription &attribute = row.entity->attributes[i];
+        std::optional<QVariant> value = ValueCoding::read(statement, int(i) + 1, attribute);
+        if (!value) {
+            // One damaged value should not hide the whole record: it reads as
+            // unset, and the accessors give their fallbacks.
+            qWarning("%s %lld: unreadable %s, read as unset", qPrintable(row.entity->name), row.id,
+                     qPrintable(attribute.name));
+            value = attribute.defaultValue();
+        }
+        row.values.append(std::move(*value));
+    }
+}
+
+std::optional<QList<StoredRow>> PersistentStore::fetchRows(const EntityDescription &entity,
+                                                           const std::function<bool(qint64 id)> &wantsValues,
+                                                           QString *error)
 {
     if (!ready(error))
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columnList(entity), quoted(entity.name)))) {
-        if (error)
-            *error = describe(query.lastError());
-        return std::nullopt;
-    }
+    SqliteStatement statement(m_handle, QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columnList(entity), quoted(entity.name)));
     QList<StoredRow> rows;
-    const qsizetype attributeCount = entity.attributes.size();
-    while (query.next()) {
-        StoredRow row{&entity, query.value(0).toLongLong(), {}};
-        row.values.reserve(attributeCount);
-        for (qsizetype i = 0; i < attributeCount; ++i) {
-            const AttributeDescription &attribute = entity.attributes[i];
-            std::optional<QVariant> value = ValueCoding::fromColumn(attribute, query.value(int(i) + 1));
-            if (!value) {
-                qWarning("%s %lld: unreadable %s, read as unset", qPrintable(entity.name), row.id,
-                         qPrintable(attribute.name));
-                value = attribute.defaultValue();
-            }
-            row.values.append(std::move(*value));
-        }
+    while (statement.step()) {
+        StoredRow row{&entity, statement.integer(0), {}};
+        if (!wantsValues || wantsValues(row.id))
+            readRow(statement, row);
         rows.append(std::move(row));
     }
-    if (query.lastError().isValid()) {
+    if (!statement.isValid() || statement.failed()) {
         if (error)
-            *error = describe(query.lastError());
+            *error = statement.errorText();
         return std::nullopt;
     }
     return rows;
@@ -212,21 +223,15 @@ std::optional<StoredRow> PersistentStore::fetchRow(const EntityDescription &enti
 {
     if (!ready(error))
         return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE pk = ?").arg(columnList(entity), quoted(entity.name)));
-    query.addBindValue(id);
-    if (!query.exec()) {
-        if (error)
-            *error = describe(query.lastError());
+    SqliteStatement statement(m_handle, QStringLiteral("SELECT %1 FROM %2 WHERE pk = ?").arg(columnList(entity), quoted(entity.name)));
+    statement.bindInteger(1, id);
+    if (!statement.step()) {
+        if (error && (!statement.isValid() || statement.failed()))
+            *error = statement.errorText();
         return std::nullopt;
     }
-    if (!query.next())
-        return std::nullopt;
     StoredRow row{&entity, id, {}};
-    for (qsizetype i = 0; i < entity.attributes.size(); ++i) {
-        const AttributeDescription &attribute = entity.attributes[i];
-        row.values.append(ValueCoding::fromColumn(attribute, query.value(int(i) + 1)).value_or(attribute.defaultValue()));
-    }
+    readRow(statement, row);
     return row;
 }
 
@@ -236,76 +241,77 @@ bool PersistentStore::write(const ObjectChanges &changes, QString *error)
         return false;
     if (changes.isEmpty())
         return true;
-    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
-    if (!database.transaction()) {
+    QString failure;
+    const auto run = [&](SqliteStatement &statement) {
+        statement.step();
+        if (!statement.isValid() || statement.failed()) {
+            failure = statement.errorText();
+            return false;
+        }
+        statement.reset();
+        return true;
+    };
+    const auto execute = [&](const char *sql) {
+        SqliteStatement statement(m_handle, QString::fromLatin1(sql));
+        return run(statement);
+    };
+    const auto bindValues = [](SqliteStatement &statement, const StoredRow &row, int firstParameter) {
+        for (qsizetype i = 0; i < row.values.size(); ++i)
+            ValueCoding::bind(statement, firstParameter + int(i), row.entity->attributes[i], row.values[i]);
+    };
+
+    if (!execute("BEGIN IMMEDIATE")) {
         if (error)
-            *error = describe(database.lastError());
+            *error = failure;
         return false;
     }
-    QString failure;
-    const auto run = [&](QSqlQuery &query) {
-        if (query.exec())
-            return true;
-        failure = describe(query.lastError());
-        return false;
-    };
-    const auto bindValues = [](QSqlQuery &query, const StoredRow &row) {
-        for (qsizetype i = 0; i < row.values.size(); ++i)
-            query.addBindValue(ValueCoding::toColumn(row.entity->attributes[i], row.values[i]));
-    };
-
     bool ok = true;
     for (const EntityDescription *entity : m_model.entities) {
-        QSqlQuery deletion(database);
-        QSqlQuery insertion(database);
-        QSqlQuery update(database);
-        bool deletionPrepared = false, insertionPrepared = false, updatePrepared = false;
-
+        std::unique_ptr<SqliteStatement> deletion, insertion, update;
         for (const StoredRow &row : changes.deleted) {
             if (!ok || row.entity != entity)
                 continue;
-            if (!deletionPrepared)
-                deletionPrepared = deletion.prepare(QStringLiteral("DELETE FROM %1 WHERE pk = ?").arg(quoted(entity->name)));
-            deletion.addBindValue(row.id);
-            ok = run(deletion);
+            if (!deletion)
+                deletion = std::make_unique<SqliteStatement>(m_handle, QStringLiteral("DELETE FROM %1 WHERE pk = ?").arg(quoted(entity->name)));
+            deletion->bindInteger(1, row.id);
+            ok = run(*deletion);
         }
         for (const StoredRow &row : changes.inserted) {
             if (!ok || row.entity != entity)
                 continue;
-            if (!insertionPrepared) {
+            if (!insertion) {
                 const QString placeholders = QStringList(entity->attributes.size() + 1, QStringLiteral("?")).join(QLatin1Char(','));
-                insertionPrepared = insertion.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                          .arg(quoted(entity->name), columnList(*entity), placeholders));
+                insertion = std::make_unique<SqliteStatement>(
+                    m_handle, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(entity->name), columnList(*entity), placeholders));
             }
-            insertion.addBindValue(row.id);
-            bindValues(insertion, row);
-            ok = run(insertion);
+            insertion->bindInteger(1, row.id);
+            bindValues(*insertion, row, 2);
+            ok = run(*insertion);
         }
         for (const ObjectChanges::Update &change : changes.updated) {
             if (!ok || change.row.entity != entity)
                 continue;
-            if (!updatePrepared) {
+            if (!update) {
                 QStringList assignments;
                 for (const AttributeDescription &attribute : entity->attributes)
                     assignments.append(quoted(attribute.name) + QStringLiteral(" = ?"));
-                updatePrepared = update.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE pk = ?")
-                                                    .arg(quoted(entity->name), assignments.join(QLatin1Char(','))));
+                update = std::make_unique<SqliteStatement>(
+                    m_handle, QStringLiteral("UPDATE %1 SET %2 WHERE pk = ?").arg(quoted(entity->name), assignments.join(QLatin1Char(','))));
             }
-            bindValues(update, change.row);
-            update.addBindValue(change.row.id);
-            ok = run(update);
+            bindValues(*update, change.row, 1);
+            update->bindInteger(int(entity->attributes.size()) + 1, change.row.id);
+            ok = run(*update);
         }
         if (!ok)
             break;
     }
-    if (ok && !database.commit()) {
-        failure = describe(database.lastError());
-        ok = false;
-    }
+    if (ok)
+        ok = execute("COMMIT");
     if (!ok) {
-        database.rollback();
+        const QString reason = failure;
+        execute("ROLLBACK");
         if (error)
-            *error = failure;
+            *error = reason;
     }
     return ok;
 }

@@ -4,8 +4,10 @@
 #include "platform/store/StoredRow.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -20,6 +22,9 @@
 //
 // Used on the thread that loaded it (the view context's), except allocateID.
 // The loading thread closes it before it goes.
+struct sqlite3;
+class SqliteStatement;
+
 class PersistentStore
 {
 public:
@@ -39,8 +44,10 @@ public:
     // Closes the file; later reads and writes fail. Call on the loading thread.
     void close();
 
-    // Every row of the entity, in the store's own order.
-    std::optional<QList<StoredRow>> fetchRows(const EntityDescription &entity, QString *error);
+    // Every row of the entity, in the store's own order. Rows whose id
+    // wantsValues refuses come without values (the caller has them already).
+    std::optional<QList<StoredRow>> fetchRows(const EntityDescription &entity,
+                                              const std::function<bool(qint64 id)> &wantsValues, QString *error);
     // One row, or no value when the store holds none with that id.
     std::optional<StoredRow> fetchRow(const EntityDescription &entity, qint64 id, QString *error);
 
@@ -55,10 +62,12 @@ private:
     bool ready(QString *error) const;
     bool migrate(QString *error);
     bool checkSchema(QString *error);
+    void readRow(const SqliteStatement &statement, StoredRow &row) const;
 
     const ManagedObjectModel &m_model;
     QString m_fileName;
     QString m_connectionName;
+    sqlite3 *m_handle = nullptr; // the Qt Sql connection's own, for bulk reads and writes
     QString m_loadError;
     bool m_loaded = false;
 

@@ -1,53 +1,95 @@
 #include "platform/store/ValueCoding.h"
 
+#include "platform/store/SqliteStatement.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace ValueCoding {
+#include <algorithm>
 
-QVariant toColumn(const AttributeDescription &attribute, const QVariant &value)
+namespace ValueCoding {
+namespace {
+
+// A JSON array of strings, written directly: lists are on every sound, and
+// this is much cheaper than building a QJsonArray.
+QByteArray jsonStringArray(const QStringList &list)
 {
-    if (!value.isValid())
-        return QVariant(QMetaType::fromType<QString>());
-    switch (attribute.type) {
-    case AttributeType::Text:
-        return value.toString();
-    case AttributeType::Date:
-        return value.toDateTime().toMSecsSinceEpoch();
-    case AttributeType::TextList:
-        return QString::fromUtf8(
-            QJsonDocument(QJsonArray::fromStringList(value.toStringList())).toJson(QJsonDocument::Compact));
-    case AttributeType::Dictionary:
-        return QString::fromUtf8(
-            QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
-    case AttributeType::Boolean:
-        return value.toBool() ? 1 : 0;
-    case AttributeType::Float:
-        return double(value.toFloat());
-    case AttributeType::Double:
-        return value.toDouble();
+    QByteArray json("[");
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            json.append(',');
+        json.append('"');
+        const QByteArray utf8 = list[i].toUtf8();
+        const bool plain = std::all_of(utf8.cbegin(), utf8.cend(), [](char character) {
+            return character != '"' && character != '\\' && static_cast<unsigned char>(character) >= 0x20;
+        });
+        if (plain) {
+            json.append(utf8).append('"');
+            continue;
+        }
+        for (const char character : utf8) {
+            const auto byte = static_cast<unsigned char>(character);
+            if (character == '"' || character == '\\') {
+                json.append('\\').append(character);
+            } else if (byte < 0x20) {
+                static const char hex[] = "0123456789abcdef";
+                json.append("\\u00").append(hex[byte >> 4]).append(hex[byte & 0xF]);
+            } else {
+                json.append(character);
+            }
+        }
+        json.append('"');
     }
-    return {};
+    json.append(']');
+    return json;
 }
 
-std::optional<QVariant> fromColumn(const AttributeDescription &attribute, const QVariant &column)
+} // namespace
+
+void bind(SqliteStatement &statement, int parameter, const AttributeDescription &attribute, const QVariant &value)
 {
-    if (column.isNull())
-        return attribute.defaultValue();
-    bool ok = true;
+    if (!value.isValid()) {
+        statement.bindNull(parameter);
+        return;
+    }
     switch (attribute.type) {
     case AttributeType::Text:
-        return QVariant(column.toString());
-    case AttributeType::Date: {
-        const qint64 milliseconds = column.toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-        return QVariant(QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC));
+        statement.bindText(parameter, value.toString().toUtf8());
+        return;
+    case AttributeType::Date:
+        statement.bindInteger(parameter, value.toDateTime().toMSecsSinceEpoch());
+        return;
+    case AttributeType::TextList:
+        statement.bindText(parameter, jsonStringArray(value.toStringList()));
+        return;
+    case AttributeType::Dictionary:
+        statement.bindText(parameter, QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
+        return;
+    case AttributeType::Boolean:
+        statement.bindInteger(parameter, value.toBool() ? 1 : 0);
+        return;
+    case AttributeType::Float:
+        statement.bindDouble(parameter, double(value.toFloat()));
+        return;
+    case AttributeType::Double:
+        statement.bindDouble(parameter, value.toDouble());
+        return;
     }
+}
+
+std::optional<QVariant> read(const SqliteStatement &statement, int column, const AttributeDescription &attribute)
+{
+    if (statement.isNull(column))
+        return attribute.defaultValue();
+    switch (attribute.type) {
+    case AttributeType::Text:
+        return QVariant(statement.text(column));
+    case AttributeType::Date:
+        return QVariant(QDateTime::fromMSecsSinceEpoch(statement.integer(column), Qt::UTC));
     case AttributeType::TextList: {
-        const QJsonDocument document = QJsonDocument::fromJson(column.toString().toUtf8());
+        const QJsonDocument document = QJsonDocument::fromJson(statement.bytes(column));
         if (!document.isArray())
             return std::nullopt;
         QStringList list;
@@ -59,23 +101,17 @@ std::optional<QVariant> fromColumn(const AttributeDescription &attribute, const 
         return QVariant(list);
     }
     case AttributeType::Dictionary: {
-        const QJsonDocument document = QJsonDocument::fromJson(column.toString().toUtf8());
+        const QJsonDocument document = QJsonDocument::fromJson(statement.bytes(column));
         if (!document.isObject())
             return std::nullopt;
         return QVariant(document.object().toVariantMap());
     }
-    case AttributeType::Boolean: {
-        const qlonglong flag = column.toLongLong(&ok);
-        return ok ? std::optional<QVariant>(flag != 0) : std::nullopt;
-    }
-    case AttributeType::Float: {
-        const double number = column.toDouble(&ok);
-        return ok ? std::optional<QVariant>(float(number)) : std::nullopt;
-    }
-    case AttributeType::Double: {
-        const double number = column.toDouble(&ok);
-        return ok ? std::optional<QVariant>(number) : std::nullopt;
-    }
+    case AttributeType::Boolean:
+        return QVariant(statement.integer(column) != 0);
+    case AttributeType::Float:
+        return QVariant(float(statement.real(column)));
+    case AttributeType::Double:
+        return QVariant(statement.real(column));
     }
     return std::nullopt;
 }

@@ -6,15 +6,17 @@
 
 #include <optional>
 
+class SqliteStatement;
+
 // How attribute values are held in SQLite columns: text as TEXT, dates as
 // INTEGER milliseconds since 1970 UTC, lists and dictionaries as JSON TEXT,
 // flags as INTEGER 0/1, numbers as REAL (a 32-bit float widens to a double
 // and narrows back exactly). An unset attribute is NULL.
 namespace ValueCoding {
 
-QVariant toColumn(const AttributeDescription &attribute, const QVariant &value);
+void bind(SqliteStatement &statement, int parameter, const AttributeDescription &attribute, const QVariant &value);
 
 // No value when the column holds something this attribute cannot be read from.
-std::optional<QVariant> fromColumn(const AttributeDescription &attribute, const QVariant &column);
+std::optional<QVariant> read(const SqliteStatement &statement, int column, const AttributeDescription &attribute);
 
 } // namespace ValueCoding

@@ -1,8 +1,10 @@
 #include "Note.h"
 
+#include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -30,6 +32,7 @@ private slots:
     void childSaveReachesTheViewContextAndDiskOnlyWithItsSave();
     void childFetchSeesTheViewContextsUnsavedState();
     void waitingForAChildThatNeedsTheMainThread();
+    void fetchedResultsFollowTheContext();
     void unreadableStoreIsLeftUntouched_data();
     void unreadableStoreIsLeftUntouched();
 
@@ -254,6 +257,64 @@ void TestObjectStore::waitingForAChildThatNeedsTheMainThread()
     QCOMPARE(titles(view->fetch<Note>({QStringLiteral("Note"), {}})), QStringList{"from child"});
     child.reset();
     QVERIFY(view->save());
+}
+
+QStringList titles(const FetchedResultsModel &model)
+{
+    QStringList result;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto *note = qobject_cast<const Note *>(model.data(model.index(row), FetchedResultsModel::ObjectRole).value<QObject *>());
+        result.append(note->title().value_or(QStringLiteral("<unset>")));
+    }
+    return result;
+}
+
+void TestObjectStore::fetchedResultsFollowTheContext()
+{
+    auto container = open();
+    ObjectContext *view = container->viewContext();
+    for (const char *title : {"b", "d"})
+        view->insertNew<Note>()->setTitle(QString::fromLatin1(title));
+    QVERIFY(view->save());
+
+    FetchedResultsModel model(view, {QStringLiteral("Note"), {SortDescriptor::natural(QStringLiteral("title"))}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(model.performFetch());
+    QCOMPARE(titles(model), (QStringList{"b", "d"}));
+
+    Note *c = view->insertNew<Note>();
+    QCOMPARE(titles(model), (QStringList{"<unset>", "b", "d"}));
+    c->setTitle(QStringLiteral("c"));
+    QCOMPARE(titles(model), (QStringList{"b", "c", "d"}));
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    c->setTitle(QStringLiteral("e"));
+    QCOMPARE(titles(model), (QStringList{"b", "d", "e"}));
+    QCOMPARE(moved.size(), 1);
+    c->setPinned(true); // not a sort key: the row stays and reports a change
+    QCOMPARE(titles(model), (QStringList{"b", "d", "e"}));
+    QCOMPARE(changed.last().at(0).toModelIndex().row(), 2);
+
+    view->deleteObject(model.objects().first());
+    QCOMPARE(titles(model), (QStringList{"d", "e"}));
+    QCOMPARE(model.count(), 2);
+
+    // A child's save arrives row by row.
+    auto child = view->newChildContext();
+    bool saved = false;
+    child->perform([&] {
+        const QList<Note *> notes = child->fetch<Note>({QStringLiteral("Note"), {}});
+        for (Note *note : notes) {
+            if (note->title() == QStringLiteral("d"))
+                note->setTitle(QStringLiteral("f"));
+        }
+        child->insertNew<Note>()->setTitle(QStringLiteral("a"));
+        saved = child->save();
+    });
+    QTRY_VERIFY(saved);
+    QCOMPARE(titles(model), (QStringList{"a", "e", "f"}));
+    QVERIFY(view->save());
+    QCOMPARE(titles(model), (QStringList{"a", "e", "f"}));
 }
 
 void TestObjectStore::unreadableStoreIsLeftUntouched_data()
