@@ -32,19 +32,20 @@ Item {
         Repeater {
             model: [{ "spread": 6, "alpha": 0.18 }, { "spread": 3, "alpha": 0.4 }, { "spread": 0, "alpha": 1 }]
             Rectangle {
+                id: glow
                 required property var modelData
                 anchors.centerIn: parent
-                width: dot.size + modelData.spread
+                width: dot.size + glow.modelData.spread
                 height: width
                 radius: width / 2
                 color: root.yellow
-                opacity: modelData.alpha
+                opacity: glow.modelData.alpha
             }
         }
 
         function drift() {
-            startX = xOffset
-            startY = yOffset
+            dot.startX = dot.xOffset
+            dot.startY = dot.yOffset
             swing.stop()
             targetX.to = (Math.random() * 2 - 1) * root.horizontalRange
             targetY.to = (Math.random() * 2 - 1) * root.verticalRange

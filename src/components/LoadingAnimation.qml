@@ -79,11 +79,12 @@ Item {
     Component {
         id: finishStep
         Timer {
+            id: step
             interval: 400
             running: true
             onTriggered: {
                 root.isFinishing = true
-                destroy()
+                step.destroy()
             }
         }
     }

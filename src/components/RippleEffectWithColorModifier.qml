@@ -14,15 +14,16 @@ Item {
     // A stroke of width w centred on the border: a frame w wider, inset by
     // half of it on each side.
     component Outline: Rectangle {
+        id: outline
         property real strokeWidth
-        x: -strokeWidth / 2
-        y: -strokeWidth / 2
-        width: root.width + strokeWidth
-        height: root.height + strokeWidth
-        radius: root.cornerRadius + strokeWidth / 2
+        x: -outline.strokeWidth / 2
+        y: -outline.strokeWidth / 2
+        width: root.width + outline.strokeWidth
+        height: root.height + outline.strokeWidth
+        radius: root.cornerRadius + outline.strokeWidth / 2
         color: "transparent"
         border.color: root.color
-        border.width: strokeWidth
+        border.width: outline.strokeWidth
     }
 
     Outline {

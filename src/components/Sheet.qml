@@ -4,7 +4,8 @@ import QtQuick.Controls
 
 // A sheet that slides up over the window. With `adaptSheetHeight` it is as
 // tall as its content's natural height and follows it when the content grows
-// or shrinks; otherwise it covers the window below a small top margin.
+// or shrinks; otherwise it covers the window below a small top margin. A
+// `dismiss` signal of its content (the close button of an AlertView) closes it.
 Popup {
     id: sheet
 
@@ -24,6 +25,19 @@ Popup {
         corners: RectCorner.TopLeft | RectCorner.TopRight
         color: sheet.backgroundColor
     }
+
+    // The content given at construction arrives before the change handler
+    // is connected; later content comes through the handler.
+    property bool completed: false
+    function closeOnDismissOf(item) {
+        if (item && item.dismiss)
+            item.dismiss.connect(sheet.close)
+    }
+    Component.onCompleted: {
+        completed = true
+        closeOnDismissOf(contentItem)
+    }
+    onContentItemChanged: if (completed) closeOnDismissOf(contentItem)
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.5)

@@ -66,6 +66,32 @@ Item {
             compare(alert.confirmed + alert.cancelled, 0)
         }
 
+        Component {
+            id: alertSheet
+            Sheet {
+                adaptSheetHeight: true
+                contentItem: AlertView {
+                    title: "Delete this sound?"
+                    text: "Its audio file is removed from this device."
+                    rightButton: AlertViewButton { text: "Delete" }
+                }
+            }
+        }
+
+        function test_sheetTakesTheAlertsHeightAndItsCloseButtonClosesIt() {
+            const sheet = createTemporaryObject(alertSheet, scene)
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            const alert = sheet.contentItem
+            compare(sheet.height, alert.implicitHeight)
+            verify(alert.implicitHeight > 20 + 34 + 20 + 10 + 80)
+
+            mouseClick(alert.rightButton)
+            verify(sheet.visible, "a button does not close the sheet by itself")
+            mouseClick(alert, 30, 30)
+            tryCompare(sheet, "visible", false)
+        }
+
         function test_twoButtonsShareTheRowLeftFirst() {
             const alert = createTemporaryObject(alertWithTwoButtons, scene)
             waitForRendering(alert)
