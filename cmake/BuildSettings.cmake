@@ -2,3 +2,28 @@
 # Each has a working default for a local setup; none is hard-coded in C++.
 set(LUNAVENDREL_SUPPORT_PAGE_ADDRESS "https://lunavendrel.example/support" CACHE STRING "Help & Support page")
 set(LUNAVENDREL_LEGAL_PAGE_ADDRESS "https://lunavendrel.example/legal" CACHE STRING "Legal page")
+
+# The hosted services (the package's ServicesConfiguration.json). The defaults
+# point at services run on this machine; `--services-config FILE` replaces the
+# whole file at run time.
+set(LUNAVENDREL_SERVICES_PROJECT_ID "lunavendrel-local" CACHE STRING "Hosted services: project id")
+set(LUNAVENDREL_SERVICES_API_KEY "lunavendrel-local-key" CACHE STRING "Hosted services: API key")
+set(LUNAVENDREL_SERVICES_STORAGE_BUCKET "lunavendrel-local-bucket" CACHE STRING "Hosted services: storage bucket")
+set(LUNAVENDREL_SERVICES_DOCUMENT_DATABASE_ADDRESS "http://127.0.0.1:8480" CACHE STRING "Hosted services: document database base address")
+set(LUNAVENDREL_SERVICES_FILE_STORAGE_ADDRESS "http://127.0.0.1:8481" CACHE STRING "Hosted services: file storage base address")
+set(LUNAVENDREL_SERVICES_SIGN_IN_ADDRESS "http://127.0.0.1:8482" CACHE STRING "Hosted services: sign-in base address")
+set(LUNAVENDREL_SERVICES_ANALYTICS_ADDRESS "http://127.0.0.1:8483" CACHE STRING "Hosted services: analytics base address")
+set(LUNAVENDREL_SERVICES_PUSH_ADDRESS "http://127.0.0.1:8484" CACHE STRING "Hosted services: push-messaging base address")
+
+# lunavendrel_json_text(<out-variable> <text>): <text> as a JSON string literal.
+function(lunavendrel_json_text out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# The product-analytics project (the package's AnalyticsConfiguration.json):
+# its 16-character project token and its ingestion address.
+set(LUNAVENDREL_ANALYTICS_PROJECT_TOKEN "lunavendrellocal" CACHE STRING "Product analytics: project token")
+set(LUNAVENDREL_ANALYTICS_SERVER_ADDRESS "http://127.0.0.1:8485" CACHE STRING "Product analytics: ingestion address")

@@ -1,7 +1,10 @@
 #include "app/LaunchOptions.h"
+#include "app/LunavendrelApp.h"
 #include "app/WindowScreenshot.h"
+#include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/media/SystemMediaServices.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -16,6 +19,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
+    // The desktop's side of now playing, media keys and audio interruptions.
+    startSystemMediaServices(&application);
 
     QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
@@ -26,9 +31,14 @@ int main(int argc, char *argv[])
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
 
+    // The start-up order: the app value, the launch callback, the window.
+    LunavendrelApp app(options->servicesConfigFile);
+    app.appDelegate().applicationDidFinishLaunching();
+
+    // The store is loaded as the window is built, before any screen fetches.
+    DataController dataController;
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;
     if (!options->screenshotFile.isEmpty())

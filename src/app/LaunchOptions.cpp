@@ -13,7 +13,10 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
                                         QStringLiteral("FILE"));
     const QCommandLineOption after(QStringLiteral("after"), QStringLiteral("Seconds before the screenshot."),
                                    QStringLiteral("SECONDS"));
-    parser.addOptions({dataDir, screenshot, after});
+    const QCommandLineOption servicesConfig(QStringLiteral("services-config"),
+                                            QStringLiteral("Hosted-service configuration to use instead of the package's."),
+                                            QStringLiteral("FILE"));
+    parser.addOptions({dataDir, screenshot, after, servicesConfig});
 
     QStringList withProgram = arguments;
     withProgram.prepend(QStringLiteral("lunavendrel"));
@@ -29,6 +32,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
     LaunchOptions options;
     options.dataDirectory = parser.value(dataDir);
     options.screenshotFile = parser.value(screenshot);
+    options.servicesConfigFile = parser.value(servicesConfig);
     if (parser.isSet(after)) {
         bool ok = false;
         options.screenshotAfterSeconds = parser.value(after).toDouble(&ok);

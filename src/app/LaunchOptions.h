@@ -11,6 +11,7 @@ struct LaunchOptions
     QString dataDirectory;      // --data-dir DIR: the data root
     QString screenshotFile;     // --screenshot FILE: save the window as a PNG, then quit
     double screenshotAfterSeconds = 1.0; // --after SECONDS
+    QString servicesConfigFile; // --services-config FILE: replaces the package's service configuration
 };
 
 // Parses the arguments (without the program name). On bad input returns no

@@ -3,10 +3,17 @@ import QtQuick.Controls
 
 ApplicationWindow {
     id: window
+
+    // The environment of everything in the window: the store's view context
+    // and the app-wide state objects.
+    required property QtObject managedObjectContext
+    required property QtObject firebaseManager
+
     title: "Lunavendrel"
     width: 430
     height: 932
     visible: true
+    // The dark colour scheme, for the whole window.
     color: "#0B0B1A"
     palette.window: "#0B0B1A"
     palette.windowText: "#F4F4FA"

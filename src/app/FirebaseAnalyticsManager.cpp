@@ -1,0 +1,13 @@
+#include "app/FirebaseAnalyticsManager.h"
+
+#include "app/BackgroundQueue.h"
+#include "platform/hosted/AnalyticsLogging.h"
+
+#include <QThreadPool>
+
+void FirebaseAnalyticsManager::logEvent(const QString &name)
+{
+    backgroundQueue().start([name] {
+        AnalyticsLogging::logEvent(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')));
+    });
+}

@@ -1,0 +1,114 @@
+#include "app/LunavendrelApp.h"
+
+#include "app/AudioSessionSetup.h"
+#include "app/BackgroundQueue.h"
+#include "app/AuthenticationManager.h"
+#include "library/DataController.h"
+#include "library/FirebaseManager.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/console/Console.h"
+#include "platform/device/Badge.h"
+#include "platform/hosted/AnalyticsConfiguration.h"
+#include "platform/hosted/AnalyticsLogging.h"
+#include "platform/hosted/ProductAnalytics.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QUuid>
+
+namespace {
+
+constexpr auto exitFlushTimeout = std::chrono::seconds(2);
+
+void initializeProductAnalytics()
+{
+    QString error;
+    const auto configuration = AnalyticsConfiguration::fromPackage(&error);
+    if (!configuration) {
+        Console::printError(error);
+        return;
+    }
+    ProductAnalytics::Options options;
+    options.projectToken = configuration->projectToken;
+    options.flushInterval = std::chrono::seconds(60);
+    options.instanceName = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    options.serverAddress = [address = configuration->serverAddress] { return address; };
+    ProductAnalytics::initialize(std::move(options));
+}
+
+} // namespace
+
+LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, AuthenticationClient *authenticationClient,
+                               QObject *parent)
+    : QObject(parent)
+    , m_authenticationClient(authenticationClient)
+    , m_appDelegate(servicesConfigFile)
+{
+    setUpAudioSession(SettingsStore::standard().flag(QStringLiteral("isOutsideAudioAllowed")).value_or(false));
+    initializeProductAnalytics();
+}
+
+LunavendrelApp::~LunavendrelApp()
+{
+    // Events still on their way to a client reach its queue first.
+    backgroundQueue().waitForDone(int(std::chrono::milliseconds(exitFlushTimeout).count()));
+    if (const auto analytics = ProductAnalytics::mainInstance())
+        analytics->flushAndWait(exitFlushTimeout);
+    ProductAnalytics::releaseMainInstance();
+    AnalyticsLogging::finish(exitFlushTimeout);
+}
+
+AppDelegate &LunavendrelApp::appDelegate()
+{
+    return m_appDelegate;
+}
+
+ScenePhase &LunavendrelApp::scenePhase()
+{
+    return m_scenePhase;
+}
+
+DataController &LunavendrelApp::dataController()
+{
+    if (!m_dataController)
+        m_dataController = std::make_unique<DataController>();
+    return *m_dataController;
+}
+
+QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
+{
+    ObjectContext *viewContext = dataController().container()->viewContext();
+    if (!m_authenticationManager) {
+        m_firebaseManager = std::make_unique<FirebaseManager>();
+        m_authenticationManager = std::make_unique<AuthenticationManager>(
+            m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
+    }
+
+    engine.setInitialProperties({
+        {QStringLiteral("managedObjectContext"), QVariant::fromValue(static_cast<QObject *>(viewContext))},
+        {QStringLiteral("firebaseManager"), QVariant::fromValue(static_cast<QObject *>(m_firebaseManager.get()))},
+    });
+    engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+
+    connect(&m_scenePhase, &ScenePhase::phaseChanged, this, &LunavendrelApp::scenePhaseChanged, Qt::UniqueConnection);
+    return window;
+}
+
+void LunavendrelApp::scenePhaseChanged(ScenePhase::Phase phase)
+{
+    if (phase == ScenePhase::Phase::Active)
+        Badge::setApplicationIconBadgeNumber(0);
+}
+
+FirebaseManager *LunavendrelApp::firebaseManager() const
+{
+    return m_firebaseManager.get();
+}
+
+AuthenticationManager *LunavendrelApp::authenticationManager() const
+{
+    return m_authenticationManager.get();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "platform/device/ScenePhase.h"
+
+#include <QObject>
+
+#include <memory>
+
+class AuthenticationClient;
+class AuthenticationManager;
+class DataController;
+class FirebaseManager;
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// The app value: made once at process start, it sets up the audio session
+// and the product-analytics client; it owns the application delegate and the
+// app-wide objects, and builds the one window.
+class LunavendrelApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    // servicesConfigFile replaces the package's service configuration when
+    // set; authenticationClient replaces the shared sign-in client.
+    explicit LunavendrelApp(const QString &servicesConfigFile = QString(),
+                            AuthenticationClient *authenticationClient = nullptr, QObject *parent = nullptr);
+
+    // Sends what the analytics clients still hold, waiting a few seconds at most.
+    ~LunavendrelApp() override;
+
+    AppDelegate &appDelegate();
+    ScenePhase &scenePhase();
+
+    // The store's owner, made (and the store loaded) on first use.
+    DataController &dataController();
+
+    // The window content: the store's view context and the root view's
+    // app-wide objects, made on the first build, handed to the window as its
+    // environment; the icon badge is reset each time the scene becomes
+    // active. Returns the window, or none when it cannot be loaded.
+    QQuickWindow *buildWindowContent(QQmlApplicationEngine &engine);
+
+    // The root view's objects, made by the window content; none before.
+    FirebaseManager *firebaseManager() const;
+    AuthenticationManager *authenticationManager() const;
+
+private:
+    void scenePhaseChanged(ScenePhase::Phase phase);
+
+    AuthenticationClient *m_authenticationClient;
+    ScenePhase m_scenePhase;
+    AppDelegate m_appDelegate;
+    std::unique_ptr<DataController> m_dataController;
+    std::unique_ptr<FirebaseManager> m_firebaseManager;
+    std::unique_ptr<AuthenticationManager> m_authenticationManager;
+};

@@ -1,0 +1,264 @@
+#include "library/FirebaseManager.h"
+
+#include "library/NewSoundsTagging.h"
+#include "library/Sound.h"
+#include "library/SoundFiles.h"
+#include "library/UserDefaultsAccessors.h"
+#include "platform/console/Console.h"
+#include "platform/files/FileNames.h"
+#include "platform/hosted/DocumentDatabase.h"
+#include "platform/hosted/FileStorage.h"
+#include "platform/hosted/RestDocumentDatabase.h"
+#include "platform/hosted/RestFileStorage.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QtConcurrent>
+
+#include <cmath>
+#include <future>
+
+namespace {
+
+const QString collection = QStringLiteral("sounds");
+const QString withdrawalDocument = QStringLiteral("deletedSoundsIDs");
+
+// A catalogue number of seconds as an instant. A value no date can hold
+// (not finite, or beyond the year 200000) reads as 0 like any unreadable field.
+QDateTime instant(double seconds)
+{
+    if (!std::isfinite(seconds) || std::abs(seconds) > 6.3e12)
+        seconds = 0;
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
+}
+
+// Runs a database call from the sync's thread and waits for its completion,
+// which arrives on the client's thread.
+std::pair<std::optional<Document>, QString> fetchDocument(DocumentDatabase &database, const QString &id)
+{
+    std::promise<std::pair<std::optional<Document>, QString>> promise;
+    auto future = promise.get_future();
+    database.getDocument(collection, id, [&promise](std::optional<Document> document, const QString &error) {
+        promise.set_value({std::move(document), error});
+    });
+    return future.get();
+}
+
+std::pair<std::optional<QList<Document>>, QString> queryChangedSounds(DocumentDatabase &database, double after)
+{
+    std::promise<std::pair<std::optional<QList<Document>>, QString>> promise;
+    auto future = promise.get_future();
+    database.queryGreaterThan(collection, QStringLiteral("lastModifiedDate"), after,
+                              [&promise](std::optional<QList<Document>> documents, const QString &error) {
+                                  promise.set_value({std::move(documents), error});
+                              });
+    return future.get();
+}
+
+QList<Sound *> fetchSounds(ObjectContext &context, bool *ok)
+{
+    QString error;
+    QList<Sound *> sounds = context.fetch<Sound>(Sound::fetchRequest(), &error);
+    *ok = error.isEmpty();
+    if (!*ok)
+        Console::printError(error);
+    return sounds;
+}
+
+void saveOrReport(ObjectContext &context, bool *saved = nullptr)
+{
+    QString error;
+    const bool ok = context.save(&error);
+    if (!ok)
+        Console::printError(error);
+    if (saved)
+        *saved = ok;
+}
+
+} // namespace
+
+FirebaseManager::FirebaseManager(QObject *parent)
+    : FirebaseManager(RestDocumentDatabase::defaultInstance(), RestFileStorage::defaultInstance(),
+                      [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }, parent)
+{
+}
+
+FirebaseManager::FirebaseManager(DocumentDatabase *database, FileStorage *storage, Clock clock, QObject *parent)
+    : QObject(parent)
+    , m_database(database)
+    , m_storage(storage)
+    , m_clock(std::move(clock))
+{
+}
+
+FirebaseManager::~FirebaseManager() = default;
+
+QFuture<void> FirebaseManager::syncSounds(ObjectContext *viewContext)
+{
+    std::shared_ptr<ObjectContext> child = viewContext->newChildContext();
+    return QtConcurrent::run([this, view = QPointer<ObjectContext>(viewContext), child] { runSync(view, child); });
+}
+
+void FirebaseManager::runSync(const QPointer<ObjectContext> &viewContext, const std::shared_ptr<ObjectContext> &child)
+{
+    removeDeletedSounds(*child);
+    const bool handledDocuments = fetchNewAndUpdatedSounds(*child);
+    markNewSounds(*child);
+    if (handledDocuments)
+        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), m_clock());
+    // The store goes away only with the app; a sync that outlives it saves nothing.
+    if (!viewContext) {
+        Console::printError(QStringLiteral("The store closed before the catalogue sync could save it."));
+        return;
+    }
+    viewContext->performAndWait([viewContext] { saveOrReport(*viewContext); });
+}
+
+void FirebaseManager::removeDeletedSounds(ObjectContext &child)
+{
+    QList<Sound *> sounds;
+    child.performAndWait([&] {
+        bool ok = false;
+        sounds = fetchSounds(child, &ok);
+    });
+
+    const auto [document, error] = fetchDocument(*m_database, withdrawalDocument);
+    if (!document) {
+        Console::printError(error);
+        return;
+    }
+    const QStringList withdrawnIds = document->textList(withdrawalDocument);
+
+    child.performAndWait([&] {
+        for (Sound *sound : std::as_const(sounds)) {
+            const QString id = sound->safeID();
+            if (!withdrawnIds.contains(id))
+                continue;
+            removeSoundFiles(id);
+            child.deleteObject(sound);
+        }
+        saveOrReport(child);
+    });
+}
+
+bool FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &child)
+{
+    QList<Sound *> sounds;
+    bool fetched = false;
+    child.performAndWait([&] { sounds = fetchSounds(child, &fetched); });
+    if (!fetched)
+        return false;
+
+    const auto [documents, error] = queryChangedSounds(*m_database, UserDefaults::lastSoundsUpdateDate().value_or(0));
+    if (!documents) {
+        Console::printError(error);
+        return false;
+    }
+
+    bool handled = false;
+    bool saved = false;
+    child.performAndWait([&] {
+        QHash<QString, Sound *> storedById; // the first stored sound of each id
+        for (Sound *sound : std::as_const(sounds))
+            if (!storedById.contains(sound->safeID()))
+                storedById.insert(sound->safeID(), sound);
+        QHash<QString, Sound *> createdById;
+        for (const Document &document : *documents) {
+            const QString id = document.text(QStringLiteral("id"));
+            // The id names the sound's folder and files.
+            if (!isPlainFileNameComponent(id)) {
+                Console::printError(QStringLiteral("The catalogue document “%1” was skipped: its id cannot name a sound folder.")
+                                        .arg(document.name));
+                continue;
+            }
+            // A later document with an id created earlier in this pass updates
+            // that sound: there is at most one sound per id.
+            if (Sound *stored = storedById.value(id))
+                updateSound(*stored, document);
+            else if (Sound *created = createdById.value(id))
+                updateSound(*created, document);
+            else
+                createdById.insert(id, createSound(child, document));
+            handled = true;
+            publishHandledDocument();
+        }
+        saveOrReport(child, &saved);
+    });
+    // Changes that did not reach the view context must be fetched again by
+    // the next sync, so a failed save leaves the stored time as it was.
+    return handled && saved;
+}
+
+void FirebaseManager::markNewSounds(ObjectContext &child)
+{
+    QList<Sound *> sounds;
+    child.performAndWait([&] {
+        bool ok = false;
+        sounds = fetchSounds(child, &ok);
+    });
+    if (sounds.isEmpty())
+        return;
+    child.performAndWait([&] {
+        tagNewestSounds(sounds);
+        saveOrReport(child);
+    });
+}
+
+Sound *FirebaseManager::createSound(ObjectContext &child, const Document &document)
+{
+    auto *sound = child.insertNew<Sound>();
+    const QString id = document.text(QStringLiteral("id"));
+    sound->setCreationDate(instant(document.number(QStringLiteral("creationDate"))));
+    sound->setId(id);
+    updateSound(*sound, document);
+    sound->setLocalIconFilePath(downloadFile(id, SoundFiles::iconExtension.toString()));
+    return sound;
+}
+
+void FirebaseManager::updateSound(Sound &sound, const Document &document)
+{
+    sound.setName(document.text(QStringLiteral("name")));
+    sound.setType(document.text(QStringLiteral("type")));
+    sound.setCategories(document.textList(QStringLiteral("categories")));
+    sound.setTags(document.textList(QStringLiteral("tags")));
+    sound.setLastModifiedDate(instant(document.number(QStringLiteral("lastModifiedDate"))));
+}
+
+void FirebaseManager::publishHandledDocument()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        // Every handled document publishes, so the tiles redraw each time.
+        m_didCreateOrUpdatedSounds = true;
+        emit didCreateOrUpdatedSoundsChanged();
+    }, Qt::QueuedConnection);
+}
+
+QString FirebaseManager::downloadFile(const QString &id, const QString &extension)
+{
+    const QString relativePath = SoundFiles::relativeFilePath(id, extension);
+    if (!isPlainFileNameComponent(id)) {
+        Console::printError(QStringLiteral("No file is downloaded for a sound whose id cannot name a folder."));
+        return relativePath;
+    }
+    QPointer<FirebaseManager> manager(this);
+    m_storage->write(relativePath, SoundFiles::fullPath(relativePath), [manager, id](const QString &error) {
+        if (!error.isEmpty()) {
+            Console::printError(error);
+            return;
+        }
+        if (manager)
+            QMetaObject::invokeMethod(manager, [manager, id] { manager->refreshSound(id); }, Qt::QueuedConnection);
+    });
+    return relativePath;
+}
+
+void FirebaseManager::refreshSound(const QString &id)
+{
+    m_soundsToRefresh.insert(id);
+    emit soundsToRefreshChanged();
+    m_soundsToRefresh.remove(id);
+    emit soundsToRefreshChanged();
+}

@@ -1,0 +1,24 @@
+#include "library/SoundType.h"
+
+QString rawValue(SoundType type)
+{
+    switch (type) {
+    case SoundType::sound:
+        return QStringLiteral("sound");
+    case SoundType::music:
+        return QStringLiteral("music");
+    case SoundType::brainwave:
+        return QStringLiteral("brainwave");
+    }
+    return {};
+}
+
+template<>
+std::optional<SoundType> fromRawValue<SoundType>(const QString &rawValue)
+{
+    for (SoundType type : {SoundType::sound, SoundType::music, SoundType::brainwave}) {
+        if (::rawValue(type) == rawValue)
+            return type;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/hosted/CredentialStore.h"
+
+#include <QString>
+
+// Keeps the secret in the system keychain (the desktop's secret service).
+// Where none runs, nothing is kept (the client holds the secret in memory for
+// this run): it never falls back to a plain file.
+class KeychainCredentialStore final : public CredentialStore
+{
+public:
+    KeychainCredentialStore(const QString &service, const QString &key);
+
+    void read(std::function<void(std::optional<QByteArray>)> done) override;
+    void write(const QByteArray &secret) override;
+    void remove() override;
+
+private:
+    const QString m_service;
+    const QString m_key;
+    bool m_isKeychainAvailable = true;
+};

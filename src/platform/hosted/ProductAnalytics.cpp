@@ -1,0 +1,119 @@
+#include "platform/hosted/ProductAnalytics.h"
+
+#include "platform/files/DataLocations.h"
+#include "platform/hosted/AnalyticsSender.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QUuid>
+
+namespace {
+
+QMutex &mainInstanceMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<ProductAnalytics> &mainInstanceSlot()
+{
+    static std::shared_ptr<ProductAnalytics> instance;
+    return instance;
+}
+
+} // namespace
+
+ProductAnalytics::ProductAnalytics(Options options)
+    : m_clock(options.clock ? options.clock : AnalyticsClock::system())
+{
+    const QString directory = options.storageDirectory.isEmpty()
+        ? DataLocations::libraryDirectory() + QStringLiteral("/Application Support/Analytics")
+        : options.storageDirectory;
+    AnalyticsSenderSettings settings{
+        options.projectToken,
+        options.flushInterval.count(),
+        queueFile(directory, options.projectToken),
+        options.instanceName,
+        options.maximumQueuedEvents,
+        std::move(options.serverAddress),
+        m_clock,
+    };
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("analytics ") + options.instanceName);
+    m_sender = new AnalyticsSender(std::move(settings));
+    m_sender->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::started, m_sender, &AnalyticsSender::start);
+    m_thread->start(QThread::LowPriority);
+}
+
+ProductAnalytics::~ProductAnalytics()
+{
+    // The queue's database connection belongs to the sender's thread: it is
+    // closed there.
+    QMetaObject::invokeMethod(m_sender, [sender = m_sender] { delete sender; }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+std::shared_ptr<ProductAnalytics> ProductAnalytics::initialize(Options options)
+{
+    auto instance = std::make_shared<ProductAnalytics>(std::move(options));
+    QMutexLocker locker(&mainInstanceMutex());
+    mainInstanceSlot() = instance;
+    return instance;
+}
+
+std::shared_ptr<ProductAnalytics> ProductAnalytics::mainInstance()
+{
+    QMutexLocker locker(&mainInstanceMutex());
+    return mainInstanceSlot();
+}
+
+void ProductAnalytics::releaseMainInstance()
+{
+    std::shared_ptr<ProductAnalytics> released;
+    QMutexLocker locker(&mainInstanceMutex());
+    released = std::exchange(mainInstanceSlot(), nullptr);
+    locker.unlock();
+}
+
+void ProductAnalytics::track(const QString &event, const std::optional<QVariantMap> &properties)
+{
+    QueuedAnalyticsEvent queued;
+    queued.name = event;
+    queued.propertiesJson = QJsonDocument(QJsonObject::fromVariantMap(properties.value_or(QVariantMap())))
+                                .toJson(QJsonDocument::Compact);
+    queued.timeMs = m_clock->nowMs();
+    queued.insertId = QUuid::createUuid().toString(QUuid::Id128);
+    QMetaObject::invokeMethod(m_sender, [sender = m_sender, queued] { sender->enqueue(queued); }, Qt::QueuedConnection);
+}
+
+bool ProductAnalytics::flushAndWait(std::chrono::milliseconds timeout)
+{
+    auto finished = std::make_shared<QSemaphore>();
+    auto sent = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(
+        m_sender,
+        [sender = m_sender, finished, sent] {
+            sender->flush([finished, sent](bool ok) {
+                *sent = ok;
+                finished->release();
+            });
+        },
+        Qt::QueuedConnection);
+    return finished->tryAcquire(1, int(timeout.count())) && *sent;
+}
+
+QString ProductAnalytics::queueFile(const QString &storageDirectory, const QString &projectToken)
+{
+    // A digest keeps the token out of the file name and any character of it
+    // out of the path.
+    const QByteArray digest = QCryptographicHash::hash(projectToken.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    return QDir(storageDirectory).filePath(QString::fromLatin1(digest) + QStringLiteral(".sqlite"));
+}

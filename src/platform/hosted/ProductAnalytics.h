@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/hosted/AnalyticsClock.h"
+
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AnalyticsSender;
+class QThread;
+
+// The product-analytics client. Events are written to a queue on disk at
+// once and sent in the background in batches of the service's public
+// ingestion format: POST <server>/track with a JSON array of
+// {"event": name, "properties": {...}} where the properties carry the
+// caller's values plus "token" (the project token), "distinct_id" (kept with
+// the queue across launches), "time" (milliseconds since 1970) and
+// "$insert_id" (so the service drops an event it already has).
+//
+// The queue file is named after the project token, so every launch of the
+// same build continues the same queue whatever the instance is called.
+class ProductAnalytics
+{
+public:
+    struct Options
+    {
+        QString projectToken;
+        std::chrono::milliseconds flushInterval = std::chrono::seconds(60);
+        QString instanceName;
+        std::function<QUrl()> serverAddress;      // read before each batch
+        QString storageDirectory;                 // empty: the Library's analytics folder
+        std::shared_ptr<AnalyticsClock> clock;    // empty: the wall clock
+        int maximumQueuedEvents = 10'000;         // beyond it the oldest events go
+    };
+
+    explicit ProductAnalytics(Options options);
+    ~ProductAnalytics(); // stops the background thread; what is queued stays on disk
+
+    ProductAnalytics(const ProductAnalytics &) = delete;
+    ProductAnalytics &operator=(const ProductAnalytics &) = delete;
+
+    // Makes a client the main instance (replacing any earlier one) and returns it.
+    static std::shared_ptr<ProductAnalytics> initialize(Options options);
+    static std::shared_ptr<ProductAnalytics> mainInstance();
+    static void releaseMainInstance();
+
+    // Queues an event. Callable from any thread; never blocks on the network.
+    void track(const QString &event, const std::optional<QVariantMap> &properties = std::nullopt);
+
+    // Sends what is queued and waits for the outcome at most timeout; for
+    // the exit, when the background thread is about to stop. Returns whether
+    // the queue was sent empty.
+    bool flushAndWait(std::chrono::milliseconds timeout);
+
+    // The queue file of a project token inside a folder.
+    static QString queueFile(const QString &storageDirectory, const QString &projectToken);
+
+private:
+    std::shared_ptr<AnalyticsClock> m_clock;
+    QThread *m_thread = nullptr;
+    AnalyticsSender *m_sender = nullptr;
+};

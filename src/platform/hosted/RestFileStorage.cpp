@@ -1,0 +1,103 @@
+#include "platform/hosted/RestFileStorage.h"
+
+#include "platform/hosted/FileDownloadTask.h"
+#include "platform/hosted/HostedReplies.h"
+#include "platform/hosted/ServicesConfiguration.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QThread>
+
+namespace {
+
+// A stalled transfer fails after this long without data.
+constexpr int transferTimeoutMs = 60000;
+
+const QString serviceName = QStringLiteral("file storage");
+
+void end(FileDownloadTask *task, const FileStorage::Completion &completion, const QString &error)
+{
+    if (completion)
+        completion(error);
+    task->finish(error);
+}
+
+} // namespace
+
+RestFileStorage::RestFileStorage(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+RestFileStorage *RestFileStorage::defaultInstance()
+{
+    static RestFileStorage *instance = [] {
+        auto *client = new RestFileStorage;
+        client->moveToThread(QCoreApplication::instance()->thread());
+        return client;
+    }();
+    return instance;
+}
+
+FileDownloadTask *RestFileStorage::write(const QString &relativePath, const QString &localFile, Completion completion)
+{
+    auto *task = new FileDownloadTask;
+    task->moveToThread(thread());
+    QMetaObject::invokeMethod(this, [this, task, relativePath, localFile, completion = std::move(completion)] {
+        start(task, relativePath, localFile, completion);
+    }, Qt::QueuedConnection);
+    return task;
+}
+
+void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath, const QString &localFile,
+                            const Completion &completion)
+{
+    const auto configuration = HostedServices::configuration();
+    if (!configuration) {
+        end(task, completion, HostedServices::notConfiguredError());
+        return;
+    }
+    const QString folder = QFileInfo(localFile).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        end(task, completion, QStringLiteral("The folder “%1” cannot be created.").arg(folder));
+        return;
+    }
+    auto *file = new QSaveFile(localFile, task);
+    if (!file->open(QIODevice::WriteOnly)) {
+        end(task, completion, QStringLiteral("“%1” cannot be written: %2").arg(localFile, file->errorString()));
+        return;
+    }
+
+    const QByteArray path = "v0/b/" + QUrl::toPercentEncoding(configuration->storageBucket) + "/o/"
+                            + QUrl::toPercentEncoding(relativePath);
+    QNetworkReply *reply = m_network->get(HostedReplies::request(
+        HostedReplies::address(configuration->fileStorageAddress, path, "alt=media"), transferTimeoutMs));
+    connect(reply, &QNetworkReply::downloadProgress, task, [task](qint64 received, qint64 total) {
+        task->setProgress(received, total);
+    });
+    // Only a success body reaches the file; an error page is read and dropped.
+    connect(reply, &QNetworkReply::readyRead, task, [reply, file] {
+        const QByteArray chunk = reply->readAll();
+        if (HostedReplies::hasSuccessStatus(reply))
+            file->write(chunk);
+    });
+    connect(reply, &QNetworkReply::finished, task, [reply, file, task, completion, localFile] {
+        reply->deleteLater();
+        const QByteArray rest = reply->readAll();
+        QString error = HostedReplies::failure(reply, serviceName);
+        if (error.isEmpty()) {
+            file->write(rest);
+            if (!file->commit())
+                error = QStringLiteral("“%1” cannot be written: %2").arg(localFile, file->errorString());
+        } else {
+            file->cancelWriting();
+        }
+        delete file;
+        end(task, completion, error);
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class AudioSessionInterruptionCenter;
+
+// Interrupts the audio while the machine has no audio output: the last output
+// going away posts a began interruption, an output coming back an ended one.
+// A switch from one output to another is no interruption.
+class AudioOutputInterruptionSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    AudioOutputInterruptionSource(AudioSessionInterruptionCenter &center, bool isOutputAvailable,
+                                  QObject *parent = nullptr);
+
+    // Follows the system's audio outputs from now on.
+    static AudioOutputInterruptionSource *watchSystemOutputs(AudioSessionInterruptionCenter &center,
+                                                             QObject *parent = nullptr);
+
+    void setOutputAvailable(bool isOutputAvailable);
+
+private:
+    AudioSessionInterruptionCenter &m_center;
+    bool m_isOutputAvailable;
+};

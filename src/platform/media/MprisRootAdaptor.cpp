@@ -1,0 +1,6 @@
+#include "platform/media/MprisRootAdaptor.h"
+
+MprisRootAdaptor::MprisRootAdaptor(QObject *parent)
+    : QDBusAbstractAdaptor(parent)
+{
+}

@@ -1,0 +1,82 @@
+#include "platform/store/ManagedObject.h"
+
+#include "platform/store/ObjectContext.h"
+
+#include <QHash>
+#include <QMetaMethod>
+#include <QMutex>
+
+namespace {
+
+// The "<attribute>Changed()" signal of each attribute, per record class.
+const QList<QMetaMethod> &attributeSignals(const QMetaObject *metaObject, const EntityDescription &entity)
+{
+    static QMutex mutex;
+    static QHash<const QMetaObject *, QList<QMetaMethod>> cache;
+    QMutexLocker locker(&mutex);
+    auto found = cache.find(metaObject);
+    if (found == cache.end()) {
+        QList<QMetaMethod> methods;
+        for (const AttributeDescription &attribute : entity.attributes) {
+            const QByteArray signature = attribute.name.toUtf8() + "Changed()";
+            const int index = metaObject->indexOfSignal(signature.constData());
+            methods.append(index < 0 ? QMetaMethod() : metaObject->method(index));
+        }
+        found = cache.insert(metaObject, methods);
+    }
+    return *found;
+}
+
+} // namespace
+
+ManagedObject::ManagedObject(const EntityDescription &entity)
+    : m_entity(&entity)
+{
+    m_values.reserve(entity.attributes.size());
+    for (const AttributeDescription &attribute : entity.attributes)
+        m_values.append(attribute.defaultValue());
+}
+
+QVariant ManagedObject::primitiveValue(QStringView attributeName) const
+{
+    const int attribute = m_entity->attributeIndex(attributeName);
+    return attribute < 0 ? QVariant() : m_values.at(attribute);
+}
+
+bool ManagedObject::setPrimitiveValue(QStringView attributeName, const QVariant &value)
+{
+    const int attribute = m_entity->attributeIndex(attributeName);
+    if (attribute < 0) {
+        qWarning("%s has no attribute %s", qPrintable(m_entity->name), qPrintable(attributeName.toString()));
+        return false;
+    }
+    return setPrimitiveValue(attribute, value);
+}
+
+bool ManagedObject::setPrimitiveValue(int attribute, const QVariant &value)
+{
+    const AttributeDescription &description = m_entity->attributes.at(attribute);
+    const std::optional<QVariant> normalized = description.normalized(value);
+    if (!normalized) {
+        qWarning("%s.%s cannot hold a value of type %s", qPrintable(m_entity->name),
+                 qPrintable(description.name), value.typeName());
+        return false;
+    }
+    QVariant &current = m_values[attribute];
+    if (current.isValid() == normalized->isValid() && current == *normalized)
+        return true;
+    current = *normalized;
+    if (m_context)
+        m_context->objectDidChange(this, attribute);
+    notifyAttributeChanged(attribute);
+    return true;
+}
+
+void ManagedObject::notifyAttributeChanged(int attribute)
+{
+    if (!m_attributeSignals)
+        m_attributeSignals = &attributeSignals(metaObject(), *m_entity);
+    const QMetaMethod &method = m_attributeSignals->at(attribute);
+    if (method.isValid() && isSignalConnected(method))
+        method.invoke(this, Qt::DirectConnection);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/store/EntityDescription.h"
+
+#include <QMetaMethod>
+#include <QObject>
+#include <QVariant>
+
+#include <optional>
+
+class ObjectContext;
+
+// One record of an entity, as one context sees it. Records are made only by
+// their context (insert or fetch), belong to it for its whole life and are
+// touched only on its queue. A context hands out one object per record, so
+// two records are the same record exactly when they are the same object.
+//
+// Subclasses declare a signal "<attribute>Changed()" per attribute, the notify
+// signal of the attribute's property and of every property computed from it;
+// it is emitted whenever the attribute's value changes.
+class ManagedObject : public QObject
+{
+    Q_OBJECT
+
+public:
+    const EntityDescription &entity() const { return *m_entity; }
+    QString entityName() const { return m_entity->name; }
+
+    // The context that made the object.
+    ObjectContext *context() const { return m_context; }
+
+    // Identifies the record in its store; the same in every context.
+    qint64 objectID() const { return m_id; }
+
+    // Inserted into its context and not yet saved.
+    bool isInserted() const { return m_state == State::Inserted; }
+    // Changed in its context and not yet saved.
+    bool isUpdated() const { return m_state == State::Updated; }
+    // Deleted in its context and not yet saved.
+    bool isDeleted() const { return m_state == State::Deleted; }
+
+    // The attribute's value; an invalid QVariant when it is unset.
+    QVariant primitiveValue(int attribute) const { return m_values.at(attribute); }
+    QVariant primitiveValue(QStringView attributeName) const;
+
+    // Sets the attribute's value (an invalid or null QVariant unsets an
+    // optional attribute and resets a flag or number to its default). A value
+    // of the wrong type is refused with a warning. Returns whether it was taken.
+    bool setPrimitiveValue(int attribute, const QVariant &value);
+    bool setPrimitiveValue(QStringView attributeName, const QVariant &value);
+
+protected:
+    explicit ManagedObject(const EntityDescription &entity);
+
+    template<class T>
+    std::optional<T> optionalValue(int attribute) const
+    {
+        const QVariant &value = m_values.at(attribute);
+        if (!value.isValid())
+            return std::nullopt;
+        return value.value<T>();
+    }
+
+    template<class T>
+    void setOptionalValue(int attribute, const std::optional<T> &value)
+    {
+        setPrimitiveValue(attribute, value ? QVariant::fromValue(*value) : QVariant());
+    }
+
+private:
+    friend class ObjectContext;
+
+    enum class State { Clean, Inserted, Updated, Deleted, Gone };
+
+    void notifyAttributeChanged(int attribute);
+
+    const EntityDescription *m_entity;
+    ObjectContext *m_context = nullptr;
+    qint64 m_id = 0;
+    State m_state = State::Clean;
+    QList<QVariant> m_values;
+    quint64 m_changedAttributes = 0; // since the last save, one bit per attribute
+    const QList<QMetaMethod> *m_attributeSignals = nullptr;
+};
+
+// The accessors of one attribute of a record class: a typed getter and setter
+// for C++ (std::optional for attributes that may be unset) and a QVariant pair
+// for the attribute's QML property (undefined when unset). The class declares
+// the Q_PROPERTY and the "<name>Changed()" signal itself.
+#define LV_OPTIONAL_ATTRIBUTE(Type, name, setter, index)                                                      \
+    std::optional<Type> name() const { return optionalValue<Type>(index); }                                   \
+    void setter(const std::optional<Type> &value) { setOptionalValue<Type>(index, value); }                   \
+    QVariant name##Property() const { return primitiveValue(index); }                                         \
+    void setter##Property(const QVariant &value) { setPrimitiveValue(index, value); }
+
+#define LV_VALUE_ATTRIBUTE(Type, name, setter, index)                                                         \
+    Type name() const { return primitiveValue(index).value<Type>(); }                                         \
+    void setter(Type value) { setPrimitiveValue(index, QVariant::fromValue(value)); }

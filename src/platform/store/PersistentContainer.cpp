@@ -1,0 +1,34 @@
+#include "platform/store/PersistentContainer.h"
+
+#include "platform/files/DataLocations.h"
+#include "platform/store/ContextQueue.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/store/PersistentStore.h"
+
+PersistentContainer::PersistentContainer(const QString &name, const ManagedObjectModel &model,
+                                         const QString &storeFile, QObject *parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_store(std::make_shared<PersistentStore>(model, storeFile.isEmpty() ? DataLocations::storeFile() : storeFile))
+    , m_viewContext(new ObjectContext(model, m_store, ContextQueue::main(), nullptr))
+{
+}
+
+PersistentContainer::~PersistentContainer()
+{
+    m_viewContext.reset();
+    m_store->close();
+}
+
+QString PersistentContainer::storeFile() const
+{
+    return m_store->fileName();
+}
+
+void PersistentContainer::loadPersistentStores(const std::function<void(const QString &error)> &completion)
+{
+    QString error;
+    m_store->load(&error);
+    if (completion)
+        completion(error);
+}

@@ -1,0 +1,243 @@
+#include "RecordingServer.h"
+#include "app/AuthenticationManager.h"
+#include "app/LunavendrelApp.h"
+#include "library/DataController.h"
+#include "library/FirebaseManager.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/audio/AudioSession.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/console/Console.h"
+#include "platform/device/Badge.h"
+#include "platform/files/DataLocations.h"
+#include "platform/hosted/ProductAnalytics.h"
+#include "platform/hosted/ServicesConfiguration.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
+
+namespace {
+
+const QString outsideAudioKey = QStringLiteral("isOutsideAudioAllowed");
+
+// Hears the launcher-entry signals on its own connection to the session bus.
+class BadgeListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BadgeListener(const QDBusConnection &bus) : m_bus(bus)
+    {
+        m_bus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
+                      this, SLOT(update(QString, QVariantMap)));
+    }
+    QList<qint64> counts;
+    QStringList uris;
+
+public slots:
+    void update(const QString &uri, const QVariantMap &properties)
+    {
+        uris.append(uri);
+        counts.append(properties.value(QStringLiteral("count")).toLongLong());
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+} // namespace
+
+class TestLunavendrelApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void audioSessionOutcomes_data();
+    void audioSessionOutcomes();
+    void startUpOrder();
+    void badgeIsResetOnEveryActivation();
+
+private:
+    QString writeServicesConfig(const RecordingServer &server);
+
+    QTemporaryDir m_dataRoot;
+    QString m_console;
+};
+
+void TestLunavendrelApp::initTestCase()
+{
+    DataLocations::setRoot(m_dataRoot.path());
+    Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
+}
+
+void TestLunavendrelApp::init()
+{
+    AudioSession::sharedInstance().reset();
+    HostedServices::setConfiguration(std::nullopt);
+    RemoteNotifications::reset();
+    m_console.clear();
+    Console::setSink([this](const QString &text) { m_console += text; });
+}
+
+void TestLunavendrelApp::cleanup()
+{
+    Console::setSink({});
+    SettingsStore::standard().remove(outsideAudioKey);
+}
+
+QString TestLunavendrelApp::writeServicesConfig(const RecordingServer &server)
+{
+    const ServicesConfiguration configuration = server.configuration();
+    const QJsonObject json{
+        {QStringLiteral("projectId"), configuration.projectId},
+        {QStringLiteral("apiKey"), configuration.apiKey},
+        {QStringLiteral("storageBucket"), configuration.storageBucket},
+        {QStringLiteral("documentDatabaseAddress"), configuration.documentDatabaseAddress.toString()},
+        {QStringLiteral("fileStorageAddress"), configuration.fileStorageAddress.toString()},
+        {QStringLiteral("signInAddress"), configuration.signInAddress.toString()},
+        {QStringLiteral("analyticsAddress"), configuration.analyticsAddress.toString()},
+        {QStringLiteral("pushAddress"), configuration.pushAddress.toString()},
+    };
+    const QString path = m_dataRoot.filePath(QStringLiteral("services.json"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QJsonDocument(json).toJson());
+    return path;
+}
+
+void TestLunavendrelApp::audioSessionOutcomes_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<QString>("categoryFailure");
+    QTest::addColumn<QString>("activationFailure");
+    QTest::addColumn<AudioSession::Category>("category");
+    QTest::addColumn<bool>("mixesWithOthers");
+    QTest::addColumn<bool>("isActive");
+    QTest::addColumn<QString>("console");
+
+    using C = AudioSession::Category;
+    QTest::newRow("setting missing") << QVariant() << QString() << QString() << C::Playback << false << true << QString();
+    QTest::newRow("setting false") << QVariant(false) << QString() << QString() << C::Playback << false << true << QString();
+    QTest::newRow("setting true") << QVariant(true) << QString() << QString() << C::Playback << true << true << QString();
+    QTest::newRow("category fails: no activation")
+        << QVariant(true) << QStringLiteral("The category could not be set.") << QStringLiteral("never reached")
+        << C::SoloAmbient << false << false << QStringLiteral("\n❌ Error: The category could not be set.\n\n");
+    QTest::newRow("activation fails")
+        << QVariant() << QString() << QStringLiteral("The session could not be activated.") << C::Playback << false
+        << false << QStringLiteral("\n❌ Error: The session could not be activated.\n\n");
+}
+
+void TestLunavendrelApp::audioSessionOutcomes()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(QString, categoryFailure);
+    QFETCH(QString, activationFailure);
+    QFETCH(AudioSession::Category, category);
+    QFETCH(bool, mixesWithOthers);
+    QFETCH(bool, isActive);
+    QFETCH(QString, console);
+
+    SettingsStore::standard().setValue(outsideAudioKey, setting);
+    AudioSession &session = AudioSession::sharedInstance();
+    session.setCategoryFailure(categoryFailure);
+    session.setActivationFailure(activationFailure);
+
+    LunavendrelApp app;
+    QCOMPARE(session.category(), category);
+    QCOMPARE(session.categoryOptions().testFlag(AudioSession::MixWithOthers), mixesWithOthers);
+    QCOMPARE(session.isActive(), isActive);
+    QCOMPARE(m_console, console);
+    // Start-up goes on: the analytics client is there whatever the session did.
+    QVERIFY(ProductAnalytics::mainInstance());
+}
+
+void TestLunavendrelApp::startUpOrder()
+{
+    RecordingServer server;
+    server.setAnswer([](const RecordingServer::Request &) { return RecordingServer::Answer{500, {}}; });
+    AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
+    LunavendrelApp app(writeServicesConfig(server), &signIn);
+
+    // The app value: audio session and analytics, nothing of the launch yet.
+    QVERIFY(AudioSession::sharedInstance().isActive());
+    QVERIFY(ProductAnalytics::mainInstance());
+    QVERIFY(!HostedServices::configuration());
+    QVERIFY(!NotificationCenter::current().delegate());
+    QVERIFY(!RemoteNotifications::isRegistrationRequested());
+
+    // The launch: services, delegates, registration; no window objects yet.
+    QVERIFY(app.appDelegate().applicationDidFinishLaunching());
+    QCOMPARE(HostedServices::configuration()->signInAddress, server.address());
+    QCOMPARE(Messaging::messaging().delegate(), &app.appDelegate());
+    QCOMPARE(NotificationCenter::current().delegate(), &app.appDelegate());
+    QCOMPARE(RemoteNotifications::delegate(), &app.appDelegate());
+    QVERIFY(RemoteNotifications::isRegistrationRequested());
+    QVERIFY(!QFile::exists(DataLocations::storeFile()));
+    QVERIFY(!app.firebaseManager());
+    QVERIFY(!app.authenticationManager());
+    QVERIFY(server.requests().isEmpty());
+
+    // The window: the store, then the root view's objects, whose sign-in
+    // finds the services configured.
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = app.buildWindowContent(engine);
+    QVERIFY(window);
+    QVERIFY(QFile::exists(DataLocations::storeFile()));
+    QCOMPARE(window->property("managedObjectContext").value<QObject *>(),
+             static_cast<QObject *>(app.dataController().container()->viewContext()));
+    QVERIFY(app.firebaseManager());
+    QCOMPARE(window->property("firebaseManager").value<QObject *>(), app.firebaseManager());
+    QVERIFY(app.authenticationManager());
+    QCOMPARE(app.authenticationManager()->authenticationState(), AuthenticationManager::AuthenticationState::authenticating);
+    QTRY_COMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().constFirst().path, QStringLiteral("/v1/accounts:signUp"));
+
+    // The push client hands its token over once the delegate is set; a failed sign-in prints nothing.
+    QTRY_VERIFY(m_console.startsWith(QStringLiteral("Device token:  [\"token\": \"…")));
+    QCOMPARE(m_console.count(QLatin1Char('\n')), 1);
+}
+
+void TestLunavendrelApp::badgeIsResetOnEveryActivation()
+{
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("badge-listener"));
+    if (!bus.isConnected())
+        QSKIP("No session bus to carry the launcher-entry signal.");
+    BadgeListener listener(bus);
+
+    AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
+    LunavendrelApp app(QString(), &signIn);
+    QQmlApplicationEngine engine;
+    QVERIFY(app.buildWindowContent(engine));
+
+    ScenePhase &phase = app.scenePhase();
+    phase.applyApplicationState(Qt::ApplicationInactive);
+    QTest::qWait(100);
+    listener.counts.clear();
+
+    const QList<Qt::ApplicationState> states{Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden,
+                                             Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive};
+    for (Qt::ApplicationState state : states)
+        phase.applyApplicationState(state);
+    // One reset per change to active, the badge already 0 or not.
+    QTRY_COMPARE(listener.counts, (QList<qint64>{0, 0, 0}));
+    QCOMPARE(listener.uris.constLast(), Badge::applicationUri());
+    QDBusConnection::disconnectFromBus(QStringLiteral("badge-listener"));
+}
+
+QTEST_MAIN(TestLunavendrelApp)
+#include "tst_lunavendrelapp.moc"

@@ -1,0 +1,110 @@
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioPCMBuffer.h"
+#include "platform/audio/AudioPlayerNode.h"
+#include "platform/audio/DeviceAudioOutput.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <cmath>
+
+namespace {
+
+std::shared_ptr<AudioPCMBuffer> tone(double frequency, float amplitude)
+{
+    auto buffer = AudioPCMBuffer::create(AudioFormat::standard(), 44100);
+    for (quint32 i = 0; i < buffer->frameCapacity(); ++i) {
+        const float value = amplitude * float(std::sin(2 * M_PI * frequency * i / 44100.0));
+        buffer->data()[2 * i] = value;
+        buffer->data()[2 * i + 1] = value;
+    }
+    buffer->setFrameLength(buffer->frameCapacity());
+    return buffer;
+}
+
+} // namespace
+
+class TestAudioOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rendersInRealTimeWithoutAnOutput();
+    void playsIntoTheSystemOutput();
+};
+
+// Without any audio output the engine still renders, paced by the clock, on
+// its own thread: a blocked main thread does not stop it.
+void TestAudioOutput::rendersInRealTimeWithoutAnOutput()
+{
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        QSKIP("this system has an audio output");
+    DeviceAudioOutput output;
+    std::atomic<qint64> rendered { 0 };
+    QString error;
+    QVERIFY2(output.start([&](float *, qsizetype frames) { rendered += frames; }, &error), qPrintable(error));
+    QVERIFY(output.isSilent());
+
+    const qint64 before = rendered;
+    QThread::msleep(300);
+    QVERIFY2(rendered > before, "rendering waited for the main thread");
+
+    output.pause();
+    const qint64 paused = rendered;
+    QThread::msleep(50);
+    QCOMPARE(rendered.load(), paused);
+    QVERIFY(output.start([&](float *, qsizetype frames) { rendered += frames; }, &error));
+    QTRY_VERIFY(rendered > paused);
+}
+
+// The mix reaches a real sound server: a recording of the server's monitor of
+// its default output is not silent.
+void TestAudioOutput::playsIntoTheSystemOutput()
+{
+    if (QMediaDevices::audioOutputs().isEmpty())
+        QSKIP("no sound server with an audio output is reachable");
+
+    QProcess recorder;
+    recorder.start(QStringLiteral("parec"), { QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"),
+                                              QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                              QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=50") });
+    if (!recorder.waitForStarted())
+        QSKIP("parec is not installed");
+
+    AudioEngine engine;
+    AudioPlayerNode node;
+    engine.attach(&node);
+    QVERIFY(engine.connect(&node, engine.mainMixerNode(), AudioFormat::standard()));
+    node.scheduleBuffer(tone(440, 0.5f), AudioPlayerNode::BufferOptions::Loops);
+    node.play();
+    QString error;
+    QVERIFY2(engine.start(&error), qPrintable(error));
+
+    // Start-up latency of a sound server varies: wait for the level, not a time.
+    int peak = 0;
+    QByteArray pending;
+    const QDeadlineTimer deadline(20000);
+    while (peak < 8000 && !deadline.hasExpired()) {
+        recorder.waitForReadyRead(200);
+        pending += recorder.readAllStandardOutput();
+        const qsizetype whole = pending.size() / 2 * 2;
+        for (qsizetype i = 0; i < whole; i += 2) {
+            const qint16 sample = qint16(quint16(quint8(pending[i])) | quint16(quint8(pending[i + 1])) << 8);
+            peak = std::max(peak, std::abs(int(sample)));
+        }
+        pending.remove(0, whole);
+    }
+    engine.pause();
+    recorder.kill();
+    recorder.waitForFinished();
+    QVERIFY2(peak >= 8000, qPrintable(QStringLiteral("recorded peak %1 of 32767").arg(peak)));
+}
+
+QTEST_GUILESS_MAIN(TestAudioOutput)
+#include "tst_audiooutput.moc"

@@ -1,0 +1,74 @@
+#include "RecordingServer.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    default:
+        return "OTHER";
+    }
+}
+
+} // namespace
+
+QByteArray RecordingServer::Request::header(const QByteArray &name) const
+{
+    for (const auto &entry : headers)
+        if (entry.first.compare(name, Qt::CaseInsensitive) == 0)
+            return entry.second;
+    return {};
+}
+
+RecordingServer::RecordingServer(QObject *parent)
+    : QObject(parent)
+    , m_server(new QHttpServer(this))
+    , m_answer([](const Request &) { return Answer{}; })
+{
+    m_server->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        Request seen{methodName(request.method()), request.url().path(), request.query(), request.headers(), request.body()};
+        m_requests.append(seen);
+        const Answer answer = m_answer(seen);
+        responder.write(answer.body, answer.contentType, QHttpServerResponder::StatusCode(answer.status));
+        emit requestSeen();
+    });
+    m_port = m_server->listen(QHostAddress::LocalHost);
+}
+
+RecordingServer::~RecordingServer() = default;
+
+QUrl RecordingServer::address() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
+
+void RecordingServer::setAnswer(std::function<Answer(const Request &)> answer)
+{
+    m_answer = std::move(answer);
+}
+
+ServicesConfiguration RecordingServer::configuration() const
+{
+    ServicesConfiguration configuration;
+    configuration.projectId = QStringLiteral("night-project");
+    configuration.apiKey = QStringLiteral("test-api-key-42");
+    configuration.storageBucket = QStringLiteral("night-bucket");
+    configuration.documentDatabaseAddress = address();
+    configuration.fileStorageAddress = address();
+    configuration.signInAddress = address();
+    configuration.analyticsAddress = address();
+    configuration.pushAddress = address();
+    return configuration;
+}

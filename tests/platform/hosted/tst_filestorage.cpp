@@ -1,0 +1,188 @@
+#include "FakeHostedServer.h"
+
+#include "platform/hosted/FileDownloadTask.h"
+#include "platform/hosted/RestFileStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+struct Outcome
+{
+    int calls = 0;
+    QString error;
+    bool onMainThread = false;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFileStorage : public QObject
+{
+    Q_OBJECT
+
+    FakeHostedServer *m_server = nullptr;
+    RestFileStorage *m_storage = nullptr;
+    QTemporaryDir *m_dir = nullptr;
+
+    FileDownloadTask *start(const QString &object, const QString &localFile, Outcome *outcome)
+    {
+        return m_storage->write(object, localFile, [outcome](const QString &error) {
+            ++outcome->calls;
+            outcome->error = error;
+            outcome->onMainThread = QThread::currentThread() == qApp->thread();
+        });
+    }
+
+private slots:
+    void init()
+    {
+        m_server = new FakeHostedServer(this);
+        m_storage = new RestFileStorage(this);
+        m_dir = new QTemporaryDir;
+        HostedServices::setConfiguration(m_server->configuration());
+    }
+
+    void cleanup()
+    {
+        delete m_storage;
+        delete m_server;
+        delete m_dir;
+        HostedServices::setConfiguration(std::nullopt);
+    }
+
+    void writesObjectIntoNewFolders()
+    {
+        const QByteArray body(200000, 'x');
+        m_server->putFile(QStringLiteral("sounds/A B/A B.png"), body);
+        const QString target = m_dir->filePath(QStringLiteral("Library/sounds/A B/A B.png"));
+        Outcome outcome;
+        QPointer<FileDownloadTask> task = start(QStringLiteral("sounds/A B/A B.png"), target, &outcome);
+        qint64 lastCompleted = 0;
+        qint64 lastTotal = 0;
+        connect(task, &FileDownloadTask::progressChanged, this, [&] {
+            lastCompleted = task->completedUnitCount();
+            lastTotal = task->totalUnitCount();
+        });
+        QTRY_COMPARE(outcome.calls, 1);
+        QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+        QVERIFY(outcome.onMainThread);
+        QCOMPARE(readFile(target), body);
+        QCOMPARE(lastCompleted, body.size());
+        QCOMPARE(lastTotal, body.size());
+        QCOMPARE(m_server->requests().constFirst().encodedPath,
+                 QByteArray("/v0/b/night-bucket/o/sounds%2FA%20B%2FA%20B.png"));
+        QTRY_VERIFY(task.isNull());
+    }
+
+    void replacesExistingFile()
+    {
+        m_server->putFile(QStringLiteral("sounds/a/a.mp3"), "new body");
+        const QString target = m_dir->filePath(QStringLiteral("a.mp3"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old body");
+        old.close();
+        Outcome outcome;
+        start(QStringLiteral("sounds/a/a.mp3"), target, &outcome);
+        QTRY_COMPARE(outcome.calls, 1);
+        QVERIFY(outcome.error.isEmpty());
+        QCOMPARE(readFile(target), QByteArray("new body"));
+    }
+
+    // A failed write leaves a file already there exactly as it was, and no
+    // temporary file beside it.
+    void failureKeepsExistingFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("missing object") << "404";
+        QTest::newRow("server error") << "500";
+        QTest::newRow("connection drops half-way") << "drop";
+        QTest::newRow("unconfigured") << "unconfigured";
+    }
+
+    void failureKeepsExistingFile()
+    {
+        QFETCH(QString, failure);
+        const QString object = QStringLiteral("sounds/a/a.mp3");
+        if (failure != QLatin1String("404"))
+            m_server->putFile(object, QByteArray(100000, 'n'));
+        if (failure == QLatin1String("500"))
+            m_server->failRoute(FakeHostedServer::Route::StorageObject, 500);
+        if (failure == QLatin1String("drop"))
+            m_server->dropHalfway(object);
+        if (failure == QLatin1String("unconfigured"))
+            HostedServices::setConfiguration(std::nullopt);
+
+        const QString folder = m_dir->filePath(QStringLiteral("sounds/a"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile old(folder + QStringLiteral("/a.mp3"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("complete old body");
+        old.close();
+
+        Outcome outcome;
+        start(object, old.fileName(), &outcome);
+        QTRY_COMPARE(outcome.calls, 1);
+        QVERIFY(!outcome.error.isEmpty());
+        QVERIFY(outcome.onMainThread);
+        QVERIFY2(!outcome.error.contains(FakeHostedServer::apiKey), qPrintable(outcome.error));
+        QCOMPARE(readFile(old.fileName()), QByteArray("complete old body"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.mp3")});
+    }
+
+    void failureWritesNoNewFile()
+    {
+        const QString target = m_dir->filePath(QStringLiteral("sounds/b/b.png"));
+        Outcome outcome;
+        start(QStringLiteral("sounds/b/b.png"), target, &outcome);
+        QTRY_COMPARE(outcome.calls, 1);
+        QVERIFY(outcome.error.contains(QLatin1String("404")));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // Started from a worker thread, the ending still arrives on the main thread.
+    void writeFromAnotherThread()
+    {
+        m_server->putFile(QStringLiteral("sounds/c/c.png"), "icon");
+        const QString target = m_dir->filePath(QStringLiteral("sounds/c/c.png"));
+        Outcome outcome;
+        QThread *worker = QThread::create([&] { start(QStringLiteral("sounds/c/c.png"), target, &outcome); });
+        worker->start();
+        QTRY_VERIFY(worker->isFinished());
+        delete worker;
+        QTRY_COMPARE(outcome.calls, 1);
+        QVERIFY(outcome.error.isEmpty());
+        QVERIFY(outcome.onMainThread);
+        QCOMPARE(readFile(target), QByteArray("icon"));
+    }
+
+    void twoWritesOfOneObject()
+    {
+        const QByteArray body(300000, 'z');
+        m_server->putFile(QStringLiteral("sounds/d/d.mp3"), body);
+        const QString target = m_dir->filePath(QStringLiteral("sounds/d/d.mp3"));
+        Outcome first;
+        Outcome second;
+        start(QStringLiteral("sounds/d/d.mp3"), target, &first);
+        start(QStringLiteral("sounds/d/d.mp3"), target, &second);
+        QTRY_COMPARE(first.calls + second.calls, 2);
+        QVERIFY(first.error.isEmpty() && second.error.isEmpty());
+        QCOMPARE(readFile(target), body);
+        QCOMPARE(QDir(m_dir->filePath(QStringLiteral("sounds/d"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("d.mp3")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileStorage)
+#include "tst_filestorage.moc"

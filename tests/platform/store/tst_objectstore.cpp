@@ -1,0 +1,371 @@
+#include "Note.h"
+
+#include "platform/store/FetchedResultsModel.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/store/PersistentContainer.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using Values = QVariantMap;
+Q_DECLARE_METATYPE(std::optional<QStringList>)
+Q_DECLARE_METATYPE(std::optional<QVariantMap>)
+
+class TestObjectStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void valuesSurviveSaveAndReopen_data();
+    void valuesSurviveSaveAndReopen();
+    void fetchSeesUnsavedInsertsAndNotUnsavedDeletes();
+    void contextHandsOutOneObjectPerRecord();
+    void sortedFetch();
+    void childSaveReachesTheViewContextAndDiskOnlyWithItsSave();
+    void childFetchSeesTheViewContextsUnsavedState();
+    void waitingForAChildThatNeedsTheMainThread();
+    void fetchedResultsFollowTheContext();
+    void unreadableStoreIsLeftUntouched_data();
+    void unreadableStoreIsLeftUntouched();
+
+private:
+    std::unique_ptr<PersistentContainer> open(QString *error = nullptr);
+    QString storeFile() const { return m_dir->filePath(QStringLiteral("Notes.sqlite")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestObjectStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+std::unique_ptr<PersistentContainer> TestObjectStore::open(QString *error)
+{
+    auto container = std::make_unique<PersistentContainer>(QStringLiteral("NotesModel"), Note::model(), storeFile());
+    container->loadPersistentStores([error](const QString &failure) {
+        if (error)
+            *error = failure;
+    });
+    return container;
+}
+
+QStringList titles(const QList<Note *> &notes)
+{
+    QStringList result;
+    for (const Note *note : notes)
+        result.append(note->title().value_or(QStringLiteral("<unset>")));
+    return result;
+}
+
+void TestObjectStore::valuesSurviveSaveAndReopen_data()
+{
+    QTest::addColumn<std::optional<QStringList>>("labels");
+    QTest::addColumn<std::optional<QVariantMap>>("weights");
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<float>("volume");
+
+    const QDateTime exactSeconds = QDateTime::fromSecsSinceEpoch(1'700'000'123, Qt::UTC);
+    QTest::newRow("unset lists") << std::optional<QStringList>() << std::optional<QVariantMap>() << QDateTime()
+                                 << 0.0f;
+    QTest::newRow("empty lists") << std::optional<QStringList>(QStringList()) << std::optional<QVariantMap>(QVariantMap())
+                                 << exactSeconds << 1.0f;
+    QTest::newRow("full lists") << std::optional<QStringList>(QStringList{QStringLiteral("b"), QStringLiteral("a"), QString()})
+                                << std::optional<QVariantMap>(QVariantMap{{QStringLiteral("x"), QVariant(0.1f)},
+                                                                          {QStringLiteral("y"), QVariant(0.7f)}})
+                                << exactSeconds.addMSecs(999) << 0.1f;
+    QTest::newRow("odd float") << std::optional<QStringList>(QStringList{QStringLiteral("☽ ⎯")})
+                               << std::optional<QVariantMap>(QVariantMap{{QStringLiteral("z"), QVariant(1.0f / 3.0f)}})
+                               << QDateTime::fromSecsSinceEpoch(0, Qt::UTC) << 0.33333334f;
+}
+
+void TestObjectStore::valuesSurviveSaveAndReopen()
+{
+    QFETCH(std::optional<QStringList>, labels);
+    QFETCH(std::optional<QVariantMap>, weights);
+    QFETCH(QDateTime, date);
+    QFETCH(float, volume);
+    {
+        auto container = open();
+        Note *note = container->viewContext()->insertNew<Note>();
+        note->setLabels(labels);
+        note->setWeights(weights);
+        note->setDate(date.isValid() ? std::optional(date) : std::nullopt);
+        note->setVolume(volume);
+        note->setDuration(1234.5678);
+        note->setPinned(true);
+        QString error;
+        QVERIFY2(container->viewContext()->save(&error), qPrintable(error));
+    }
+    auto container = open();
+    const QList<Note *> notes = container->viewContext()->fetch<Note>({QStringLiteral("Note"), {}});
+    QCOMPARE(notes.size(), 1);
+    const Note *note = notes.first();
+    QCOMPARE(note->labels(), labels);
+    QCOMPARE(note->labels().has_value(), labels.has_value());
+    QCOMPARE(note->weights().has_value(), weights.has_value());
+    if (weights) {
+        QCOMPARE(note->weights()->keys(), weights->keys());
+        for (auto it = weights->cbegin(); it != weights->cend(); ++it)
+            QCOMPARE(note->weights()->value(it.key()).toFloat(), it.value().toFloat());
+    }
+    QCOMPARE(note->date().has_value(), date.isValid());
+    if (date.isValid())
+        QCOMPARE(note->date()->toMSecsSinceEpoch(), date.toMSecsSinceEpoch());
+    QCOMPARE(note->volume(), volume);
+    QCOMPARE(note->duration(), 1234.5678);
+    QCOMPARE(note->pinned(), true);
+    QVERIFY(!note->title().has_value());
+}
+
+void TestObjectStore::fetchSeesUnsavedInsertsAndNotUnsavedDeletes()
+{
+    auto container = open();
+    ObjectContext *context = container->viewContext();
+    for (const char *title : {"kept", "deleted"})
+        context->insertNew<Note>()->setTitle(QString::fromLatin1(title));
+    QVERIFY(context->save());
+    QVERIFY(!context->hasChanges());
+
+    const QList<Note *> saved = context->fetch<Note>({QStringLiteral("Note"), {}});
+    context->deleteObject(saved.at(1));
+    context->insertNew<Note>()->setTitle(QStringLiteral("new"));
+    QVERIFY(context->hasChanges());
+    QCOMPARE(titles(context->fetch<Note>({QStringLiteral("Note"), {}})), (QStringList{"kept", "new"}));
+
+    // Inserted and deleted before any save: it never existed.
+    Note *transient = context->insertNew<Note>();
+    context->deleteObject(transient);
+    QVERIFY(context->save());
+    QCOMPARE(titles(open()->viewContext()->fetch<Note>({QStringLiteral("Note"), {}})), (QStringList{"kept", "new"}));
+}
+
+void TestObjectStore::contextHandsOutOneObjectPerRecord()
+{
+    auto container = open();
+    ObjectContext *context = container->viewContext();
+    Note *inserted = context->insertNew<Note>();
+    QCOMPARE(context->fetch<Note>({QStringLiteral("Note"), {}}), QList<Note *>{inserted});
+    QVERIFY(context->save());
+    const QList<Note *> first = context->fetch<Note>({QStringLiteral("Note"), {}});
+    const QList<Note *> second = context->fetch<Note>({QStringLiteral("Note"), {}});
+    QCOMPARE(first, QList<Note *>{inserted});
+    QCOMPARE(second, first);
+    QCOMPARE(inserted->context(), context);
+
+    QString error;
+    QVERIFY(context->fetch<Note>({QStringLiteral("Other"), {}}, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+}
+
+void TestObjectStore::sortedFetch()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto container = open();
+    ObjectContext *context = container->viewContext();
+    const QList<std::pair<const char *, double>> notes = {
+        {"b", 2}, {"a10", 1}, {nullptr, 1}, {"A", 3}, {"a2", 1}, {"Ä", 2},
+    };
+    for (const auto &[title, duration] : notes) {
+        Note *note = context->insertNew<Note>();
+        if (title)
+            note->setTitle(QString::fromUtf8(title));
+        note->setDuration(duration);
+    }
+    QVERIFY(context->save());
+    const FetchRequest byTitle{QStringLiteral("Note"), {SortDescriptor::localizedStandard(QStringLiteral("title"))}};
+    QCOMPARE(titles(context->fetch<Note>(byTitle)), (QStringList{"<unset>", "A", "Ä", "a2", "a10", "b"}));
+
+    // Equal keys keep the store's order.
+    const FetchRequest byDuration{QStringLiteral("Note"), {SortDescriptor::natural(QStringLiteral("duration"), false)}};
+    QCOMPARE(titles(context->fetch<Note>(byDuration)), (QStringList{"A", "b", "Ä", "a10", "<unset>", "a2"}));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestObjectStore::childSaveReachesTheViewContextAndDiskOnlyWithItsSave()
+{
+    auto container = open();
+    ObjectContext *view = container->viewContext();
+    view->insertNew<Note>()->setTitle(QStringLiteral("changed"));
+    view->insertNew<Note>()->setTitle(QStringLiteral("deleted"));
+    QVERIFY(view->save());
+
+    auto child = view->newChildContext();
+    bool done = false;
+    bool offMainThread = false;
+    QString error;
+    child->perform([&] {
+        offMainThread = QThread::currentThread() != qApp->thread();
+        const QList<Note *> notes = child->fetch<Note>({QStringLiteral("Note"), {}}, &error);
+        if (notes.size() != 2)
+            return;
+        notes[0]->setTitle(QStringLiteral("changed in child"));
+        child->deleteObject(notes[1]);
+        child->insertNew<Note>()->setTitle(QStringLiteral("inserted in child"));
+        if (child->save(&error))
+            done = true;
+    });
+    // The main thread keeps its event loop running while the child works.
+    QTRY_VERIFY2(done, qPrintable(error));
+    QVERIFY(offMainThread);
+
+    const QStringList expected{"changed in child", "inserted in child"};
+    QCOMPARE(titles(view->fetch<Note>({QStringLiteral("Note"), {}})), expected);
+    QVERIFY(view->hasChanges());
+    QCOMPARE(titles(open()->viewContext()->fetch<Note>({QStringLiteral("Note"), {}})),
+             (QStringList{"changed", "deleted"}));
+    QVERIFY(view->save());
+    QCOMPARE(titles(open()->viewContext()->fetch<Note>({QStringLiteral("Note"), {}})), expected);
+}
+
+void TestObjectStore::childFetchSeesTheViewContextsUnsavedState()
+{
+    auto container = open();
+    ObjectContext *view = container->viewContext();
+    Note *saved = view->insertNew<Note>();
+    saved->setTitle(QStringLiteral("saved"));
+    QVERIFY(view->save());
+    saved->setTitle(QStringLiteral("renamed"));
+    view->insertNew<Note>()->setTitle(QStringLiteral("unsaved"));
+
+    auto child = view->newChildContext();
+    QStringList seen;
+    child->performAndWait([&] { seen = titles(child->fetch<Note>({QStringLiteral("Note"), {}})); });
+    QCOMPARE(seen, (QStringList{"renamed", "unsaved"}));
+}
+
+void TestObjectStore::waitingForAChildThatNeedsTheMainThread()
+{
+    auto container = open();
+    ObjectContext *view = container->viewContext();
+    auto child = view->newChildContext();
+    bool saved = false;
+    // The child's save runs partly on the main thread, which is waiting here.
+    child->performAndWait([&] {
+        child->insertNew<Note>()->setTitle(QStringLiteral("from child"));
+        saved = child->save();
+    });
+    QVERIFY(saved);
+    QCOMPARE(titles(view->fetch<Note>({QStringLiteral("Note"), {}})), QStringList{"from child"});
+    child.reset();
+    QVERIFY(view->save());
+}
+
+QStringList titles(const FetchedResultsModel &model)
+{
+    QStringList result;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto *note = qobject_cast<const Note *>(model.data(model.index(row), FetchedResultsModel::ObjectRole).value<QObject *>());
+        result.append(note->title().value_or(QStringLiteral("<unset>")));
+    }
+    return result;
+}
+
+void TestObjectStore::fetchedResultsFollowTheContext()
+{
+    auto container = open();
+    ObjectContext *view = container->viewContext();
+    for (const char *title : {"b", "d"})
+        view->insertNew<Note>()->setTitle(QString::fromLatin1(title));
+    QVERIFY(view->save());
+
+    FetchedResultsModel model(view, {QStringLiteral("Note"), {SortDescriptor::natural(QStringLiteral("title"))}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(model.performFetch());
+    QCOMPARE(titles(model), (QStringList{"b", "d"}));
+
+    Note *c = view->insertNew<Note>();
+    QCOMPARE(titles(model), (QStringList{"<unset>", "b", "d"}));
+    c->setTitle(QStringLiteral("c"));
+    QCOMPARE(titles(model), (QStringList{"b", "c", "d"}));
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    c->setTitle(QStringLiteral("e"));
+    QCOMPARE(titles(model), (QStringList{"b", "d", "e"}));
+    QCOMPARE(moved.size(), 1);
+    c->setPinned(true); // not a sort key: the row stays and reports a change
+    QCOMPARE(titles(model), (QStringList{"b", "d", "e"}));
+    QCOMPARE(changed.last().at(0).toModelIndex().row(), 2);
+
+    view->deleteObject(model.objects().first());
+    QCOMPARE(titles(model), (QStringList{"d", "e"}));
+    QCOMPARE(model.count(), 2);
+
+    // A child's save arrives row by row.
+    auto child = view->newChildContext();
+    bool saved = false;
+    child->perform([&] {
+        const QList<Note *> notes = child->fetch<Note>({QStringLiteral("Note"), {}});
+        for (Note *note : notes) {
+            if (note->title() == QStringLiteral("d"))
+                note->setTitle(QStringLiteral("f"));
+        }
+        child->insertNew<Note>()->setTitle(QStringLiteral("a"));
+        saved = child->save();
+    });
+    QTRY_VERIFY(saved);
+    QCOMPARE(titles(model), (QStringList{"a", "e", "f"}));
+    QVERIFY(view->save());
+    QCOMPARE(titles(model), (QStringList{"a", "e", "f"}));
+}
+
+void TestObjectStore::unreadableStoreIsLeftUntouched_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("setup");
+
+    QTest::newRow("not a database") << QByteArray("these are the user's bytes, not SQLite\n").repeated(200) << QString();
+    QTest::newRow("newer schema") << QByteArray() << QStringLiteral("PRAGMA user_version = 7");
+    QTest::newRow("another app's database") << QByteArray() << QStringLiteral("CREATE TABLE other (x)");
+}
+
+void TestObjectStore::unreadableStoreIsLeftUntouched()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, setup);
+    if (setup.isEmpty()) {
+        QFile file(storeFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    } else {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+            database.setDatabaseName(storeFile());
+            QVERIFY(database.open());
+            QVERIFY(QSqlQuery(database).exec(setup));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("setup"));
+    }
+    QFile file(storeFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    QString loadError;
+    {
+        auto container = open(&loadError);
+        QVERIFY(!loadError.isEmpty());
+        ObjectContext *context = container->viewContext();
+        QString error;
+        QVERIFY(context->fetch<Note>({QStringLiteral("Note"), {}}, &error).isEmpty());
+        QCOMPARE(error, loadError);
+        context->insertNew<Note>();
+        QVERIFY(!context->save(&error));
+        QCOMPARE(error, loadError);
+        QVERIFY(context->hasChanges());
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFile::exists(storeFile() + QStringLiteral("-wal")));
+}
+
+QTEST_GUILESS_MAIN(TestObjectStore)
+#include "tst_objectstore.moc"
