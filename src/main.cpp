@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 #include "app/LunavendrelApp.h"
+#include "app/StartupTask.h"
 #include "app/WindowScreenshot.h"
 #include "library/DataController.h"
 #include "platform/console/Console.h"
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;
+    StartupTask startupTask(dataController.container()->viewContext());
+    startupTask.startAfterFirstFrame(window);
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
     return QGuiApplication::exec();
