@@ -2,8 +2,10 @@
 #include "app/LunavendrelApp.h"
 #include "app/StartupTask.h"
 #include "app/WindowScreenshot.h"
+#include "components/AppFonts.h"
 #include "library/DataController.h"
 #include "platform/console/Console.h"
+#include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
 #include "platform/media/SystemMediaServices.h"
 
@@ -13,6 +15,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
 
 int main(int argc, char *argv[])
@@ -31,6 +34,8 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
+    Device::setMainScreen(options->device);
+    installAppFonts();
 
     // The start-up order: the app value, the launch callback, the window.
     LunavendrelApp app(options->servicesConfigFile);
@@ -39,9 +44,12 @@ int main(int argc, char *argv[])
     // The store is loaded as the window is built, before any screen fetches.
     DataController dataController;
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;
+    // The window is the phone's screen.
+    window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
     StartupTask startupTask(dataController.container()->viewContext());
     startupTask.startAfterFirstFrame(window);
     if (!options->screenshotFile.isEmpty())

@@ -10,7 +10,6 @@
 #include "platform/hosted/RestDocumentDatabase.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QJsonArray>
@@ -88,12 +87,3 @@ void syncThousandNewDocuments(benchmark::State &state)
 BENCHMARK(syncThousandNewDocuments)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

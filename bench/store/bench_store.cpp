@@ -3,7 +3,6 @@
 #include "platform/files/DataLocations.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -91,6 +90,7 @@ BENCHMARK(InsertAndSave10000Sounds)->Unit(benchmark::kMillisecond)->Repetitions(
 void FetchSortedByName(benchmark::State &state)
 {
     const bool fresh = state.range(0) == 1;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTemporaryDir root;
     DataLocations::setRoot(root.path());
     {
@@ -114,13 +114,3 @@ void FetchSortedByName(benchmark::State &state)
 BENCHMARK(FetchSortedByName)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,10 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
     const QCommandLineOption servicesConfig(QStringLiteral("services-config"),
                                             QStringLiteral("Hosted-service configuration to use instead of the package's."),
                                             QStringLiteral("FILE"));
-    parser.addOptions({dataDir, screenshot, after, servicesConfig});
+    const QCommandLineOption device(QStringLiteral("device"),
+                                    QStringLiteral("Phone screen to show: %1.").arg(DeviceProfile::names().join(QStringLiteral(", "))),
+                                    QStringLiteral("CLASS"));
+    parser.addOptions({dataDir, screenshot, after, servicesConfig, device});
 
     QStringList withProgram = arguments;
     withProgram.prepend(QStringLiteral("lunavendrel"));
@@ -40,6 +43,15 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
             *error = QStringLiteral("--after takes a number of seconds, not “%1”.").arg(parser.value(after));
             return std::nullopt;
         }
+    }
+    if (parser.isSet(device)) {
+        const auto profile = DeviceProfile::named(parser.value(device));
+        if (!profile) {
+            *error = QStringLiteral("--device takes one of %1, not “%2”.")
+                         .arg(DeviceProfile::names().join(QStringLiteral(", ")), parser.value(device));
+            return std::nullopt;
+        }
+        options.device = *profile;
     }
     return options;
 }

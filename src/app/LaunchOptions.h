@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/device/DeviceProfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,7 @@ struct LaunchOptions
     QString screenshotFile;     // --screenshot FILE: save the window as a PNG, then quit
     double screenshotAfterSeconds = 1.0; // --after SECONDS
     QString servicesConfigFile; // --services-config FILE: replaces the package's service configuration
+    DeviceProfile device = DeviceProfile::standard(); // --device small|compact|medium|large: the phone screen
 };
 
 // Parses the arguments (without the program name). On bad input returns no

@@ -16,9 +16,6 @@ QString rawValue(SoundType type)
 template<>
 std::optional<SoundType> fromRawValue<SoundType>(const QString &rawValue)
 {
-    for (SoundType type : {SoundType::sound, SoundType::music, SoundType::brainwave}) {
-        if (::rawValue(type) == rawValue)
-            return type;
-    }
-    return std::nullopt;
+    static const SoundType allCases[] = {SoundType::sound, SoundType::music, SoundType::brainwave};
+    return caseWithRawValue(rawValue, allCases);
 }

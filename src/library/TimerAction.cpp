@@ -14,9 +14,6 @@ QString rawValue(TimerAction action)
 template<>
 std::optional<TimerAction> fromRawValue<TimerAction>(const QString &rawValue)
 {
-    for (TimerAction action : {TimerAction::closeApp, TimerAction::stopSounds}) {
-        if (::rawValue(action) == rawValue)
-            return action;
-    }
-    return std::nullopt;
+    static const TimerAction allCases[] = {TimerAction::closeApp, TimerAction::stopSounds};
+    return caseWithRawValue(rawValue, allCases);
 }

@@ -14,9 +14,6 @@ QString rawValue(TimerType type)
 template<>
 std::optional<TimerType> fromRawValue<TimerType>(const QString &rawValue)
 {
-    for (TimerType type : {TimerType::clock, TimerType::countdown}) {
-        if (::rawValue(type) == rawValue)
-            return type;
-    }
-    return std::nullopt;
+    static const TimerType allCases[] = {TimerType::clock, TimerType::countdown};
+    return caseWithRawValue(rawValue, allCases);
 }

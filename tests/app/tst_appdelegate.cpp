@@ -81,6 +81,12 @@ void TestAppDelegate::payloadLines_data()
     QTest::newRow("background, number as message id")
         << Callback::Background << QVariantMap{{QStringLiteral("gcm.message_id"), 42}}
         << QStringLiteral("User Info: [\"gcm.message_id\": 42]\nMessage ID: 42\n");
+    QTest::newRow("background, lists, absent values and a hash")
+        << Callback::Background
+        << QVariantMap{{QStringLiteral("topics"), QStringList{QStringLiteral("A \"b\""), QStringLiteral("C")}},
+                       {QStringLiteral("none"), QVariant()},
+                       {QStringLiteral("extra"), QVariantHash{{QStringLiteral("n"), 3}}}}
+        << QStringLiteral("User Info: [\"extra\": [\"n\": 3], \"none\": nil, \"topics\": [\"A \\\"b\\\"\", \"C\"]]\n");
     QTest::newRow("foreground, empty payload") << Callback::WillPresent << QVariantMap() << QStringLiteral("User Info: [:]\n");
 }
 

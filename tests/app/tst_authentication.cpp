@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -120,11 +119,9 @@ void TestAuthentication::failedSignInIsSilent()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     if (status == 0) {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
+        // Port 0 refuses every connection.
         ServicesConfiguration configuration = m_server->configuration();
-        configuration.signInAddress = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort()));
-        probe.close();
+        configuration.signInAddress = QUrl(QStringLiteral("http://127.0.0.1:0"));
         HostedServices::setConfiguration(configuration);
     }
     m_server->setAnswer([status, body](const RecordingServer::Request &) { return Answer{status, body}; });

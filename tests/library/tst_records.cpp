@@ -6,6 +6,9 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +29,7 @@ private slots:
     void soundVolumes();
     void fileLocations();
     void fetchRequestsReturnOnlyTheirEntity();
+    void qmlBindingsFollowWrites();
     void firstLoadLeavesAnEmptyStoreOnDisk();
 
 private:
@@ -198,6 +202,35 @@ void TestRecords::firstLoadLeavesAnEmptyStoreOnDisk()
     QString error;
     QVERIFY(context()->fetch<Sound>(Sound::fetchRequest(), &error).isEmpty());
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestRecords::qmlBindingsFollowWrites()
+{
+    Sound *sound = context()->insertNew<Sound>();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\n"
+                      "QtObject {\n"
+                      "  required property QtObject sound\n"
+                      "  readonly property string shown: [sound.id, sound.safeName, sound.name, sound.isFavorite,\n"
+                      "      sound.safeTags.length, sound.creationDateInSeconds].join('|')\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> view(component.createWithInitialProperties({{"sound", QVariant::fromValue<QObject *>(sound)}}));
+    QVERIFY2(view, qPrintable(component.errorString()));
+    QCOMPARE(view->property("shown").toString(), QStringLiteral("|☽||false|0|0"));
+
+    sound->setId(QStringLiteral("RAIN"));
+    sound->setName(QStringLiteral("Rain"));
+    sound->setIsFavorite(true);
+    sound->setTags(QStringList{QStringLiteral("new")});
+    sound->setCreationDate(QDateTime::fromSecsSinceEpoch(60, Qt::UTC));
+    QCOMPARE(view->property("shown").toString(), QStringLiteral("RAIN|Rain|Rain|true|1|60"));
+
+    // A write from QML goes through the same checks; null unsets.
+    QVERIFY(QQmlProperty::write(sound, QStringLiteral("name"), QVariant::fromValue(nullptr)));
+    QCOMPARE(sound->name(), std::nullopt);
+    QCOMPARE(view->property("shown").toString(), QStringLiteral("RAIN|☽||true|1|60"));
 }
 
 QTEST_GUILESS_MAIN(TestRecords)

@@ -30,7 +30,8 @@ QString describe(const QVariant &value, bool nested)
         return QString::number(value.toFloat(), 'g', QLocale::FloatingPointShortest);
     case QMetaType::QString:
         return nested ? quoted(value.toString()) : value.toString();
-    case QMetaType::QVariantMap: {
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash: {
         const QVariantMap map = value.toMap();
         if (map.isEmpty())
             return QStringLiteral("[:]");

@@ -30,7 +30,9 @@ bool AnalyticsQueue::open(const QString &databaseName)
     if (!database.open())
         return false;
     QSqlQuery query(database);
-    return query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+    // Each event is its own commit; with the write-ahead log at normal sync a
+    // commit survives the app being killed, without a disk flush per event.
+    return query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
         && query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                                      "name TEXT NOT NULL, properties TEXT NOT NULL, time INTEGER NOT NULL, "
                                      "insert_id TEXT NOT NULL)"))

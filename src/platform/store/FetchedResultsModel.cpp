@@ -14,9 +14,9 @@ FetchedResultsModel::FetchedResultsModel(ObjectContext *context, const FetchRequ
 
 bool FetchedResultsModel::performFetch(QString *error)
 {
-    if (!m_context) {
+    if (!m_context || !m_context->isViewContext()) {
         if (error)
-            *error = QStringLiteral("The context no longer exists.");
+            *error = QStringLiteral("A fetched-results model follows the view context only.");
         return false;
     }
     QString failure;

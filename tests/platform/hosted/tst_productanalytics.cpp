@@ -8,7 +8,6 @@
 #include <QMutex>
 #include <QProcess>
 #include <QSet>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,13 +43,11 @@ private:
     QUrl m_address;
 };
 
-QUrl closedPort()
+// Port 0 takes no connection: every try is refused at once, and no other
+// test's server can ever answer there.
+QUrl unreachable()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    return QUrl(QStringLiteral("http://127.0.0.1:0"));
 }
 
 QJsonArray batchOf(const RecordingServer::Request &request)
@@ -94,9 +91,9 @@ private:
         options.storageDirectory = m_dir->path();
         options.clock = m_clock;
         options.maximumQueuedEvents = maximumEvents;
-        auto client = std::make_unique<ProductAnalytics>(std::move(options));
         // The first flush is scheduled once the client's thread runs.
         const int before = m_clock->scheduledCount();
+        auto client = std::make_unique<ProductAnalytics>(std::move(options));
         if (!QTest::qWaitFor([&] { return m_clock->scheduledCount() > before; }, 5000))
             qFatal("The analytics client never scheduled its first flush.");
         return client;
@@ -167,7 +164,7 @@ void TestProductAnalytics::eventsGoOutInBatchesEveryFlushInterval()
     QCOMPARE(insertIds.size(), 55);
 
     // The queue is empty: the next interval sends nothing.
-    QCOMPARE(m_clock->latestDue(), startMs + 2 * minute);
+    QTRY_COMPARE(m_clock->latestDue(), startMs + 2 * minute);
     client->track(QStringLiteral("Selected Timer"));
     m_clock->advance(minute);
     QTRY_COMPARE(m_server->requests().size(), 3);
@@ -176,7 +173,7 @@ void TestProductAnalytics::eventsGoOutInBatchesEveryFlushInterval()
 
 void TestProductAnalytics::nothingIsLostWhileTheServerIsDown_data()
 {
-    QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<int>("status");
     QTest::newRow("connection refused") << true << 0;
     QTest::newRow("server error") << false << 503;
@@ -186,10 +183,10 @@ void TestProductAnalytics::nothingIsLostWhileTheServerIsDown_data()
 
 void TestProductAnalytics::nothingIsLostWhileTheServerIsDown()
 {
-    QFETCH(bool, unreachable);
+    QFETCH(bool, refused);
     QFETCH(int, status);
-    if (unreachable)
-        m_address.set(closedPort());
+    if (refused)
+        m_address.set(unreachable());
     else
         m_server->setAnswer([status](const RecordingServer::Request &) { return RecordingServer::Answer{status, {}}; });
 
@@ -202,7 +199,7 @@ void TestProductAnalytics::nothingIsLostWhileTheServerIsDown()
     QTRY_COMPARE(m_clock->latestDue(), startMs + minute + 10'000);
     m_clock->advance(10'000);
     QTRY_COMPARE(m_clock->latestDue(), startMs + minute + 30'000);
-    if (!unreachable)
+    if (!refused)
         QCOMPARE(m_server->requests().size(), 2);
 
     m_address.set(m_server->address());
@@ -293,7 +290,7 @@ void TestProductAnalytics::exitFlushSendsAtOnce()
     QVERIFY(flushFromAnotherThread(*client));
     QCOMPARE(eventNames(m_server->requests()), QStringList{QStringLiteral("Last")});
 
-    m_address.set(closedPort());
+    m_address.set(unreachable());
     client->track(QStringLiteral("Offline"));
     QVERIFY(!flushFromAnotherThread(*client));
 }
@@ -305,7 +302,7 @@ static int runKilledRun(const QString &directory)
     ProductAnalytics::Options options;
     options.projectToken = token;
     options.instanceName = QStringLiteral("killed");
-    options.serverAddress = [address = closedPort()] { return address; };
+    options.serverAddress = [address = unreachable()] { return address; };
     options.storageDirectory = directory;
     auto client = std::make_unique<ProductAnalytics>(std::move(options));
     for (const char *name : {"One", "Two", "Three"})

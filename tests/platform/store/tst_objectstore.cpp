@@ -58,6 +58,14 @@ std::unique_ptr<PersistentContainer> TestObjectStore::open(QString *error)
     return container;
 }
 
+const FetchRequest allNotes{QStringLiteral("Note"), {}};
+
+void insertNotes(ObjectContext *context, const QStringList &titles)
+{
+    for (const QString &title : titles)
+        context->insertNew<Note>()->setTitle(title);
+}
+
 QStringList titles(const QList<Note *> &notes)
 {
     QStringList result;
@@ -106,7 +114,7 @@ void TestObjectStore::valuesSurviveSaveAndReopen()
         QVERIFY2(container->viewContext()->save(&error), qPrintable(error));
     }
     auto container = open();
-    const QList<Note *> notes = container->viewContext()->fetch<Note>({QStringLiteral("Note"), {}});
+    const QList<Note *> notes = container->viewContext()->fetch<Note>(allNotes);
     QCOMPARE(notes.size(), 1);
     const Note *note = notes.first();
     QCOMPARE(note->labels(), labels);
@@ -130,22 +138,21 @@ void TestObjectStore::fetchSeesUnsavedInsertsAndNotUnsavedDeletes()
 {
     auto container = open();
     ObjectContext *context = container->viewContext();
-    for (const char *title : {"kept", "deleted"})
-        context->insertNew<Note>()->setTitle(QString::fromLatin1(title));
+    insertNotes(context, {"kept", "deleted"});
     QVERIFY(context->save());
     QVERIFY(!context->hasChanges());
 
-    const QList<Note *> saved = context->fetch<Note>({QStringLiteral("Note"), {}});
+    const QList<Note *> saved = context->fetch<Note>(allNotes);
     context->deleteObject(saved.at(1));
     context->insertNew<Note>()->setTitle(QStringLiteral("new"));
     QVERIFY(context->hasChanges());
-    QCOMPARE(titles(context->fetch<Note>({QStringLiteral("Note"), {}})), (QStringList{"kept", "new"}));
+    QCOMPARE(titles(context->fetch<Note>(allNotes)), (QStringList{"kept", "new"}));
 
     // Inserted and deleted before any save: it never existed.
     Note *transient = context->insertNew<Note>();
     context->deleteObject(transient);
     QVERIFY(context->save());
-    QCOMPARE(titles(open()->viewContext()->fetch<Note>({QStringLiteral("Note"), {}})), (QStringList{"kept", "new"}));
+    QCOMPARE(titles(open()->viewContext()->fetch<Note>(allNotes)), (QStringList{"kept", "new"}));
 }
 
 void TestObjectStore::contextHandsOutOneObjectPerRecord()
@@ -153,10 +160,10 @@ void TestObjectStore::contextHandsOutOneObjectPerRecord()
     auto container = open();
     ObjectContext *context = container->viewContext();
     Note *inserted = context->insertNew<Note>();
-    QCOMPARE(context->fetch<Note>({QStringLiteral("Note"), {}}), QList<Note *>{inserted});
+    QCOMPARE(context->fetch<Note>(allNotes), QList<Note *>{inserted});
     QVERIFY(context->save());
-    const QList<Note *> first = context->fetch<Note>({QStringLiteral("Note"), {}});
-    const QList<Note *> second = context->fetch<Note>({QStringLiteral("Note"), {}});
+    const QList<Note *> first = context->fetch<Note>(allNotes);
+    const QList<Note *> second = context->fetch<Note>(allNotes);
     QCOMPARE(first, QList<Note *>{inserted});
     QCOMPARE(second, first);
     QCOMPARE(inserted->context(), context);
@@ -194,8 +201,7 @@ void TestObjectStore::childSaveReachesTheViewContextAndDiskOnlyWithItsSave()
 {
     auto container = open();
     ObjectContext *view = container->viewContext();
-    view->insertNew<Note>()->setTitle(QStringLiteral("changed"));
-    view->insertNew<Note>()->setTitle(QStringLiteral("deleted"));
+    insertNotes(view, {"changed", "deleted"});
     QVERIFY(view->save());
 
     auto child = view->newChildContext();
@@ -204,7 +210,7 @@ void TestObjectStore::childSaveReachesTheViewContextAndDiskOnlyWithItsSave()
     QString error;
     child->perform([&] {
         offMainThread = QThread::currentThread() != qApp->thread();
-        const QList<Note *> notes = child->fetch<Note>({QStringLiteral("Note"), {}}, &error);
+        const QList<Note *> notes = child->fetch<Note>(allNotes, &error);
         if (notes.size() != 2)
             return;
         notes[0]->setTitle(QStringLiteral("changed in child"));
@@ -218,12 +224,12 @@ void TestObjectStore::childSaveReachesTheViewContextAndDiskOnlyWithItsSave()
     QVERIFY(offMainThread);
 
     const QStringList expected{"changed in child", "inserted in child"};
-    QCOMPARE(titles(view->fetch<Note>({QStringLiteral("Note"), {}})), expected);
+    QCOMPARE(titles(view->fetch<Note>(allNotes)), expected);
     QVERIFY(view->hasChanges());
-    QCOMPARE(titles(open()->viewContext()->fetch<Note>({QStringLiteral("Note"), {}})),
+    QCOMPARE(titles(open()->viewContext()->fetch<Note>(allNotes)),
              (QStringList{"changed", "deleted"}));
     QVERIFY(view->save());
-    QCOMPARE(titles(open()->viewContext()->fetch<Note>({QStringLiteral("Note"), {}})), expected);
+    QCOMPARE(titles(open()->viewContext()->fetch<Note>(allNotes)), expected);
 }
 
 void TestObjectStore::childFetchSeesTheViewContextsUnsavedState()
@@ -238,7 +244,7 @@ void TestObjectStore::childFetchSeesTheViewContextsUnsavedState()
 
     auto child = view->newChildContext();
     QStringList seen;
-    child->performAndWait([&] { seen = titles(child->fetch<Note>({QStringLiteral("Note"), {}})); });
+    child->performAndWait([&] { seen = titles(child->fetch<Note>(allNotes)); });
     QCOMPARE(seen, (QStringList{"renamed", "unsaved"}));
 }
 
@@ -254,7 +260,7 @@ void TestObjectStore::waitingForAChildThatNeedsTheMainThread()
         saved = child->save();
     });
     QVERIFY(saved);
-    QCOMPARE(titles(view->fetch<Note>({QStringLiteral("Note"), {}})), QStringList{"from child"});
+    QCOMPARE(titles(view->fetch<Note>(allNotes)), QStringList{"from child"});
     child.reset();
     QVERIFY(view->save());
 }
@@ -273,8 +279,7 @@ void TestObjectStore::fetchedResultsFollowTheContext()
 {
     auto container = open();
     ObjectContext *view = container->viewContext();
-    for (const char *title : {"b", "d"})
-        view->insertNew<Note>()->setTitle(QString::fromLatin1(title));
+    insertNotes(view, {"b", "d"});
     QVERIFY(view->save());
 
     FetchedResultsModel model(view, {QStringLiteral("Note"), {SortDescriptor::natural(QStringLiteral("title"))}});
@@ -303,7 +308,7 @@ void TestObjectStore::fetchedResultsFollowTheContext()
     auto child = view->newChildContext();
     bool saved = false;
     child->perform([&] {
-        const QList<Note *> notes = child->fetch<Note>({QStringLiteral("Note"), {}});
+        const QList<Note *> notes = child->fetch<Note>(allNotes);
         for (Note *note : notes) {
             if (note->title() == QStringLiteral("d"))
                 note->setTitle(QStringLiteral("f"));
@@ -355,7 +360,7 @@ void TestObjectStore::unreadableStoreIsLeftUntouched()
         QVERIFY(!loadError.isEmpty());
         ObjectContext *context = container->viewContext();
         QString error;
-        QVERIFY(context->fetch<Note>({QStringLiteral("Note"), {}}, &error).isEmpty());
+        QVERIFY(context->fetch<Note>(allNotes, &error).isEmpty());
         QCOMPARE(error, loadError);
         context->insertNew<Note>();
         QVERIFY(!context->save(&error));

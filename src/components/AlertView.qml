@@ -1,0 +1,69 @@
+import QtQuick
+import Lunavendrel.Components
+import QtQuick.Layouts
+
+// The content of a warning or confirmation sheet: a close button, a title, an
+// explanation and up to two buttons side by side. It draws no background: the
+// sheet's shows through. The close button emits `dismiss`; the buttons only
+// run their own actions.
+Item {
+    id: root
+
+    property string title
+    property string text
+    property AlertViewButton leftButton: null
+    property AlertViewButton rightButton: null
+
+    signal dismiss()
+
+    implicitWidth: Device.screenWidth
+    implicitHeight: column.implicitHeight
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 0
+
+        XButtonLabel {
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignLeft
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.dismiss()
+            }
+        }
+
+        Text {
+            Layout.topMargin: 20
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.title
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 23 : 22
+            font.weight: Font.DemiBold
+        }
+
+        Text {
+            Layout.topMargin: 10
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.text
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 17 : 16
+        }
+
+        RowLayout {
+            Layout.topMargin: 40
+            Layout.bottomMargin: 40
+            Layout.fillWidth: true
+            spacing: 20
+            children: [root.leftButton, root.rightButton].filter(button => button !== null)
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Loads the app's font family from the package and makes it the default font
+// of every view. Call once the application object exists.
+void installAppFonts();

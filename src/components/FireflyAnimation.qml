@@ -1,0 +1,86 @@
+import QtQuick
+import Lunavendrel.Components
+
+// The "new" marker: two glowing yellow dots that swing back and forth around
+// their resting places for as long as they are shown. Each time the view
+// appears, each dot draws a new target up to 7 points left or right and
+// 5 points up or down, and swings between where it was and that target.
+Item {
+    id: root
+
+    readonly property real horizontalRange: 7
+    readonly property real verticalRange: 5
+    readonly property color yellow: "#FFD60A"
+
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+
+    component Firefly: Item {
+        id: dot
+
+        required property real size
+        property real xOffset: 2
+        property real yOffset: 2
+        property real startX: 2
+        property real startY: 2
+
+        width: size
+        height: size
+        transform: Translate { x: dot.xOffset; y: dot.yOffset }
+
+        // The glow: fainter discs around the dot.
+        Repeater {
+            model: [{ "spread": 6, "alpha": 0.18 }, { "spread": 3, "alpha": 0.4 }, { "spread": 0, "alpha": 1 }]
+            Rectangle {
+                id: glow
+                required property var modelData
+                anchors.centerIn: parent
+                width: dot.size + glow.modelData.spread
+                height: width
+                radius: width / 2
+                color: root.yellow
+                opacity: glow.modelData.alpha
+            }
+        }
+
+        function drift() {
+            dot.startX = dot.xOffset
+            dot.startY = dot.yOffset
+            swing.stop()
+            targetX.to = (Math.random() * 2 - 1) * root.horizontalRange
+            targetY.to = (Math.random() * 2 - 1) * root.verticalRange
+            swing.start()
+        }
+
+        SequentialAnimation {
+            id: swing
+            loops: Animation.Infinite
+
+            ParallelAnimation {
+                NumberAnimation { id: targetX; target: dot; property: "xOffset"; from: dot.startX; duration: 2000; easing.type: Easing.InOutQuad }
+                NumberAnimation { id: targetY; target: dot; property: "yOffset"; from: dot.startY; duration: 2000; easing.type: Easing.InOutQuad }
+            }
+            ParallelAnimation {
+                NumberAnimation { target: dot; property: "xOffset"; to: dot.startX; duration: 2000; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: dot; property: "yOffset"; to: dot.startY; duration: 2000; easing.type: Easing.InOutQuad }
+            }
+        }
+    }
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        spacing: 4
+
+        Firefly { id: small; size: 2.5; anchors.horizontalCenter: parent.horizontalCenter }
+        Firefly { id: large; size: 3.5; anchors.horizontalCenter: parent.horizontalCenter }
+    }
+
+    function drift() {
+        small.drift()
+        large.drift()
+    }
+
+    Component.onCompleted: drift()
+    onVisibleChanged: if (visible) drift()
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Lunavendrel.Components
+
+// The rounded search box: a magnifier, the placeholder `emptyStateText` while
+// the field is empty and unfocused, and a one-line field. `text` is the
+// caller's search text: an object with a `value`, written as the user types.
+Item {
+    id: root
+
+    property QtObject text
+    property string emptyStateText
+    readonly property bool isFocused: field.activeFocus
+
+    readonly property real horizontalPadding: Device.isLargeScreen ? 20 : 15
+    readonly property real verticalPadding: Device.isLargeScreen ? 20 : 18
+    readonly property string currentText: root.text ? String(root.text.value) : ""
+
+    implicitWidth: Device.screenWidth - 40
+    implicitHeight: boxRow.implicitHeight + 2 * verticalPadding
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Device.isLargeScreen ? 10 : 8
+        color: Colors.Sodalite
+    }
+
+    Row {
+        id: boxRow
+        x: root.horizontalPadding
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+
+        AssetImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Device.isLargeScreen ? 17 : 16
+            height: width
+            name: "search"
+            color: Colors.Snow
+        }
+
+        Text {
+            id: placeholder
+            objectName: "placeholder"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !root.isFocused && root.currentText.length === 0
+            text: root.emptyStateText
+            color: Colors.Snow
+            font: field.font
+        }
+    }
+
+    TextInput {
+        id: field
+        objectName: "field"
+        anchors.fill: parent
+        anchors.leftMargin: root.horizontalPadding + 31
+        anchors.rightMargin: root.horizontalPadding
+        anchors.topMargin: root.verticalPadding
+        anchors.bottomMargin: root.verticalPadding
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        selectByMouse: true
+        color: Colors.Snow
+        selectionColor: Colors.Mushroom
+        font.pixelSize: Device.isLargeScreen ? 15 : 14
+        text: root.currentText
+        onTextEdited: if (root.text) root.text.value = text
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Lunavendrel.Components
+import QtQuick.Layouts
+
+// A settings row with a title, an optional description and a switch. `isOn`
+// is the caller's flag: an object with a `value` (an AppStorage for a
+// setting). The switch writes it; a tap also gives a light haptic while
+// haptics are on.
+Item {
+    id: root
+
+    property QtObject isOn
+    property string title
+    property string description
+
+    implicitWidth: texts.implicitWidth + 20 + toggle.implicitWidth
+    implicitHeight: Math.max(texts.implicitHeight, toggle.implicitHeight)
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 20
+
+        ColumnLayout {
+            id: texts
+            Layout.fillWidth: true
+            spacing: 10
+
+            Text {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: root.title
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 18 : 16
+                font.weight: Font.Medium
+            }
+
+            Text {
+                visible: root.description.length > 0
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: root.description
+                color: Colors.Rock
+                font.pixelSize: Device.isLargeScreen ? 16 : 14
+            }
+        }
+
+        ToggleSwitch {
+            id: toggle
+            objectName: "toggle"
+            checked: root.isOn ? Boolean(root.isOn.value) : false
+            onToggled: if (root.isOn) root.isOn.value = checked
+            onClicked: HapticFeedback.lightImpact()
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#include "platform/device/SystemOpen.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace Device {
+
+void openURL(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative())
+        return;
+    QDesktopServices::openUrl(url);
+}
+
+void openAppSettings()
+{
+    // The desktop's settings centre has a page per installed app.
+    const QString settingsCentre = QStandardPaths::findExecutable(QStringLiteral("gnome-control-center"));
+    if (settingsCentre.isEmpty())
+        return;
+    QProcess::startDetached(settingsCentre, {QStringLiteral("applications"), QStringLiteral("lunavendrel")});
+}
+
+} // namespace Device

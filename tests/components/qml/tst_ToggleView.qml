@@ -1,0 +1,77 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Components
+import Lunavendrel.Settings
+
+// Touch needs a visible parent: the objects under test live in `scene`.
+Item {
+    id: scene
+    width: 430
+    height: 200
+
+    TestCase {
+        id: testCase
+        name: "ToggleView"
+        when: windowShown
+
+        AppStorage {
+            id: hapticSetting
+            key: "isHapticTouchEnabled"
+            defaultValue: true
+        }
+
+        Component {
+            id: row
+            ToggleView {
+                width: 390
+                title: "Play with other apps"
+                isOn: QtObject { property bool value: false }
+            }
+        }
+
+        function toggleOf(view) {
+            return findChild(view, "toggle")
+        }
+
+        function test_oneLightHapticPerTapWhileEnabled_data() {
+            return [
+                { tag: "enabled", enabled: true, haptics: 3 },
+                { tag: "disabled", enabled: false, haptics: 0 },
+            ]
+        }
+
+        function test_oneLightHapticPerTapWhileEnabled(data) {
+            hapticSetting.value = data.enabled
+            const view = createTemporaryObject(row, scene)
+            waitForRendering(view)
+            haptics.start()
+
+            for (let tap = 1; tap <= 3; ++tap) {
+                mouseClick(toggleOf(view))
+                compare(view.isOn.value, tap % 2 === 1, "the switch flips its flag")
+            }
+            compare(haptics.lightImpacts(), data.haptics)
+            compare(haptics.total(), data.haptics)
+        }
+
+        function test_settingIsReadAtTheMomentOfTheTap() {
+            hapticSetting.value = false
+            const view = createTemporaryObject(row, scene)
+            waitForRendering(view)
+            haptics.start()
+
+            mouseClick(toggleOf(view))
+            hapticSetting.value = true
+            mouseClick(toggleOf(view))
+            compare(haptics.lightImpacts(), 1)
+        }
+
+        function test_followsItsFlagWhenAnotherScreenWritesIt() {
+            const view = createTemporaryObject(row, scene, { isOn: hapticSetting })
+            hapticSetting.value = false
+            verify(!toggleOf(view).checked)
+            hapticSetting.value = true
+            verify(toggleOf(view).checked)
+        }
+    }
+}

@@ -1,0 +1,246 @@
+#include "components/ByteCountFormat.h"
+#include "components/NamedColor.h"
+#include "components/RectCorner.h"
+#include "components/SliderMapping.h"
+#include "components/TextLength.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+
+class TestComponentLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatByteCount_data();
+    void formatByteCount();
+    void cornerUnion_data();
+    void cornerUnion();
+    void roundedCornerPathRoundsOnlyTheChosenCorners_data();
+    void roundedCornerPathRoundsOnlyTheChosenCorners();
+    void sliderValue_data();
+    void sliderValue();
+    void characterCounts_data();
+    void characterCounts();
+    void paletteHasEveryColour();
+    void animationFilesUseTheKeyframeFormThePlayerReads_data();
+    void animationFilesUseTheKeyframeFormThePlayerReads();
+};
+
+void TestComponentLogic::formatByteCount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QString>("text");
+
+    const QList<std::pair<qint64, QString>> table{
+        {-1, "-1 Bytes"},
+        {0, "0 Bytes"},
+        {999, "999 Bytes"},
+        {1000, "1.00 KB"},
+        {1500, "1.50 KB"},
+        {999'999, "1000.00 KB"},
+        {1'000'000, "1.00 MB"},
+        {999'999'999, "1000.00 MB"},
+        {1'250'000'000, "1.25 GB"},
+        {5'000'000'000'000, "5000.00 GB"},
+    };
+    // Locales that write a decimal comma or group digits must not change the text.
+    for (const QString locale : {"C", "de_DE", "fr_FR", "ar_EG"}) {
+        for (const auto &[count, text] : table)
+            QTest::addRow("%s %lld", qPrintable(locale), count) << locale << count << text;
+    }
+}
+
+void TestComponentLogic::formatByteCount()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint64, count);
+    QFETCH(QString, text);
+
+    QLocale::setDefault(QLocale(locale));
+    std::setlocale(LC_ALL, (locale + ".UTF-8").toUtf8().constData());
+    const QString formatted = ::formatByteCount(count);
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(formatted, text);
+}
+
+void TestComponentLogic::cornerUnion_data()
+{
+    QTest::addColumn<QList<RectCorners>>("sets");
+    QTest::addColumn<RectCorners>("expected");
+
+    QTest::newRow("empty list") << QList<RectCorners>{} << RectCorners{};
+    QTest::newRow("top corners") << QList<RectCorners>{RectCorner::topLeft, RectCorner::topRight}
+                                 << (RectCorner::topLeft | RectCorner::topRight);
+    QTest::newRow("all corners") << QList<RectCorners>{allCorners} << allCorners;
+    QTest::newRow("a corner twice") << QList<RectCorners>{RectCorner::bottomLeft, RectCorner::bottomLeft}
+                                    << RectCorners(RectCorner::bottomLeft);
+    QTest::newRow("overlapping sets") << QList<RectCorners>{RectCorner::topLeft | RectCorner::bottomLeft, allCorners}
+                                      << allCorners;
+}
+
+void TestComponentLogic::cornerUnion()
+{
+    QFETCH(QList<RectCorners>, sets);
+    QFETCH(RectCorners, expected);
+    QCOMPARE(unionOf(sets), expected);
+}
+
+void TestComponentLogic::roundedCornerPathRoundsOnlyTheChosenCorners_data()
+{
+    QTest::addColumn<RectCorners>("corners");
+    QTest::addColumn<qreal>("radius");
+
+    QTest::newRow("none") << RectCorners{} << 20.0;
+    QTest::newRow("top") << (RectCorner::topLeft | RectCorner::topRight) << 20.0;
+    QTest::newRow("all") << allCorners << 20.0;
+    QTest::newRow("diagonal") << (RectCorner::topLeft | RectCorner::bottomRight) << 20.0;
+    QTest::newRow("radius beyond half the height") << allCorners << 500.0;
+}
+
+void TestComponentLogic::roundedCornerPathRoundsOnlyTheChosenCorners()
+{
+    QFETCH(RectCorners, corners);
+    QFETCH(qreal, radius);
+
+    const QRectF rect(0, 0, 200, 60);
+    const QPainterPath path = roundedCornerPath(rect, radius, corners);
+    const QList<std::pair<RectCorner, QPointF>> cornerPoints{
+        {RectCorner::topLeft, {1, 1}},
+        {RectCorner::topRight, {199, 1}},
+        {RectCorner::bottomLeft, {1, 59}},
+        {RectCorner::bottomRight, {199, 59}},
+    };
+    for (const auto &[corner, point] : cornerPoints)
+        QCOMPARE(path.contains(point), !corners.testFlag(corner));
+    QVERIFY(path.contains(rect.center()));
+    // The edges stay straight between the corners.
+    QVERIFY(path.contains(QPointF(100, 1)));
+    QVERIFY(path.contains(QPointF(1, 30)));
+    QCOMPARE(path.boundingRect(), rect);
+}
+
+void TestComponentLogic::sliderValue_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<float>("lower");
+    QTest::addColumn<float>("upper");
+    QTest::addColumn<float>("value");
+
+    QTest::newRow("left end") << 0.0 << 200.0 << 0.f << 1.f << 0.f;
+    QTest::newRow("middle") << 100.0 << 200.0 << 0.f << 1.f << 0.5f;
+    QTest::newRow("right end") << 200.0 << 200.0 << 0.f << 1.f << 1.f;
+    QTest::newRow("beyond the right end") << 260.0 << 200.0 << 0.f << 1.f << 1.f;
+    QTest::newRow("beyond the left end") << -30.0 << 200.0 << 0.f << 1.f << 0.f;
+    QTest::newRow("other bounds") << 50.0 << 200.0 << 0.2f << 1.f << 0.4f;
+    QTest::newRow("no width, no movement") << 0.0 << 0.0 << 0.f << 1.f << 0.f;
+    QTest::newRow("no width, a touch to the right") << 10.0 << 0.0 << 0.f << 1.f << 1.f;
+}
+
+void TestComponentLogic::sliderValue()
+{
+    QFETCH(double, x);
+    QFETCH(double, width);
+    QFETCH(float, lower);
+    QFETCH(float, upper);
+    QFETCH(float, value);
+    QCOMPARE(::sliderValue(x, width, lower, upper), value);
+}
+
+void TestComponentLogic::characterCounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("firstThree");
+
+    QTest::newRow("empty") << QString() << 0 << QString();
+    QTest::newRow("plain") << QString("Rainfall") << 8 << QString("Rai");
+    QTest::newRow("combining accent") << QString::fromUtf8("e\u0301te\u0301s") << 4 << QString::fromUtf8("e\u0301te\u0301");
+    QTest::newRow("emoji") << QString::fromUtf8("🌧️🌙👩‍👩‍👧x") << 4 << QString::fromUtf8("🌧️🌙👩‍👩‍👧");
+    QTest::newRow("shorter than three") << QString("ab") << 2 << QString("ab");
+}
+
+void TestComponentLogic::characterCounts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, firstThree);
+    QCOMPARE(characterCount(text), count);
+    QCOMPARE(firstCharacters(text, 3), firstThree);
+}
+
+void TestComponentLogic::paletteHasEveryColour()
+{
+    for (int name = int(NamedColor::Mushroom); name <= int(NamedColor::Rock); ++name) {
+        const QColor color = namedColor(NamedColor(name));
+        QVERIFY2(color.isValid() && color.alpha() == 255, qPrintable(QString::number(name)));
+    }
+    // An always-dark app: light text on a dark background.
+    QVERIFY(namedColor(NamedColor::Snow).lightnessF() > 0.9);
+    QVERIFY(namedColor(NamedColor::Void).lightnessF() < 0.1);
+}
+
+void TestComponentLogic::animationFilesUseTheKeyframeFormThePlayerReads_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("MixPlayingLottie") << "MixPlayingLottie";
+    QTest::newRow("CheckmarkLottie") << "CheckmarkLottie";
+}
+
+// The player reads only the older keyframe form: every segment carries its
+// start and end values, and the last keyframe holds only its time.
+void TestComponentLogic::animationFilesUseTheKeyframeFormThePlayerReads()
+{
+    QFETCH(QString, name);
+    QFile file(QDir(LUNAVENDREL_PACKAGE_RESOURCES_DIR).filePath(name + ".json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    int animatedValues = 0;
+    const std::function<void(const QJsonValue &)> visit = [&](const QJsonValue &value) {
+        if (value.isArray()) {
+            for (const QJsonValue &item : value.toArray())
+                visit(item);
+            return;
+        }
+        if (!value.isObject())
+            return;
+        const QJsonObject object = value.toObject();
+        if (object.value("a").toInt() == 1 && object.value("k").isArray()) {
+            ++animatedValues;
+            const QJsonArray keyframes = object.value("k").toArray();
+            QVERIFY(keyframes.size() >= 2);
+            double previousTime = -1;
+            for (qsizetype i = 0; i < keyframes.size(); ++i) {
+                const QJsonObject keyframe = keyframes.at(i).toObject();
+                QVERIFY(keyframe.value("t").toDouble() > previousTime);
+                previousTime = keyframe.value("t").toDouble();
+                if (i + 1 < keyframes.size())
+                    QVERIFY(keyframe.contains("s") && keyframe.contains("e"));
+                else
+                    QCOMPARE(keyframe.keys(), QStringList{"t"});
+            }
+        }
+        for (const QJsonValue &child : object)
+            visit(child);
+    };
+    visit(document.object());
+    QVERIFY(animatedValues > 0);
+    QVERIFY(document.object().value("op").toDouble() > document.object().value("ip").toDouble());
+}
+
+QTEST_GUILESS_MAIN(TestComponentLogic)
+#include "tst_componentlogic.moc"
