@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/AudioMixerNode.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioRenderGraph.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-class AudioOutput;
 class AudioPlayerNode;
 
 // The audio graph: player nodes attached to the engine and connected to its

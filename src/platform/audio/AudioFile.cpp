@@ -119,63 +119,73 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         return false;
     }
 
-    // Decode in the file's own rate and channel count.
-    const bool resamples = m_sourceRate != long(processingFormat().sampleRate);
-    const qint64 sourceFramesWanted = resamples
-        ? m_sourceLength
-        : std::min<qint64>(m_sourceLength, buffer.frameCapacity());
-    std::vector<float> source;
-    try {
-        source.resize(size_t(sourceFramesWanted) * size_t(m_sourceChannels));
-    } catch (const std::bad_alloc &) {
-        setError(error, QStringLiteral("Not enough memory to decode the file."));
-        return false;
-    }
-    const size_t bytesWanted = source.size() * sizeof(float);
-    size_t bytesRead = 0;
-    bool failed = false;
-    while (bytesRead < bytesWanted) {
-        size_t done = 0;
-        const int result = mpg123_read(mh, reinterpret_cast<unsigned char *>(source.data()) + bytesRead,
-                                       bytesWanted - bytesRead, &done);
-        bytesRead += done;
-        if (result == MPG123_DONE)
-            break;
-        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
-            setError(error, mpg123Error(mh));
-            failed = true;
-            break;
-        }
-        if (done == 0 && result == MPG123_OK)
-            break;
-    }
-    const size_t sourceFrames = bytesRead / (sizeof(float) * size_t(m_sourceChannels));
-
-    // Convert to 44.1 kHz, then spread mono to both channels, in place.
+    // Frames go into the buffer with the file's channel count (mono packed at
+    // the front) and are spread to stereo at the end. Other rates pass through
+    // the resampler in chunks, so no second copy of the whole file is made.
+    const size_t channels = size_t(m_sourceChannels);
+    const size_t capacity = buffer.frameCapacity();
     float *out = buffer.data();
-    size_t frames = 0;
-    if (resamples) {
+    size_t written = 0;
+    std::unique_ptr<soxr, decltype(&soxr_delete)> resampler(nullptr, soxr_delete);
+    if (m_sourceRate != long(processingFormat().sampleRate)) {
         const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
         const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-        size_t consumed = 0;
-        const soxr_error_t soxrError = soxr_oneshot(double(m_sourceRate), processingFormat().sampleRate,
-                                                    unsigned(m_sourceChannels), source.data(), sourceFrames,
-                                                    &consumed, out, buffer.frameCapacity(), &frames, &io,
-                                                    &quality, nullptr);
+        soxr_error_t soxrError = nullptr;
+        resampler.reset(soxr_create(double(m_sourceRate), processingFormat().sampleRate, unsigned(channels),
+                                    &soxrError, &io, &quality, nullptr));
         if (soxrError) {
             setError(error, QString::fromUtf8(soxrError));
             return false;
         }
-    } else {
-        frames = std::min<size_t>(sourceFrames, buffer.frameCapacity());
-        std::copy_n(source.data(), frames * size_t(m_sourceChannels), out);
     }
-    if (m_sourceChannels == 1) {
-        for (size_t i = frames; i-- > 0;) {
+    std::vector<float> chunk(resampler ? 16384 * channels : 0);
+
+    bool failed = false;
+    bool ended = false;
+    while (written < capacity && !ended) {
+        float *target = resampler ? chunk.data() : out + written * channels;
+        const size_t frameRoom = resampler ? chunk.size() / channels : capacity - written;
+        size_t bytes = 0;
+        const int result = mpg123_read(mh, reinterpret_cast<unsigned char *>(target),
+                                       frameRoom * channels * sizeof(float), &bytes);
+        const size_t frames = bytes / (channels * sizeof(float));
+        if (result == MPG123_DONE || (result == MPG123_OK && bytes == 0)) {
+            ended = true;
+        } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+            setError(error, mpg123Error(mh));
+            failed = true;
+            ended = true;
+        }
+        if (!resampler) {
+            written += frames;
+            continue;
+        }
+        size_t offset = 0;
+        while (offset < frames && written < capacity) {
+            size_t used = 0;
+            size_t produced = 0;
+            soxr_process(resampler.get(), chunk.data() + offset * channels, frames - offset, &used,
+                         out + written * channels, capacity - written, &produced);
+            offset += used;
+            written += produced;
+            if (used == 0 && produced == 0)
+                break;
+        }
+        // At the end, no input flushes what the resampler still holds.
+        size_t produced = ended ? 1 : 0;
+        while (produced > 0 && written < capacity) {
+            soxr_process(resampler.get(), nullptr, 0, nullptr, out + written * channels, capacity - written,
+                         &produced);
+            written += produced;
+        }
+    }
+
+    if (channels == 1) {
+        for (size_t i = written; i-- > 0;) {
             out[2 * i] = out[i];
             out[2 * i + 1] = out[i];
         }
     }
-    buffer.setFrameLength(quint32(frames));
+    buffer.setFrameLength(quint32(written));
     return !failed;
 }

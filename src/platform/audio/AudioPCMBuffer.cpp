@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <new>
 
-AudioPCMBuffer::AudioPCMBuffer(const AudioFormat &format, quint32 frameCapacity)
+AudioPCMBuffer::AudioPCMBuffer(const AudioFormat &format, quint32 frameCapacity, std::unique_ptr<float[]> samples)
     : m_format(format)
     , m_frameCapacity(frameCapacity)
-    , m_samples(size_t(frameCapacity) * size_t(format.channelCount))
+    , m_samples(std::move(samples))
 {
 }
 
@@ -14,11 +14,10 @@ std::shared_ptr<AudioPCMBuffer> AudioPCMBuffer::create(const AudioFormat &format
 {
     if (format.channelCount <= 0 || !(format.sampleRate > 0))
         return nullptr;
-    try {
-        return std::make_shared<AudioPCMBuffer>(format, frameCapacity);
-    } catch (const std::bad_alloc &) {
+    std::unique_ptr<float[]> samples(new (std::nothrow) float[size_t(frameCapacity) * size_t(format.channelCount)]);
+    if (!samples)
         return nullptr;
-    }
+    return std::shared_ptr<AudioPCMBuffer>(new (std::nothrow) AudioPCMBuffer(format, frameCapacity, std::move(samples)));
 }
 
 void AudioPCMBuffer::setFrameLength(quint32 frameLength)

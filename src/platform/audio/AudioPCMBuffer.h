@@ -5,7 +5,6 @@
 #include <QtGlobal>
 
 #include <memory>
-#include <vector>
 
 // Audio frames in memory: `frameCapacity` frames of room, of which the first
 // `frameLength` hold audio. Samples are interleaved 32-bit floats.
@@ -22,14 +21,17 @@ public:
     // Clamped to the capacity.
     void setFrameLength(quint32 frameLength);
 
-    float *data() { return m_samples.data(); }
-    const float *data() const { return m_samples.data(); }
-
-    AudioPCMBuffer(const AudioFormat &format, quint32 frameCapacity);
+    // Samples past the frame length are unspecified.
+    float *data() { return m_samples.get(); }
+    const float *data() const { return m_samples.get(); }
 
 private:
+    AudioPCMBuffer(const AudioFormat &format, quint32 frameCapacity, std::unique_ptr<float[]> samples);
+
     AudioFormat m_format;
     quint32 m_frameCapacity;
     quint32 m_frameLength = 0;
-    std::vector<float> m_samples;
+    // Left uninitialised: a decoded file fills it at once, and zeroing tens
+    // of megabytes first would cost as much as the decode.
+    std::unique_ptr<float[]> m_samples;
 };

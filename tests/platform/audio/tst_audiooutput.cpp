@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 
 namespace {
@@ -106,5 +108,17 @@ void TestAudioOutput::playsIntoTheSystemOutput()
     QVERIFY2(peak >= 8000, qPrintable(QStringLiteral("recorded peak %1 of 32767").arg(peak)));
 }
 
-QTEST_GUILESS_MAIN(TestAudioOutput)
+// Qt Multimedia 6.4's sound-server client can abort in its exit-time teardown
+// when server events (another client's stream ending) arrive meanwhile, so
+// the test process ends without running that teardown.
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    TestAudioOutput test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int status = QTest::qExec(&test, argc, argv);
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 #include "tst_audiooutput.moc"

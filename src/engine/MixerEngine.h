@@ -1,0 +1,187 @@
+#pragma once
+
+#include "library/Mix.h"
+#include "library/SleepTimer.h"
+#include "library/Sound.h"
+#include "library/SoundType.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioPlayerNode.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimeZone>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+
+// The shared state of the audio side: the current mix (each selected sound
+// with its own looping player node), the per-type counts and limits, the
+// play/pause state, the sleep-timer countdown and a few fields of browser state
+// that the screens share. It owns the one audio engine that plays the mix.
+// Created once by the root view; used on the main thread only.
+class MixerEngine : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(QStringList filters READ filters WRITE setFilters NOTIFY filtersChanged)
+    Q_PROPERTY(QString selectedFilter READ selectedFilter WRITE setSelectedFilter NOTIFY selectedFilterChanged)
+    Q_PROPERTY(QList<QObject *> selectedSounds READ selectedSoundObjects NOTIFY selectedSoundsChanged)
+    Q_PROPERTY(Mix *selectedMix READ selectedMix WRITE setSelectedMix NOTIFY selectedMixChanged)
+    Q_PROPERTY(bool isPlaying READ isPlaying WRITE setIsPlaying NOTIFY isPlayingChanged)
+    Q_PROPERTY(SleepTimer *selectedTimer READ selectedTimer WRITE setSelectedTimer NOTIFY selectedTimerChanged)
+    Q_PROPERTY(QTimer *timer READ timer NOTIFY timerChanged)
+    Q_PROPERTY(double timeLeftInSeconds READ timeLeftInSeconds NOTIFY timeLeftInSecondsChanged)
+    Q_PROPERTY(QVariantMap soundTypeCount READ soundTypeCountMap NOTIFY soundTypeCountChanged)
+    Q_PROPERTY(bool isShowingMaximumSoundsSelectedAlert READ isShowingMaximumSoundsSelectedAlert
+                   WRITE setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
+
+public:
+    // What the engine takes from its surroundings; tests replace each part.
+    struct Dependencies
+    {
+        // Where the mix plays; none means the system's audio output.
+        std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput {};
+        // The current moment.
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        // The zone of the user's calendar, read once when the engine is made.
+        std::function<QTimeZone()> timeZone = [] { return QTimeZone::systemTimeZone(); };
+        // Ends the app for a "Close App" timer.
+        std::function<void()> closeApp {};
+        // The countdown's tick. Tests that call updateCountdown themselves
+        // make it long enough never to fire.
+        std::chrono::milliseconds tickInterval { 1000 };
+    };
+
+    // The most sounds of each type that play at once.
+    static constexpr int maximumSounds = 10;
+    static constexpr int maximumMusic = 1;
+    static constexpr int maximumBrainwaves = 1;
+
+    explicit MixerEngine(QObject *parent = nullptr);
+    explicit MixerEngine(Dependencies dependencies, QObject *parent = nullptr);
+    ~MixerEngine() override;
+
+    // Browser state that the screens share; the engine never reads it.
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    QStringList filters() const { return m_filters; }
+    void setFilters(const QStringList &filters);
+    QString selectedFilter() const { return m_selectedFilter; }
+    void setSelectedFilter(const QString &filter);
+
+    // The current mix, in the order the sounds were added.
+    struct SelectedSound
+    {
+        Sound *sound;
+        // The type the sound was counted under when it was added.
+        SoundType type;
+        std::unique_ptr<AudioPlayerNode> node;
+    };
+    const std::vector<SelectedSound> &selectedSounds() const { return m_selectedSounds; }
+    QList<QObject *> selectedSoundObjects() const;
+    Q_INVOKABLE bool isSelected(const Sound *sound) const;
+    // The sound's player node, or none when it is not selected. Its volume is
+    // the sound's volume in the mix.
+    AudioPlayerNode *node(const Sound *sound) const;
+    Q_INVOKABLE float nodeVolume(const Sound *sound) const;
+    Q_INVOKABLE void setNodeVolume(const Sound *sound, float volume);
+
+    Mix *selectedMix() const { return m_selectedMix; }
+    void setSelectedMix(Mix *mix);
+
+    bool isPlaying() const { return m_isPlaying; }
+    // Every assignment runs updatePlaybackState, also of an equal value.
+    void setIsPlaying(bool isPlaying);
+
+    SleepTimer *selectedTimer() const { return m_selectedTimer; }
+    // Every assignment runs updateTimer, also of an equal value.
+    void setSelectedTimer(SleepTimer *timer);
+
+    QTimer *timer() const { return m_timer; }
+    double timeLeftInSeconds() const { return m_timeLeftInSeconds; }
+
+    int soundTypeCount(SoundType type) const { return m_soundTypeCount[size_t(type)]; }
+    // Raw value of each type to its count; always all three types.
+    QVariantMap soundTypeCountMap() const;
+
+    bool isShowingMaximumSoundsSelectedAlert() const { return m_isShowingMaximumSoundsSelectedAlert; }
+    void setIsShowingMaximumSoundsSelectedAlert(bool isShowing);
+
+    AudioEngine &engine() { return m_engine; }
+    AudioMixerNode *mixer() const { return m_mixer; }
+
+    // Removes the sound when it is selected; otherwise adds it with the given
+    // node volume, within the per-type limits. Failures are silent.
+    Q_INVOKABLE void toggleSound(Sound *sound, float volume);
+    // Stops and discards the sound's node and updates the counts. A sound that
+    // is not selected is left alone.
+    Q_INVOKABLE void removeSound(Sound *sound);
+    // Starts the audio engine while playing, pauses it otherwise.
+    Q_INVOKABLE void updatePlaybackState();
+
+    // Starts the countdown of the selected timer unless one runs, or stops it
+    // when no timer is selected.
+    Q_INVOKABLE void updateTimer();
+    // The countdown's tick.
+    Q_INVOKABLE void updateCountdown();
+    // Carries out the selected timer's action.
+    void executeTimerBehavior();
+    // "hh:mm:ss" of a number of seconds; zero for what is not a finite number
+    // in the range of a 64-bit integer. Hours are not capped.
+    Q_INVOKABLE static QString formattedTime(double seconds);
+
+signals:
+    void searchTextChanged();
+    void filtersChanged();
+    void selectedFilterChanged();
+    void selectedSoundsChanged();
+    void selectedMixChanged();
+    void isPlayingChanged();
+    void selectedTimerChanged();
+    void timerChanged();
+    void timeLeftInSecondsChanged();
+    void soundTypeCountChanged();
+    void isShowingMaximumSoundsSelectedAlertChanged();
+    // After a sound was added to or removed from the mix and the counts are
+    // up to date: the moment to refresh what shows the mix elsewhere.
+    void selectionUpdated();
+
+private:
+    std::optional<SoundType> checkSoundLimit(const Sound *sound) const;
+    void removeSelectedSound(SoundType type);
+    void addCount(SoundType type, int delta);
+    std::vector<SelectedSound>::iterator findSelected(const Sound *sound);
+    std::vector<SelectedSound>::const_iterator findSelected(const Sound *sound) const;
+
+    void startTimer();
+    void stopTimer();
+    void applyFadeOutStep();
+    void finishTimer();
+    void setTimeLeftInSeconds(double seconds);
+    QDateTime clockTarget(const SleepTimer &timer) const;
+
+    Dependencies m_dependencies;
+    QString m_searchText;
+    QStringList m_filters;
+    QString m_selectedFilter = QStringLiteral("all");
+    std::vector<SelectedSound> m_selectedSounds;
+    QPointer<Mix> m_selectedMix;
+    bool m_isPlaying = true;
+    QPointer<SleepTimer> m_selectedTimer;
+    QTimer *m_timer;
+    double m_timeLeftInSeconds = 0;
+    std::array<int, 3> m_soundTypeCount {};
+    bool m_isShowingMaximumSoundsSelectedAlert = false;
+    QTimeZone m_timeZone;
+    AudioEngine m_engine;
+    AudioMixerNode *m_mixer;
+};

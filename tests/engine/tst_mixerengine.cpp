@@ -1,0 +1,360 @@
+#include "EngineFixture.h"
+
+#include "platform/device/Haptics.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+bool isSilent(const std::vector<float> &samples)
+{
+    return std::all_of(samples.begin(), samples.end(), [](float s) { return s == 0.0f; });
+}
+
+QStringList selectedIDs(const MixerEngine &engine)
+{
+    QStringList ids;
+    for (const auto &selected : engine.selectedSounds())
+        ids.append(selected.sound->safeID());
+    return ids;
+}
+
+} // namespace
+
+class TestMixerEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsEmptyAndPlaying();
+    void toggleRemovesThenAddsAnew();
+    void eleventhSoundIsRefused_data();
+    void eleventhSoundIsRefused();
+    void musicAndBrainwaveReplaceTheirKind_data();
+    void musicAndBrainwaveReplaceTheirKind();
+    void fullMixPlaysTheWeightedSum();
+    void unrecognisedTypesCountAsSound_data();
+    void unrecognisedTypesCountAsSound();
+    void failedAddKeepsTheReplacedSoundRemoved_data();
+    void failedAddKeepsTheReplacedSoundRemoved();
+    void startFailureDetachesTheNewNode();
+    void pauseFreezesTheMixAndAddingResumesIt();
+    void removingTheLastSoundKeepsIsPlaying_data();
+    void removingTheLastSoundKeepsIsPlaying();
+    void everyAssignmentOfIsPlayingUpdatesPlayback();
+    void removingAnUnselectedSoundDoesNothing();
+    void selectionUpdatedFollowsTheCounts();
+    void recordThatGoesAwayLeavesTheMix();
+};
+
+void TestMixerEngine::startsEmptyAndPlaying()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    QVERIFY(engine->isPlaying());
+    QVERIFY(engine->selectedSounds().empty());
+    QCOMPARE(engine->soundTypeCountMap(),
+             (QVariantMap { { "sound", 0 }, { "music", 0 }, { "brainwave", 0 } }));
+    QCOMPARE(engine->selectedFilter(), QStringLiteral("all"));
+    QCOMPARE(engine->mixer()->outputVolume(), 1.0f);
+    QVERIFY(!engine->engine().isRunning());
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+    QVERIFY(!engine->timer()->isActive());
+    QCOMPARE(engine->timeLeftInSeconds(), 0.0);
+}
+
+void TestMixerEngine::toggleRemovesThenAddsAnew()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    Sound *rain = fixture.addSound("rain", "sound");
+
+    engine->toggleSound(rain, 0.5f);
+    QVERIFY(engine->isSelected(rain));
+    QCOMPARE(engine->nodeVolume(rain), 0.5f);
+    QVERIFY(engine->engine().isRunning());
+
+    engine->toggleSound(rain, 0.9f);
+    QVERIFY(!engine->isSelected(rain));
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+
+    engine->toggleSound(rain, 0.25f);
+    QCOMPARE(engine->nodeVolume(rain), 0.25f);
+    QCOMPARE(engine->engine().attachedNodeCount(), 1);
+    QCOMPARE(fixture.output()->render(500), fixture.expectedMix(*engine, 500));
+}
+
+void TestMixerEngine::eleventhSoundIsRefused_data()
+{
+    QTest::addColumn<bool>("hapticsEnabled");
+    QTest::newRow("haptics on") << true;
+    QTest::newRow("haptics off") << false;
+}
+
+void TestMixerEngine::eleventhSoundIsRefused()
+{
+    QFETCH(bool, hapticsEnabled);
+    EngineFixture fixture;
+    SettingsStore::standard().setValue("isHapticTouchEnabled", hapticsEnabled);
+    const auto engine = fixture.makeEngine();
+    // Every text that is not a raw value counts as `sound` too.
+    const QList<std::optional<QString>> types { "sound", "Music", "", std::nullopt, "noise" };
+    for (int i = 0; i < 10; ++i)
+        engine->toggleSound(fixture.addSound(QStringLiteral("s%1").arg(i), types[i % types.size()], i), 0.5f);
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 10);
+    const QStringList before = selectedIDs(*engine);
+
+    HapticsRecorder haptics;
+    QSignalSpy alert(engine.get(), &MixerEngine::isShowingMaximumSoundsSelectedAlertChanged);
+    engine->toggleSound(fixture.addSound("eleventh", "sound", 10), 0.5f);
+
+    QCOMPARE(selectedIDs(*engine), before);
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 10);
+    QCOMPARE(engine->engine().attachedNodeCount(), 10);
+    QVERIFY(engine->isShowingMaximumSoundsSelectedAlert());
+    QCOMPARE(alert.count(), 1);
+    QCOMPARE(haptics.feedback(), hapticsEnabled ? QList { Haptics::Feedback::NotificationError }
+                                                : QList<Haptics::Feedback>());
+}
+
+void TestMixerEngine::musicAndBrainwaveReplaceTheirKind_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<SoundType>("soundType");
+    QTest::newRow("music") << QStringLiteral("music") << SoundType::music;
+    QTest::newRow("brainwave") << QStringLiteral("brainwave") << SoundType::brainwave;
+}
+
+void TestMixerEngine::musicAndBrainwaveReplaceTheirKind()
+{
+    QFETCH(QString, type);
+    QFETCH(SoundType, soundType);
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    Sound *first = fixture.addSound("first", type, 1);
+    Sound *second = fixture.addSound("second", type, 2);
+    Sound *rain = fixture.addSound("rain", "sound", 3);
+
+    engine->toggleSound(first, 0.5f);
+    engine->toggleSound(rain, 0.5f);
+    engine->toggleSound(second, 0.7f);
+
+    QCOMPARE(selectedIDs(*engine), (QStringList { "rain", "second" }));
+    QCOMPARE(engine->soundTypeCount(soundType), 1);
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 1);
+    QCOMPARE(engine->engine().attachedNodeCount(), 2);
+    QCOMPARE(fixture.output()->render(3000), fixture.expectedMix(*engine, 3000));
+}
+
+void TestMixerEngine::fullMixPlaysTheWeightedSum()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    for (int i = 0; i < 10; ++i)
+        engine->toggleSound(fixture.addSound(QStringLiteral("s%1").arg(i), "sound", i), 0.1f * float(i));
+    engine->toggleSound(fixture.addSound("music", "music", 10), 0.8f);
+    engine->toggleSound(fixture.addSound("brainwave", "brainwave", 11), 1.0f);
+    engine->mixer()->setOutputVolume(0.6f);
+
+    QCOMPARE(engine->soundTypeCountMap(), (QVariantMap { { "sound", 10 }, { "music", 1 }, { "brainwave", 1 } }));
+    QCOMPARE(engine->engine().attachedNodeCount(), 12);
+    QCOMPARE(fixture.output()->render(8000), fixture.expectedMix(*engine, 8000));
+}
+
+void TestMixerEngine::unrecognisedTypesCountAsSound_data()
+{
+    QTest::addColumn<std::optional<QString>>("type");
+    QTest::addColumn<SoundType>("countedAs");
+    QTest::newRow("sound") << std::optional<QString>("sound") << SoundType::sound;
+    QTest::newRow("music") << std::optional<QString>("music") << SoundType::music;
+    QTest::newRow("capital M") << std::optional<QString>("Music") << SoundType::sound;
+    QTest::newRow("empty") << std::optional<QString>("") << SoundType::sound;
+    QTest::newRow("unset") << std::optional<QString>() << SoundType::sound;
+}
+
+void TestMixerEngine::unrecognisedTypesCountAsSound()
+{
+    QFETCH(std::optional<QString>, type);
+    QFETCH(SoundType, countedAs);
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    engine->toggleSound(fixture.addSound("x", type), 0.5f);
+    QCOMPARE(engine->soundTypeCount(countedAs), 1);
+    int total = 0;
+    for (SoundType t : { SoundType::sound, SoundType::music, SoundType::brainwave })
+        total += engine->soundTypeCount(t);
+    QCOMPARE(total, 1);
+}
+
+void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("no audio path") << QStringLiteral("no path");
+    QTest::newRow("file deleted") << QStringLiteral("deleted");
+    QTest::newRow("not MP3") << QStringLiteral("not mp3");
+    QTest::newRow("output refuses to start") << QStringLiteral("refuses");
+}
+
+void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved()
+{
+    QFETCH(QString, failure);
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    engine->toggleSound(fixture.addSound("old", "music", 1), 0.5f);
+
+    Sound *replacement = failure == "no path" ? fixture.addSoundWithoutFile("new", "music")
+                                              : fixture.addSound("new", "music", 2);
+    if (failure == "deleted")
+        QVERIFY(QFile::remove(replacement->localAudioFileURL()));
+    if (failure == "not mp3") {
+        QFile file(replacement->localAudioFileURL());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("<html>not found</html>\n").repeated(100));
+    }
+    if (failure == "refuses") {
+        engine->setIsPlaying(false);
+        fixture.output()->setRefusesToStart(true);
+    }
+
+    engine->toggleSound(replacement, 0.5f);
+    QVERIFY(engine->selectedSounds().empty());
+    QCOMPARE(engine->soundTypeCount(SoundType::music), 0);
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+}
+
+void TestMixerEngine::startFailureDetachesTheNewNode()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    fixture.output()->setRefusesToStart(true);
+    QSignalSpy selection(engine.get(), &MixerEngine::selectedSoundsChanged);
+
+    engine->toggleSound(fixture.addSound("rain", "sound"), 0.5f);
+
+    QVERIFY(engine->selectedSounds().empty());
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+    QCOMPARE(selection.count(), 0);
+    QVERIFY(engine->isPlaying());
+}
+
+void TestMixerEngine::pauseFreezesTheMixAndAddingResumesIt()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    Sound *rain = fixture.addSound("rain", "sound", 1);
+    Sound *wind = fixture.addSound("wind", "sound", 2);
+    engine->toggleSound(rain, 1.0f);
+    fixture.output()->render(1000);
+
+    engine->setIsPlaying(false);
+    QVERIFY(!engine->engine().isRunning());
+    QVERIFY(isSilent(fixture.output()->render(600)));
+
+    engine->toggleSound(wind, 0.5f);
+    QVERIFY(engine->isPlaying());
+    QVERIFY(engine->engine().isRunning());
+
+    // The rain goes on from frame 1000; the wind starts from its beginning.
+    const auto rainSamples = fixture.decoded(rain);
+    const auto windSamples = fixture.decoded(wind);
+    const auto out = fixture.output()->render(1500);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float expected = rainSamples[(2000 + i) % rainSamples.size()] + windSamples[i % windSamples.size()] * 0.5f;
+        QCOMPARE(out[i], expected);
+    }
+}
+
+void TestMixerEngine::removingTheLastSoundKeepsIsPlaying_data()
+{
+    QTest::addColumn<bool>("isPlaying");
+    QTest::newRow("playing") << true;
+    QTest::newRow("paused") << false;
+}
+
+void TestMixerEngine::removingTheLastSoundKeepsIsPlaying()
+{
+    QFETCH(bool, isPlaying);
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    Sound *rain = fixture.addSound("rain", "sound");
+    engine->toggleSound(rain, 0.5f);
+    engine->setIsPlaying(isPlaying);
+    QSignalSpy playing(engine.get(), &MixerEngine::isPlayingChanged);
+
+    engine->removeSound(rain);
+
+    QCOMPARE(engine->isPlaying(), isPlaying);
+    QCOMPARE(engine->engine().isRunning(), isPlaying);
+    QCOMPARE(playing.count(), 0);
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+    QVERIFY(isSilent(fixture.output()->render(300)));
+}
+
+void TestMixerEngine::everyAssignmentOfIsPlayingUpdatesPlayback()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    QVERIFY(!engine->engine().isRunning());
+    engine->setIsPlaying(true);
+    QVERIFY(engine->engine().isRunning());
+    engine->setIsPlaying(false);
+    QVERIFY(!engine->engine().isRunning());
+    engine->setIsPlaying(false);
+    QVERIFY(!engine->engine().isRunning());
+    // A failed start is ignored: the flag stays true.
+    fixture.output()->setRefusesToStart(true);
+    engine->setIsPlaying(true);
+    QVERIFY(engine->isPlaying());
+    QVERIFY(!engine->engine().isRunning());
+}
+
+void TestMixerEngine::removingAnUnselectedSoundDoesNothing()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    engine->toggleSound(fixture.addSound("rain", "sound"), 0.5f);
+    QSignalSpy selection(engine.get(), &MixerEngine::selectedSoundsChanged);
+    QSignalSpy counts(engine.get(), &MixerEngine::soundTypeCountChanged);
+
+    engine->removeSound(fixture.addSound("wind", "sound", 1));
+    engine->removeSound(nullptr);
+
+    QCOMPARE(selectedIDs(*engine), QStringList { "rain" });
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 1);
+    QCOMPARE(selection.count(), 0);
+    QCOMPARE(counts.count(), 0);
+}
+
+void TestMixerEngine::selectionUpdatedFollowsTheCounts()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    QList<int> seen;
+    connect(engine.get(), &MixerEngine::selectionUpdated, this,
+            [&] { seen.append(engine->soundTypeCount(SoundType::music)); });
+    Sound *music = fixture.addSound("music", "music");
+    engine->toggleSound(music, 0.5f);
+    engine->toggleSound(music, 0.5f);
+    QCOMPARE(seen, (QList { 1, 0 }));
+}
+
+void TestMixerEngine::recordThatGoesAwayLeavesTheMix()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    Sound *rain = fixture.addSound("rain", "sound");
+    engine->toggleSound(rain, 0.5f);
+    fixture.closeStore();
+    QVERIFY(engine->selectedSounds().empty());
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestMixerEngine)
+#include "tst_mixerengine.moc"
