@@ -33,6 +33,7 @@ private slots:
     void childFetchSeesTheViewContextsUnsavedState();
     void waitingForAChildThatNeedsTheMainThread();
     void fetchedResultsFollowTheContext();
+    void failedMigrationLeavesTheStoreAsItWas();
     void unreadableStoreIsLeftUntouched_data();
     void unreadableStoreIsLeftUntouched();
 
@@ -320,6 +321,39 @@ void TestObjectStore::fetchedResultsFollowTheContext()
     QCOMPARE(titles(model), (QStringList{"a", "e", "f"}));
     QVERIFY(view->save());
     QCOMPARE(titles(model), (QStringList{"a", "e", "f"}));
+}
+
+void TestObjectStore::failedMigrationLeavesTheStoreAsItWas()
+{
+    {
+        auto container = open();
+        insertNotes(container->viewContext(), {"kept"});
+        QVERIFY(container->viewContext()->save());
+    }
+    // Version 2 adds a column, then fails.
+    ManagedObjectModel next = Note::model();
+    next.migrations.append({QStringLiteral(R"(ALTER TABLE "Note" ADD COLUMN "extra" TEXT)"),
+                            QStringLiteral("THIS IS NOT SQL")});
+    {
+        PersistentContainer container(QStringLiteral("NotesModel"), next, storeFile());
+        QString error;
+        container.loadPersistentStores([&error](const QString &failure) { error = failure; });
+        QVERIFY(error.contains(QLatin1String("schema 2")));
+    }
+    auto container = open();
+    QCOMPARE(titles(container->viewContext()->fetch<Note>(allNotes)), QStringList{"kept"});
+    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+    database.setDatabaseName(storeFile());
+    QVERIFY(database.open());
+    QSqlQuery query(database);
+    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
+    QVERIFY(query.exec(QStringLiteral(R"(SELECT count(*) FROM pragma_table_info('Note') WHERE name = 'extra')")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
+    query.finish();
+    database.close();
+    database = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
 }
 
 void TestObjectStore::unreadableStoreIsLeftUntouched_data()
