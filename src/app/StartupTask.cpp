@@ -1,13 +1,15 @@
 #include "app/StartupTask.h"
 
+#include "library/FirebaseManager.h"
 #include "library/PreloadedSoundsManager.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QQuickWindow>
 
-StartupTask::StartupTask(ObjectContext *viewContext, QObject *parent)
+StartupTask::StartupTask(ObjectContext *viewContext, FirebaseManager *firebaseManager, QObject *parent)
     : QObject(parent)
     , m_viewContext(viewContext)
+    , m_firebaseManager(firebaseManager)
 {
 }
 
@@ -22,5 +24,9 @@ void StartupTask::run()
 {
     if (m_viewContext)
         PreloadedSoundsManager::shared().loadPreloadedSounds(*m_viewContext);
-    emit finished();
+    if (!m_viewContext || !m_firebaseManager) {
+        emit finished();
+        return;
+    }
+    m_firebaseManager->syncSounds(m_viewContext).then(this, [this] { emit finished(); });
 }

@@ -1,8 +1,14 @@
+#include "FakeHostedServer.h"
+
 #include "app/StartupTask.h"
 #include "library/DataController.h"
+#include "library/FirebaseManager.h"
 #include "library/Sound.h"
+#include "library/UserDefaultsAccessors.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/files/DataLocations.h"
+#include "platform/hosted/RestDocumentDatabase.h"
+#include "platform/hosted/RestFileStorage.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QQuickWindow>
@@ -11,26 +17,32 @@
 #include <QTest>
 
 // The start-up task waits for the window's first frame, then imports the
-// built-in catalogue on the main thread.
+// built-in catalogue on the main thread and syncs the hosted one.
 class TestStartupTask : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void importRunsOnceAfterTheFirstFrame();
+    void importAndSyncRunOnceAfterTheFirstFrame();
 };
 
-void TestStartupTask::importRunsOnceAfterTheFirstFrame()
+void TestStartupTask::importAndSyncRunOnceAfterTheFirstFrame()
 {
     QTemporaryDir root, package;
     DataLocations::setRoot(root.path());
     Bundle::setResourceDirectory(package.path());
     DataController controller;
     ObjectContext *context = controller.container()->viewContext();
+    FakeHostedServer server;
+    QVERIFY(server.loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+    HostedServices::setConfiguration(server.configuration());
+    RestDocumentDatabase database;
+    RestFileStorage storage;
+    FirebaseManager firebaseManager(&database, &storage, [] { return 1765870000.0; });
 
     QQuickWindow window;
     window.resize(100, 100);
-    StartupTask task(context);
+    StartupTask task(context, &firebaseManager);
     QSignalSpy finished(&task, &StartupTask::finished);
     task.startAfterFirstFrame(&window);
     QCoreApplication::processEvents();
@@ -38,14 +50,18 @@ void TestStartupTask::importRunsOnceAfterTheFirstFrame()
     QCOMPARE(context->fetch<Sound>(Sound::fetchRequest()).size(), 0);
 
     window.show();
-    QVERIFY(finished.wait());
-    QCOMPARE(context->fetch<Sound>(Sound::fetchRequest()).size(), 112);
+    QVERIFY(finished.wait(30000));
+    // The built-in table and the three hosted sounds.
+    QCOMPARE(context->fetch<Sound>(Sound::fetchRequest()).size(), 115);
+    QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(1765870000.0));
     QVERIFY(!context->hasChanges());
 
     // Later frames do not run it again.
     window.update();
     QTest::qWait(100);
     QCOMPARE(finished.size(), 1);
+    QCOMPARE(server.countRequests(FakeHostedServer::Route::RunQuery), 1);
+    HostedServices::setConfiguration(std::nullopt);
     DataLocations::setRoot({});
     Bundle::setResourceDirectory({});
 }

@@ -1,0 +1,75 @@
+#include "FakeHostedServer.h"
+
+#include "library/DataController.h"
+#include "library/Sound.h"
+#include "library/UserDefaultsAccessors.h"
+#include "platform/files/DataLocations.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The app started headless against in-process hosted services ends with the
+// hosted sounds in its store and their icons on disk.
+class TestHostedAppRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appSyncsTheHostedCatalogue()
+    {
+        FakeHostedServer server;
+        QVERIFY(server.loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        QTemporaryDir dir;
+        const ServicesConfiguration configuration = server.configuration();
+        const QJsonObject json{
+            {QStringLiteral("projectId"), configuration.projectId},
+            {QStringLiteral("apiKey"), configuration.apiKey},
+            {QStringLiteral("storageBucket"), configuration.storageBucket},
+            {QStringLiteral("documentDatabaseAddress"), configuration.documentDatabaseAddress.toString()},
+            {QStringLiteral("fileStorageAddress"), configuration.fileStorageAddress.toString()},
+            {QStringLiteral("signInAddress"), configuration.signInAddress.toString()},
+            {QStringLiteral("analyticsAddress"), configuration.analyticsAddress.toString()},
+            {QStringLiteral("pushAddress"), configuration.pushAddress.toString()},
+        };
+        QFile file(dir.filePath(QStringLiteral("services.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(json).toJson());
+        file.close();
+
+        QProcess app;
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE),
+                  {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")), QStringLiteral("--services-config"),
+                   file.fileName(), QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("window.png")),
+                   QStringLiteral("--after"), QStringLiteral("5")});
+        // The server answers from this thread's event loop while the app runs.
+        QTRY_VERIFY_WITH_TIMEOUT(app.state() == QProcess::NotRunning, 60000);
+        const QByteArray output = app.readAll();
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, output.constData());
+        QVERIFY2(!output.contains(FakeHostedServer::apiKey.toUtf8()), output.constData());
+
+        DataLocations::setRoot(dir.filePath(QStringLiteral("data")));
+        DataController data;
+        const QList<Sound *> sounds = data.container()->viewContext()->fetch<Sound>(Sound::fetchRequest());
+        QStringList hosted;
+        for (Sound *sound : sounds) {
+            const QString id = sound->safeID();
+            if (id == QLatin1String("RAIN") || id == QLatin1String("CHOIR") || id == QLatin1String("FOREST")) {
+                hosted.append(id);
+                QVERIFY2(QFile::exists(sound->localIconFileURL()), qPrintable(sound->localIconFileURL()));
+            }
+        }
+        hosted.sort();
+        QCOMPARE(hosted, (QStringList{"CHOIR", "FOREST", "RAIN"}));
+        QVERIFY(UserDefaults::lastSoundsUpdateDate().has_value());
+        DataLocations::setRoot({});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHostedAppRun)
+#include "tst_hostedapprun.moc"
