@@ -13,7 +13,10 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QPointer>
 #include <QtConcurrent>
@@ -92,14 +95,33 @@ FirebaseManager::FirebaseManager(DocumentDatabase *database, FileStorage *storag
     , m_storage(storage)
     , m_clock(std::move(clock))
 {
+    // The sync's steps need the main thread: it must end before the app does.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &FirebaseManager::waitForSync);
 }
 
-FirebaseManager::~FirebaseManager() = default;
+FirebaseManager::~FirebaseManager()
+{
+    waitForSync();
+}
+
+void FirebaseManager::waitForSync()
+{
+    if (m_sync.isFinished())
+        return;
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(m_sync);
+    if (!watcher.isFinished())
+        loop.exec();
+}
 
 QFuture<void> FirebaseManager::syncSounds(ObjectContext *viewContext)
 {
     std::shared_ptr<ObjectContext> child = viewContext->newChildContext();
-    return QtConcurrent::run([this, view = QPointer<ObjectContext>(viewContext), child] { runSync(view, child); });
+    m_sync = QtConcurrent::run([this, view = QPointer<ObjectContext>(viewContext), child] { runSync(view, child); });
+    return m_sync;
 }
 
 void FirebaseManager::runSync(const QPointer<ObjectContext> &viewContext, const std::shared_ptr<ObjectContext> &child)

@@ -48,8 +48,8 @@ public:
 
     // Syncs the catalogue into the store under the view context. Call on the
     // main thread; the future finishes when the sync is over (it never fails)
-    // and needs the main thread's event loop to get there. The manager must
-    // outlive it.
+    // and needs the main thread's event loop to get there. A quitting app,
+    // and the manager's destruction, wait for it with the event loop running.
     QFuture<void> syncSounds(ObjectContext *viewContext);
 
     // Starts downloading the sound's file ("png" or "mp3") from hosted
@@ -71,10 +71,12 @@ private:
     static void updateSound(Sound &sound, const Document &document);
     void publishHandledDocument();
     void refreshSound(const QString &id);
+    void waitForSync();
 
     DocumentDatabase *m_database;
     FileStorage *m_storage;
     Clock m_clock;
     bool m_didCreateOrUpdatedSounds = false;
     QSet<QString> m_soundsToRefresh;
+    QFuture<void> m_sync;
 };

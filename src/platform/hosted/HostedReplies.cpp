@@ -2,9 +2,18 @@
 
 #include "platform/hosted/IdToken.h"
 
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <atomic>
+
 namespace HostedReplies {
+namespace {
+
+std::atomic<bool> quitting = false;
+
+} // namespace
 
 QNetworkRequest request(const QUrl &url, int transferTimeoutMs)
 {
@@ -49,6 +58,28 @@ QString failure(const QNetworkReply *reply, const QString &service, const QStrin
     for (const QString &form : {url.toString(), url.toDisplayString(), QString::fromUtf8(url.toEncoded())})
         reason.replace(form, redacted);
     return QStringLiteral("The %1 could not be reached: %2").arg(service, reason);
+}
+
+void abortRequestsOnQuit(QNetworkAccessManager *network)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QObject::connect(application, &QCoreApplication::aboutToQuit, network, [network] {
+        quitting = true;
+        for (QNetworkReply *reply : network->findChildren<QNetworkReply *>())
+            reply->abort();
+    });
+}
+
+bool isQuitting()
+{
+    return quitting;
+}
+
+QString quittingError()
+{
+    return QStringLiteral("The app is quitting.");
 }
 
 } // namespace HostedReplies

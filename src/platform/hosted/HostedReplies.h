@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 // What the hosted-service clients share about requests and replies.
@@ -25,5 +26,13 @@ bool hasSuccessStatus(const QNetworkReply *reply);
 // when it succeeded. The request's address, which carries the API key, is
 // never part of it. serverMessage is the error text the service sent, if any.
 QString failure(const QNetworkReply *reply, const QString &service, const QString &serverMessage = {});
+
+// Nothing may keep a quitting app waiting for the network: from the
+// application's aboutToQuit on, the network's open requests are aborted (a
+// download in progress leaves no file behind) and isQuitting() holds, so the
+// clients fail new calls at once with quittingError().
+void abortRequestsOnQuit(QNetworkAccessManager *network);
+bool isQuitting();
+QString quittingError();
 
 } // namespace HostedReplies

@@ -38,6 +38,7 @@ RestDocumentDatabase::RestDocumentDatabase(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
 {
+    HostedReplies::abortRequestsOnQuit(m_network);
 }
 
 RestDocumentDatabase *RestDocumentDatabase::defaultInstance()
@@ -50,8 +51,8 @@ void RestDocumentDatabase::send(const QByteArray &documentsPath, const QByteArra
     // Everything network runs on the client's own thread.
     QMetaObject::invokeMethod(this, [this, documentsPath, body, handler = std::move(handler)] {
         const auto configuration = HostedServices::configuration();
-        if (!configuration) {
-            handler(nullptr, HostedServices::notConfiguredError());
+        if (!configuration || HostedReplies::isQuitting()) {
+            handler(nullptr, configuration ? HostedReplies::quittingError() : HostedServices::notConfiguredError());
             return;
         }
         const QByteArray path = "v1/projects/" + QUrl::toPercentEncoding(configuration->projectId)

@@ -31,6 +31,7 @@ RestFileStorage::RestFileStorage(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
 {
+    HostedReplies::abortRequestsOnQuit(m_network);
 }
 
 RestFileStorage *RestFileStorage::defaultInstance()
@@ -52,8 +53,8 @@ void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath,
                             const Completion &completion)
 {
     const auto configuration = HostedServices::configuration();
-    if (!configuration) {
-        end(task, completion, HostedServices::notConfiguredError());
+    if (!configuration || HostedReplies::isQuitting()) {
+        end(task, completion, configuration ? HostedReplies::quittingError() : HostedServices::notConfiguredError());
         return;
     }
     const QString folder = QFileInfo(localFile).absolutePath();
