@@ -2,6 +2,7 @@
 
 #include "app/AudioSessionSetup.h"
 #include "app/BackgroundQueue.h"
+#include "engine/AppExit.h"
 #include "engine/MixerEngine.h"
 #include "app/AuthenticationManager.h"
 #include "library/DataController.h"
@@ -83,6 +84,9 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     ObjectContext *viewContext = dataController().container()->viewContext();
     if (!m_authenticationManager) {
         m_mixerEngine = std::make_unique<MixerEngine>();
+        // A "Close App" sleep timer ends the process at once: what the view
+        // context still holds is saved first.
+        AppExit::addWriteOut([viewContext] { viewContext->save(); });
         m_firebaseManager = std::make_unique<FirebaseManager>();
         m_authenticationManager = std::make_unique<AuthenticationManager>(
             m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
