@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 #include "app/LunavendrelApp.h"
+#include "app/StartupTask.h"
 #include "app/WindowScreenshot.h"
 #include "components/AppFonts.h"
 #include "library/DataController.h"
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
         return 1;
     // The window is the phone's screen.
     window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
+    StartupTask startupTask(dataController.container()->viewContext());
+    startupTask.startAfterFirstFrame(window);
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
     return QGuiApplication::exec();

@@ -2,6 +2,7 @@
 
 #include "app/AudioSessionSetup.h"
 #include "app/BackgroundQueue.h"
+#include "engine/MixerEngine.h"
 #include "app/AuthenticationManager.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
@@ -81,6 +82,7 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 {
     ObjectContext *viewContext = dataController().container()->viewContext();
     if (!m_authenticationManager) {
+        m_mixerEngine = std::make_unique<MixerEngine>();
         m_firebaseManager = std::make_unique<FirebaseManager>();
         m_authenticationManager = std::make_unique<AuthenticationManager>(
             m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
@@ -88,6 +90,7 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 
     engine.setInitialProperties({
         {QStringLiteral("managedObjectContext"), QVariant::fromValue(static_cast<QObject *>(viewContext))},
+        {QStringLiteral("mixerEngine"), QVariant::fromValue(static_cast<QObject *>(m_mixerEngine.get()))},
         {QStringLiteral("firebaseManager"), QVariant::fromValue(static_cast<QObject *>(m_firebaseManager.get()))},
     });
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
@@ -101,6 +104,11 @@ void LunavendrelApp::scenePhaseChanged(ScenePhase::Phase phase)
 {
     if (phase == ScenePhase::Phase::Active)
         Badge::setApplicationIconBadgeNumber(0);
+}
+
+MixerEngine *LunavendrelApp::mixerEngine() const
+{
+    return m_mixerEngine.get();
 }
 
 FirebaseManager *LunavendrelApp::firebaseManager() const

@@ -11,6 +11,7 @@ class AuthenticationClient;
 class AuthenticationManager;
 class DataController;
 class FirebaseManager;
+class MixerEngine;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -43,6 +44,7 @@ public:
     QQuickWindow *buildWindowContent(QQmlApplicationEngine &engine);
 
     // The root view's objects, made by the window content; none before.
+    MixerEngine *mixerEngine() const;
     FirebaseManager *firebaseManager() const;
     AuthenticationManager *authenticationManager() const;
 
@@ -53,6 +55,7 @@ private:
     ScenePhase m_scenePhase;
     AppDelegate m_appDelegate;
     std::unique_ptr<DataController> m_dataController;
+    std::unique_ptr<MixerEngine> m_mixerEngine;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
 };

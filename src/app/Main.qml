@@ -7,6 +7,7 @@ ApplicationWindow {
     // The environment of everything in the window: the store's view context
     // and the app-wide state objects.
     required property QtObject managedObjectContext
+    required property QtObject mixerEngine
     required property QtObject firebaseManager
 
     title: "Lunavendrel"

@@ -1,6 +1,7 @@
 #include "RecordingServer.h"
 #include "app/AuthenticationManager.h"
 #include "app/LunavendrelApp.h"
+#include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
 #include "platform/store/ObjectContext.h"
@@ -188,6 +189,7 @@ void TestLunavendrelApp::startUpOrder()
     QCOMPARE(RemoteNotifications::delegate(), &app.appDelegate());
     QVERIFY(RemoteNotifications::isRegistrationRequested());
     QVERIFY(!QFile::exists(DataLocations::storeFile()));
+    QVERIFY(!app.mixerEngine());
     QVERIFY(!app.firebaseManager());
     QVERIFY(!app.authenticationManager());
     QVERIFY(server.requests().isEmpty());
@@ -200,6 +202,8 @@ void TestLunavendrelApp::startUpOrder()
     QVERIFY(QFile::exists(DataLocations::storeFile()));
     QCOMPARE(window->property("managedObjectContext").value<QObject *>(),
              static_cast<QObject *>(app.dataController().container()->viewContext()));
+    QVERIFY(app.mixerEngine());
+    QCOMPARE(window->property("mixerEngine").value<QObject *>(), app.mixerEngine());
     QVERIFY(app.firebaseManager());
     QCOMPARE(window->property("firebaseManager").value<QObject *>(), app.firebaseManager());
     QVERIFY(app.authenticationManager());
