@@ -8,7 +8,6 @@
 #include "platform/files/DataLocations.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -101,12 +100,3 @@ void memoryOfTwelveSoundMix(benchmark::State &state)
 BENCHMARK(memoryOfTwelveSoundMix)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

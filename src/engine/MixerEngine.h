@@ -8,8 +8,10 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioPlayerNode.h"
+#include "platform/hosted/FileDownloadTask.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -23,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+class FileStorage;
+class ObjectContext;
 
 // The shared state of the audio side: the current mix (each selected sound
 // with its own looping player node), the per-type counts and limits, the
@@ -44,6 +48,7 @@ class MixerEngine : public QObject
     Q_PROPERTY(QVariantMap soundTypeCount READ soundTypeCountMap NOTIFY soundTypeCountChanged)
     Q_PROPERTY(bool isShowingMaximumSoundsSelectedAlert READ isShowingMaximumSoundsSelectedAlert
                    WRITE setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
+    Q_PROPERTY(QVariantMap audioDownloadTasks READ audioDownloadTasksMap NOTIFY audioDownloadTasksChanged)
 
 public:
     // What the engine takes from its surroundings; tests replace each part.
@@ -60,6 +65,8 @@ public:
         // The countdown's tick. Tests that call updateCountdown themselves
         // make it long enough never to fire.
         std::chrono::milliseconds tickInterval { 1000 };
+        // Where audio downloads come from; none means the app's hosted file storage.
+        FileStorage *fileStorage = nullptr;
     };
 
     // The most sounds of each type that play at once.
@@ -140,6 +147,17 @@ public:
     // in the range of a 64-bit integer. Hours are not capped.
     Q_INVOKABLE static QString formattedTime(double seconds);
 
+    // The running audio downloads by sound id, at most one entry per id.
+    const QHash<QString, QPointer<FileDownloadTask>> &audioDownloadTasks() const { return m_audioDownloadTasks; }
+    // The same as sound id to task object, for the tiles' progress.
+    QVariantMap audioDownloadTasksMap() const;
+    // Starts downloading the sound's audio from hosted storage to
+    // sounds/<id>/<id>.mp3 under the Library directory and returns at once.
+    // When the file has arrived the record takes that relative path, the
+    // context is saved and the completion runs, on the main thread; after a
+    // failure only the error line is printed.
+    void downloadAudio(ObjectContext *context, Sound *sound, std::function<void()> completion);
+
     // The texts of the now-playing display and of the mini player bar.
     Q_INVOKABLE QString nowPlayingTitle() const;
     Q_INVOKABLE QString nowPlayingArtist() const;
@@ -165,6 +183,7 @@ signals:
     // After a sound was added to or removed from the mix and the counts are
     // up to date: the moment to refresh what shows the mix elsewhere.
     void selectionUpdated();
+    void audioDownloadTasksChanged();
 
 private:
     void setUpNowPlaying();
@@ -199,4 +218,5 @@ private:
     QTimeZone m_timeZone;
     AudioEngine m_engine;
     AudioMixerNode *m_mixer;
+    QHash<QString, QPointer<FileDownloadTask>> m_audioDownloadTasks;
 };

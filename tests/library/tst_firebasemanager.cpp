@@ -1,4 +1,5 @@
 #include "FakeHostedServer.h"
+#include "TestFiles.h"
 
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
@@ -31,20 +32,6 @@ QJsonObject text(const QString &value)
 QJsonObject number(double value)
 {
     return {{QStringLiteral("doubleValue"), value}};
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &body)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(body);
 }
 
 // Hands every call to the real client, and can run a step on the main thread
@@ -199,8 +186,8 @@ private slots:
         storeSound(QStringLiteral("WITHDRAWN"));
         storeSound(QStringLiteral("KEEP"));
         QVERIFY(viewContext()->save());
-        writeFile(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.mp3"), "audio");
-        writeFile(DataLocations::libraryDirectory() + QStringLiteral("/sounds/FOREST/FOREST.png"), "packaged icon");
+        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.mp3"), "audio"));
+        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/FOREST/FOREST.png"), "packaged icon"));
         QSignalSpy published(m_manager, &FirebaseManager::didCreateOrUpdatedSoundsChanged);
 
         QVERIFY(sync());
@@ -228,7 +215,7 @@ private slots:
         QCOMPARE(rain->localIconFilePath(), std::optional<QString>(QStringLiteral("sounds/RAIN/RAIN.png")));
         QVERIFY(!rain->localAudioFilePath());
         QVERIFY(!rain->isFavorite());
-        QTRY_COMPARE(readFile(rain->localIconFileURL()), QByteArray("rain icon"));
+        QTRY_COMPARE(TestFiles::read(rain->localIconFileURL()), QByteArray("rain icon"));
 
         // A timestamp is no number: the sound is dated 1970.
         Sound *choir = soundWithId(QStringLiteral("CHOIR"));
@@ -236,7 +223,7 @@ private slots:
         QCOMPARE(choir->creationDateInSeconds(), 0.0);
         QCOMPARE(choir->soundType(), SoundType::music);
         QCOMPARE(choir->safeTags(), QStringList{QStringLiteral("new")});
-        QTRY_COMPARE(readFile(choir->localIconFileURL()), QByteArray("choir icon"));
+        QTRY_COMPARE(TestFiles::read(choir->localIconFileURL()), QByteArray("choir icon"));
 
         // An update keeps the id, the date, the files and the favourite, and
         // takes the document's defaults: no tags there empties the tags.
@@ -246,7 +233,7 @@ private slots:
         QVERIFY(forest->isFavorite());
         QCOMPARE(forest->localAudioFilePath(), std::optional<QString>(QStringLiteral("sounds/FOREST/FOREST.mp3")));
         QCOMPARE(forest->safeTags(), QStringList{QStringLiteral("new")});
-        QCOMPARE(readFile(forest->localIconFileURL()), QByteArray("packaged icon"));
+        QCOMPARE(TestFiles::read(forest->localIconFileURL()), QByteArray("packaged icon"));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 2);
 
         // The sound without tags stays without.
@@ -321,7 +308,7 @@ private slots:
         storeSound(QStringLiteral("WITHDRAWN"));
         storeSound(QStringLiteral("OLD"), {QStringLiteral("new"), QStringLiteral("calm")});
         QVERIFY(viewContext()->save());
-        writeFile(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.png"), "icon");
+        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.png"), "icon"));
 
         QVERIFY(sync());
 
@@ -380,7 +367,7 @@ private slots:
         QVERIFY(twin);
         QCOMPARE(soundCount(), 1);
         QCOMPARE(twin->safeName(), QStringLiteral("Second"));
-        QTRY_COMPARE(readFile(twin->localIconFileURL()), QByteArray("twin"));
+        QTRY_COMPARE(TestFiles::read(twin->localIconFileURL()), QByteArray("twin"));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
     }
 
@@ -415,7 +402,7 @@ private slots:
         QVERIFY(states.isEmpty());
         QTRY_COMPARE(states.size(), 2);
         QCOMPARE(states, (QList<QStringList>{{QStringLiteral("RAIN")}, {}}));
-        QCOMPARE(readFile(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN/RAIN.png")), QByteArray("rain icon"));
+        QCOMPARE(TestFiles::read(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN/RAIN.png")), QByteArray("rain icon"));
     }
 
     // A failed download leaves nothing at the sound's path and tells no one
@@ -455,7 +442,7 @@ private slots:
 
         QTRY_COMPARE(refreshed.count(), 4);
         QCOMPARE(errorLines(), 0);
-        QCOMPARE(readFile(DataLocations::libraryDirectory() + QStringLiteral("/sounds/Y/Y.png")), icon);
+        QCOMPARE(TestFiles::read(DataLocations::libraryDirectory() + QStringLiteral("/sounds/Y/Y.png")), icon);
         QCOMPARE(QDir(DataLocations::libraryDirectory() + QStringLiteral("/sounds/Y")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("Y.png")});
     }

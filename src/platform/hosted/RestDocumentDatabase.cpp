@@ -1,15 +1,14 @@
 #include "platform/hosted/RestDocumentDatabase.h"
 
 #include "platform/hosted/DocumentWireFormat.h"
+#include "platform/hosted/ClientInstance.h"
 #include "platform/hosted/HostedReplies.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QThread>
 
 namespace {
 
@@ -43,12 +42,7 @@ RestDocumentDatabase::RestDocumentDatabase(QObject *parent)
 
 RestDocumentDatabase *RestDocumentDatabase::defaultInstance()
 {
-    static RestDocumentDatabase *instance = [] {
-        auto *client = new RestDocumentDatabase;
-        client->moveToThread(QCoreApplication::instance()->thread());
-        return client;
-    }();
-    return instance;
+    return mainThreadInstance<RestDocumentDatabase>();
 }
 
 void RestDocumentDatabase::send(const QByteArray &documentsPath, const QByteArray &body, ReplyHandler handler)

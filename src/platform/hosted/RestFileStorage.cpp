@@ -1,16 +1,15 @@
 #include "platform/hosted/RestFileStorage.h"
 
 #include "platform/hosted/FileDownloadTask.h"
+#include "platform/hosted/ClientInstance.h"
 #include "platform/hosted/HostedReplies.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QThread>
 
 namespace {
 
@@ -36,12 +35,7 @@ RestFileStorage::RestFileStorage(QObject *parent)
 
 RestFileStorage *RestFileStorage::defaultInstance()
 {
-    static RestFileStorage *instance = [] {
-        auto *client = new RestFileStorage;
-        client->moveToThread(QCoreApplication::instance()->thread());
-        return client;
-    }();
-    return instance;
+    return mainThreadInstance<RestFileStorage>();
 }
 
 FileDownloadTask *RestFileStorage::write(const QString &relativePath, const QString &localFile, Completion completion)

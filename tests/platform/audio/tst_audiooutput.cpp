@@ -39,6 +39,7 @@ class TestAudioOutput : public QObject
 private slots:
     void rendersInRealTimeWithoutAnOutput();
     void playsIntoTheSystemOutput();
+    void graphChangesWhileTheRenderThreadPlays();
 };
 
 // Without any audio output the engine still renders, paced by the clock, on
@@ -106,6 +107,39 @@ void TestAudioOutput::playsIntoTheSystemOutput()
     recorder.kill();
     recorder.waitForFinished();
     QVERIFY2(peak >= 8000, qPrintable(QStringLiteral("recorded peak %1 of 32767").arg(peak)));
+}
+
+// The main thread rebuilds the graph and changes levels while the render
+// thread plays it; nodes and buffers come and go under it.
+void TestAudioOutput::graphChangesWhileTheRenderThreadPlays()
+{
+    AudioEngine engine;
+    QString error;
+    QVERIFY2(engine.start(&error), qPrintable(error));
+    std::vector<std::unique_ptr<AudioPlayerNode>> nodes;
+    for (int round = 0; round < 300; ++round) {
+        auto node = std::make_unique<AudioPlayerNode>();
+        engine.attach(node.get());
+        QVERIFY(engine.connect(node.get(), engine.mainMixerNode(), AudioFormat::standard()));
+        node->scheduleBuffer(tone(200 + round, 0.01f), AudioPlayerNode::BufferOptions::Loops);
+        node->setVolume(float(round % 10) / 10);
+        node->play();
+        nodes.push_back(std::move(node));
+        if (nodes.size() > 12) {
+            nodes.front()->reset();
+            nodes.front()->stop();
+            engine.detach(nodes.front().get());
+            nodes.erase(nodes.begin());
+        }
+        engine.mainMixerNode()->setOutputVolume(float(round % 7) / 7);
+        if (round % 50 == 0) {
+            engine.pause();
+            QVERIFY(engine.start());
+        }
+        QCoreApplication::processEvents();
+        QThread::usleep(500);
+    }
+    engine.pause();
 }
 
 // Qt Multimedia 6.4's sound-server client can abort in its exit-time teardown

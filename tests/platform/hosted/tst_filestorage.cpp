@@ -1,4 +1,5 @@
 #include "FakeHostedServer.h"
+#include "TestFiles.h"
 
 #include "platform/hosted/FileDownloadTask.h"
 #include "platform/hosted/RestFileStorage.h"
@@ -18,12 +19,6 @@ struct Outcome
     QString error;
     bool onMainThread = false;
 };
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -77,7 +72,7 @@ private slots:
         QTRY_COMPARE(outcome.calls, 1);
         QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
         QVERIFY(outcome.onMainThread);
-        QCOMPARE(readFile(target), body);
+        QCOMPARE(TestFiles::read(target), body);
         QCOMPARE(lastCompleted, body.size());
         QCOMPARE(lastTotal, body.size());
         QCOMPARE(m_server->requests().constFirst().encodedPath,
@@ -89,15 +84,12 @@ private slots:
     {
         m_server->putFile(QStringLiteral("sounds/a/a.mp3"), "new body");
         const QString target = m_dir->filePath(QStringLiteral("a.mp3"));
-        QFile old(target);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old body");
-        old.close();
+        QVERIFY(TestFiles::write(target, "old body"));
         Outcome outcome;
         start(QStringLiteral("sounds/a/a.mp3"), target, &outcome);
         QTRY_COMPARE(outcome.calls, 1);
         QVERIFY(outcome.error.isEmpty());
-        QCOMPARE(readFile(target), QByteArray("new body"));
+        QCOMPARE(TestFiles::read(target), QByteArray("new body"));
     }
 
     // A failed write leaves a file already there exactly as it was, and no
@@ -125,19 +117,16 @@ private slots:
             HostedServices::setConfiguration(std::nullopt);
 
         const QString folder = m_dir->filePath(QStringLiteral("sounds/a"));
-        QVERIFY(QDir().mkpath(folder));
-        QFile old(folder + QStringLiteral("/a.mp3"));
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("complete old body");
-        old.close();
+        const QString target = folder + QStringLiteral("/a.mp3");
+        QVERIFY(TestFiles::write(target, "complete old body"));
 
         Outcome outcome;
-        start(object, old.fileName(), &outcome);
+        start(object, target, &outcome);
         QTRY_COMPARE(outcome.calls, 1);
         QVERIFY(!outcome.error.isEmpty());
         QVERIFY(outcome.onMainThread);
         QVERIFY2(!outcome.error.contains(FakeHostedServer::apiKey), qPrintable(outcome.error));
-        QCOMPARE(readFile(old.fileName()), QByteArray("complete old body"));
+        QCOMPARE(TestFiles::read(target), QByteArray("complete old body"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.mp3")});
     }
 
@@ -164,7 +153,7 @@ private slots:
         QTRY_COMPARE(outcome.calls, 1);
         QVERIFY(outcome.error.isEmpty());
         QVERIFY(outcome.onMainThread);
-        QCOMPARE(readFile(target), QByteArray("icon"));
+        QCOMPARE(TestFiles::read(target), QByteArray("icon"));
     }
 
     void twoWritesOfOneObject()
@@ -178,7 +167,7 @@ private slots:
         start(QStringLiteral("sounds/d/d.mp3"), target, &second);
         QTRY_COMPARE(first.calls + second.calls, 2);
         QVERIFY(first.error.isEmpty() && second.error.isEmpty());
-        QCOMPARE(readFile(target), body);
+        QCOMPARE(TestFiles::read(target), body);
         QCOMPARE(QDir(m_dir->filePath(QStringLiteral("sounds/d"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("d.mp3")});
     }
