@@ -41,8 +41,7 @@ int main(int argc, char *argv[])
     LunavendrelApp app(options->servicesConfigFile);
     app.appDelegate().applicationDidFinishLaunching();
 
-    // The store is loaded as the window is built, before any screen fetches.
-    DataController dataController;
+    // The window content loads the store, before any screen fetches.
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     auto *window = app.buildWindowContent(engine);
@@ -50,7 +49,7 @@ int main(int argc, char *argv[])
         return 1;
     // The window is the phone's screen.
     window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
-    StartupTask startupTask(dataController.container()->viewContext());
+    StartupTask startupTask(app.dataController().container()->viewContext());
     startupTask.startAfterFirstFrame(window);
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
