@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
     LunavendrelApp app(options->servicesConfigFile);
     app.appDelegate().applicationDidFinishLaunching();
 
+    // The window content loads the store, before any screen fetches.
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     auto *window = app.buildWindowContent(engine);

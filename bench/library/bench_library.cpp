@@ -12,20 +12,31 @@
 // The built-in import over the generated app package, as the app runs it at start.
 namespace {
 
-// First launch: an empty store; the import copies all 224 package files.
-void firstLaunchImport(benchmark::State &state)
+// Times the import alone on a freshly loaded store; freshRoot gives every
+// iteration an empty data root of its own.
+void timeImports(benchmark::State &state, bool freshRoot)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir root;
-        DataLocations::setRoot(root.path());
+        std::unique_ptr<QTemporaryDir> root;
+        if (freshRoot) {
+            root = std::make_unique<QTemporaryDir>();
+            DataLocations::setRoot(root->path());
+        }
         auto controller = std::make_unique<DataController>();
         state.ResumeTiming();
         PreloadedSoundsManager::shared().loadPreloadedSounds(*controller->container()->viewContext());
         state.PauseTiming();
         controller.reset();
+        root.reset();
         state.ResumeTiming();
     }
+}
+
+// First launch: an empty store; the import copies all 224 package files.
+void firstLaunchImport(benchmark::State &state)
+{
+    timeImports(state, true);
 }
 BENCHMARK(firstLaunchImport)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -38,15 +49,7 @@ void laterLaunchImport(benchmark::State &state)
         DataController first;
         PreloadedSoundsManager::shared().loadPreloadedSounds(*first.container()->viewContext());
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto controller = std::make_unique<DataController>();
-        state.ResumeTiming();
-        PreloadedSoundsManager::shared().loadPreloadedSounds(*controller->container()->viewContext());
-        state.PauseTiming();
-        controller.reset();
-        state.ResumeTiming();
-    }
+    timeImports(state, false);
 }
 BENCHMARK(laterLaunchImport)->Unit(benchmark::kMillisecond)->Iterations(50);
 

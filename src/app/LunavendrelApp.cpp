@@ -1,19 +1,19 @@
 #include "app/LunavendrelApp.h"
 
 #include "app/AudioSessionSetup.h"
+#include "app/AuthenticationManager.h"
 #include "app/BackgroundQueue.h"
 #include "engine/AppExit.h"
 #include "engine/MixerEngine.h"
-#include "app/AuthenticationManager.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
-#include "platform/store/ObjectContext.h"
 #include "platform/console/Console.h"
 #include "platform/device/Badge.h"
 #include "platform/hosted/AnalyticsConfiguration.h"
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/store/ObjectContext.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -40,6 +40,19 @@ void initializeProductAnalytics()
     ProductAnalytics::initialize(std::move(options));
 }
 
+LunavendrelApp *runningApp = nullptr;
+
+// Events still on their way to a client reach its queue first; then each
+// client sends what it holds.
+void sendAnalyticsBeforeExit()
+{
+    backgroundQueue().waitForDone(int(std::chrono::milliseconds(exitFlushTimeout).count()));
+    if (const auto analytics = ProductAnalytics::mainInstance())
+        analytics->flushAndWait(exitFlushTimeout);
+    ProductAnalytics::releaseMainInstance();
+    AnalyticsLogging::finish(exitFlushTimeout);
+}
+
 } // namespace
 
 LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, AuthenticationClient *authenticationClient,
@@ -50,16 +63,32 @@ LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, Authentication
 {
     setUpAudioSession(SettingsStore::standard().flag(QStringLiteral("isOutsideAudioAllowed")).value_or(false));
     initializeProductAnalytics();
+
+    // A "Close App" timer ends the process without tearing anything down:
+    // what the running app still holds goes out first.
+    static const bool isWriteOutAdded = [] {
+        AppExit::addWriteOut([] {
+            if (runningApp)
+                runningApp->writeOutBeforeExit();
+        });
+        return true;
+    }();
+    Q_UNUSED(isWriteOutAdded)
+    runningApp = this;
 }
 
 LunavendrelApp::~LunavendrelApp()
 {
-    // Events still on their way to a client reach its queue first.
-    backgroundQueue().waitForDone(int(std::chrono::milliseconds(exitFlushTimeout).count()));
-    if (const auto analytics = ProductAnalytics::mainInstance())
-        analytics->flushAndWait(exitFlushTimeout);
-    ProductAnalytics::releaseMainInstance();
-    AnalyticsLogging::finish(exitFlushTimeout);
+    if (runningApp == this)
+        runningApp = nullptr;
+    sendAnalyticsBeforeExit();
+}
+
+void LunavendrelApp::writeOutBeforeExit()
+{
+    if (m_dataController)
+        m_dataController->container()->viewContext()->save();
+    sendAnalyticsBeforeExit();
 }
 
 AppDelegate &LunavendrelApp::appDelegate()
@@ -84,9 +113,6 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     ObjectContext *viewContext = dataController().container()->viewContext();
     if (!m_authenticationManager) {
         m_mixerEngine = std::make_unique<MixerEngine>();
-        // A "Close App" sleep timer ends the process at once: what the view
-        // context still holds is saved first.
-        AppExit::addWriteOut([viewContext] { viewContext->save(); });
         m_firebaseManager = std::make_unique<FirebaseManager>();
         m_authenticationManager = std::make_unique<AuthenticationManager>(
             m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());

@@ -48,6 +48,10 @@ public:
     FirebaseManager *firebaseManager() const;
     AuthenticationManager *authenticationManager() const;
 
+    // Saves the store and sends the analytics before the process ends without
+    // tearing down (a "Close App" timer).
+    void writeOutBeforeExit();
+
 private:
     void scenePhaseChanged(ScenePhase::Phase phase);
 

@@ -29,6 +29,8 @@ MixerEngine::MixerEngine(Dependencies dependencies, QObject *parent)
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(m_dependencies.tickInterval);
     connect(m_timer, &QTimer::timeout, this, &MixerEngine::updateCountdown);
+    setUpNowPlaying();
+    subscribeToAudioInterruptions();
 }
 
 MixerEngine::~MixerEngine()

@@ -4,6 +4,7 @@
 #include "library/SleepTimer.h"
 #include "library/Sound.h"
 #include "library/SoundType.h"
+#include "platform/media/AudioSessionInterruptionCenter.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioPlayerNode.h"
@@ -157,6 +158,16 @@ public:
     // failure only the error line is printed.
     void downloadAudio(ObjectContext *context, Sound *sound, std::function<void()> completion);
 
+    // The texts of the now-playing display and of the mini player bar.
+    Q_INVOKABLE QString nowPlayingTitle() const;
+    Q_INVOKABLE QString nowPlayingArtist() const;
+    // Hands the texts and the artwork to the desktop's now-playing display.
+    Q_INVOKABLE void updateNowPlayingInfo();
+    // The desktop's play/pause command: inverts isPlaying.
+    void handleTogglePlayPauseCommand();
+    // An audio-session interruption notice: began pauses, ended resumes.
+    void handleAudioInterruption(const AudioSessionInterruptionNotification &notification);
+
 signals:
     void searchTextChanged();
     void filtersChanged();
@@ -175,6 +186,10 @@ signals:
     void audioDownloadTasksChanged();
 
 private:
+    void setUpNowPlaying();
+    void updateNowPlayingPlaybackState();
+    void subscribeToAudioInterruptions();
+
     std::optional<SoundType> checkSoundLimit(const Sound *sound) const;
     void removeSelectedSound(SoundType type);
     void addCount(SoundType type, int delta);

@@ -1,10 +1,15 @@
 #include "RecordingServer.h"
 #include "app/AuthenticationManager.h"
+#include "app/MixpanelManager.h"
+#include "engine/AppExit.h"
+#include "library/DataModel.h"
+#include "library/Sound.h"
 #include "app/LunavendrelApp.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
 #include "platform/store/ObjectContext.h"
+#include "platform/store/PersistentContainer.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/console/Console.h"
@@ -17,6 +22,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -72,6 +80,7 @@ private slots:
     void audioSessionOutcomes();
     void startUpOrder();
     void badgeIsResetOnEveryActivation();
+    void closeAppTimerWritesOutFirst();
 
 private:
     QString writeServicesConfig(const RecordingServer &server);
@@ -243,5 +252,60 @@ void TestLunavendrelApp::badgeIsResetOnEveryActivation()
     QDBusConnection::disconnectFromBus(QStringLiteral("badge-listener"));
 }
 
-QTEST_MAIN(TestLunavendrelApp)
+void TestLunavendrelApp::closeAppTimerWritesOutFirst()
+{
+    RecordingServer server;
+    server.setAnswer([](const RecordingServer::Request &) { return RecordingServer::Answer{200, "1", "text/plain"}; });
+    QTemporaryDir package;
+    QFile analytics(package.filePath(QStringLiteral("AnalyticsConfiguration.json")));
+    QVERIFY(analytics.open(QIODevice::WriteOnly));
+    analytics.write(QJsonDocument(QJsonObject{{QStringLiteral("projectToken"), QStringLiteral("0123456789abcdef")},
+                                              {QStringLiteral("serverAddress"), server.address().toString()}})
+                        .toJson());
+    analytics.close();
+    QTemporaryDir dataRoot;
+
+    // The child tracks an event, leaves a record unsaved and ends the way a
+    // "Close App" timer does.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LV_CLOSE_APP_RUN"), dataRoot.path() + QLatin1Char('\n') + package.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 30'000);
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(server.requests().constFirst().body).array().at(0)[QLatin1String("event")].toString(),
+             QStringLiteral("Closed By Timer"));
+    PersistentContainer store(lunavendrelDataModel().name, lunavendrelDataModel(),
+                              dataRoot.filePath(QStringLiteral("Library/Application Support/LunavendrelDataModel.sqlite")));
+    store.loadPersistentStores([](const QString &error) { QVERIFY(error.isEmpty()); });
+    const QList<Sound *> sounds = store.viewContext()->fetch<Sound>(Sound::fetchRequest());
+    QCOMPARE(sounds.size(), 1);
+    QCOMPARE(sounds.constFirst()->safeID(), QStringLiteral("left-unsaved"));
+}
+
+static int runClosedByTimer(const QStringList &folders)
+{
+    DataLocations::setRoot(folders.value(0));
+    Bundle::setResourceDirectory(folders.value(1));
+    AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
+    LunavendrelApp app(QString(), &signIn);
+    QQmlApplicationEngine engine;
+    app.buildWindowContent(engine);
+    MixpanelManager::track(QStringLiteral("Closed By Timer"));
+    app.dataController().container()->viewContext()->insertNew<Sound>()->setId(QStringLiteral("left-unsaved"));
+    AppExit::closeApp();
+}
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet("LV_CLOSE_APP_RUN"))
+        return runClosedByTimer(qEnvironmentVariable("LV_CLOSE_APP_RUN").split(QLatin1Char('\n')));
+    TestLunavendrelApp test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_lunavendrelapp.moc"

@@ -19,18 +19,27 @@ double angular(double hz)
     return 2.0 * pi * std::clamp(hz, 1.0, 0.45 * sampleRate) / sampleRate;
 }
 
-// One pass of a section over the samples, carrying its state in z1, z2.
-void run(Signal &signal, const Biquad &s, double &z1, double &z2, bool write)
+// One pass of a section over samples, carrying its state in z1, z2.
+void run(float *begin, float *end, const Biquad &s, double &z1, double &z2, bool write)
 {
-    for (float &sample : signal) {
-        const double x = sample;
+    for (float *sample = begin; sample != end; ++sample) {
+        const double x = *sample;
         const double y = s.b0 * x + z1;
         z1 = s.b1 * x - s.a1 * y + z2;
         z2 = s.b2 * x - s.a2 * y;
         if (write)
-            sample = float(y);
+            *sample = float(y);
     }
 }
+
+void run(Signal &signal, const Biquad &s, double &z1, double &z2, bool write)
+{
+    run(signal.data(), signal.data() + signal.size(), s, z1, z2, write);
+}
+
+// The filters settle long before this: at 20 Hz and a Q of 10 their memory
+// fades by e^-12 over it.
+constexpr std::size_t settling = 2 * sampleRate;
 
 } // namespace
 
@@ -80,7 +89,8 @@ Biquad Biquad::highShelf(double hz, double gainDb)
 void filter(Signal &signal, const Biquad &section)
 {
     double z1 = 0, z2 = 0;
-    run(signal, section, z1, z2, false);
+    const std::size_t warmUp = std::min(settling, signal.size());
+    run(signal.data() + signal.size() - warmUp, signal.data() + signal.size(), section, z1, z2, false);
     run(signal, section, z1, z2, true);
 }
 
@@ -102,9 +112,10 @@ void sweep(Signal &signal, const Signal &cutoffHz, double q, Sweep mode)
     constexpr std::size_t controlPeriod = 16;
     const double k = 1.0 / q;
     double ic1 = 0, ic2 = 0, a1 = 0, a2 = 0, a3 = 0;
+    const std::size_t warmUp = std::min(settling, signal.size()) / controlPeriod * controlPeriod;
     for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < signal.size(); ++i) {
-            if (i % controlPeriod == 0) {
+        for (std::size_t i = pass == 0 ? signal.size() - warmUp : 0; i < signal.size(); ++i) {
+            if (i % controlPeriod == 0 || i == signal.size() - warmUp) {
                 const double g = std::tan(pi * std::clamp(double(cutoffHz[i]), 10.0, 0.45 * sampleRate) / sampleRate);
                 a1 = 1.0 / (1.0 + g * (g + k));
                 a2 = g * a1;
@@ -336,8 +347,11 @@ void reverbChannel(const Signal &in, Signal &out, int spread, double size, doubl
     for (int length : allpassLengths)
         allpasses.push_back({std::vector<float>(std::size_t(length + spread), 0.0f)});
     const float feedback = float(0.7 + 0.28 * size), damp = float(0.4 * damping);
+    // The tail fades by 80 dB over the warm-up, which then needs only the end of the loop.
+    const double trips = std::log(1e-4) / std::log(double(feedback));
+    const std::size_t warmUp = std::min(in.size(), std::size_t(trips * (1617 + spread)) + 2000);
     for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < in.size(); ++i) {
+        for (std::size_t i = pass == 0 ? in.size() - warmUp : 0; i < in.size(); ++i) {
             const float input = in[i] * 0.015f;
             float sum = 0;
             for (Comb &comb : combs)

@@ -19,9 +19,9 @@ struct Biquad
     static Biquad highShelf(double hz, double gainDb);
 };
 
-// Filters the loop in place. The filter runs over the loop once to settle into
-// its periodic state and then again for the output, so the result loops
-// without a seam.
+// Filters the loop in place. The filter first runs over the end of the loop
+// to settle into its periodic state and then over the whole loop for the
+// output, so the result loops without a seam.
 void filter(Signal &signal, const Biquad &section);
 void filter(Signal &signal, std::initializer_list<Biquad> sections);
 void filter(Stereo &signal, std::initializer_list<Biquad> sections);

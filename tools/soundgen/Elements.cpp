@@ -415,10 +415,6 @@ void heartbeat(Stereo &out, Random &random, float gain, double perMinute)
     }
 }
 
-} // namespace soundgen
-
-namespace soundgen {
-
 void strokes(Stereo &out, Random &random, float gain, double perSecond, double minSeconds, double maxSeconds,
              double centreHz, double q, double grain)
 {

@@ -58,12 +58,8 @@ void heartbeat(Stereo &out, Random &random, float gain, double perMinute);
 // A frequency that completes whole cycles over the loop, near the wished one.
 double loopFrequency(std::size_t frames, double hz);
 
-} // namespace soundgen
-
-namespace soundgen {
-
 // Strokes of a textured sound (chalk, pencil, scratching): noise bursts with a
-// grainy envelope, band-passed around a centre, grouped in phrases.
+// grainy envelope, band-passed around a centre, at random times.
 void strokes(Stereo &out, Random &random, float gain, double perSecond, double minSeconds, double maxSeconds,
              double centreHz, double q, double grain);
 

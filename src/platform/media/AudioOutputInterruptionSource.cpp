@@ -4,6 +4,7 @@
 
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QTimer>
 
 namespace {
 
@@ -26,9 +27,15 @@ AudioOutputInterruptionSource *AudioOutputInterruptionSource::watchSystemOutputs
                                                                                  QObject *parent)
 {
     auto *source = new AudioOutputInterruptionSource(center, hasDefaultOutput(), parent);
+    const auto check = [source] { source->setOutputAvailable(hasDefaultOutput()); };
     auto *devices = new QMediaDevices(source);
-    connect(devices, &QMediaDevices::audioOutputsChanged, source,
-            [source] { source->setOutputAvailable(hasDefaultOutput()); });
+    connect(devices, &QMediaDevices::audioOutputsChanged, source, check);
+    // Qt 6.4's PulseAudio backend keeps its list of outputs current but does
+    // not announce changes, so the list is also looked at every second (a
+    // read of that list, no call to the sound server).
+    auto *poll = new QTimer(source);
+    connect(poll, &QTimer::timeout, source, check);
+    poll->start(std::chrono::seconds(1));
     return source;
 }
 
