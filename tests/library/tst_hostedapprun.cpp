@@ -1,4 +1,5 @@
 #include "FakeHostedServer.h"
+#include "TestFiles.h"
 
 #include "library/DataController.h"
 #include "library/Sound.h"
@@ -7,8 +8,6 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,27 +24,14 @@ private slots:
         FakeHostedServer server;
         QVERIFY(server.loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
         QTemporaryDir dir;
-        const ServicesConfiguration configuration = server.configuration();
-        const QJsonObject json{
-            {QStringLiteral("projectId"), configuration.projectId},
-            {QStringLiteral("apiKey"), configuration.apiKey},
-            {QStringLiteral("storageBucket"), configuration.storageBucket},
-            {QStringLiteral("documentDatabaseAddress"), configuration.documentDatabaseAddress.toString()},
-            {QStringLiteral("fileStorageAddress"), configuration.fileStorageAddress.toString()},
-            {QStringLiteral("signInAddress"), configuration.signInAddress.toString()},
-            {QStringLiteral("analyticsAddress"), configuration.analyticsAddress.toString()},
-            {QStringLiteral("pushAddress"), configuration.pushAddress.toString()},
-        };
-        QFile file(dir.filePath(QStringLiteral("services.json")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(json).toJson());
-        file.close();
+        const QString servicesFile = dir.filePath(QStringLiteral("services.json"));
+        QVERIFY(TestFiles::write(servicesFile, server.configuration().toJson()));
 
         QProcess app;
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE),
                   {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")), QStringLiteral("--services-config"),
-                   file.fileName(), QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("window.png")),
+                   servicesFile, QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("window.png")),
                    QStringLiteral("--after"), QStringLiteral("5")});
         // The server answers from this thread's event loop while the app runs.
         QTRY_VERIFY_WITH_TIMEOUT(app.state() == QProcess::NotRunning, 60000);

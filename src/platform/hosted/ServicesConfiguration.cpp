@@ -82,6 +82,20 @@ std::optional<ServicesConfiguration> ServicesConfiguration::fromFile(const QStri
     return fromJson(file.readAll(), error);
 }
 
+QByteArray ServicesConfiguration::toJson() const
+{
+    return QJsonDocument(QJsonObject{
+        {QStringLiteral("projectId"), projectId},
+        {QStringLiteral("apiKey"), apiKey},
+        {QStringLiteral("storageBucket"), storageBucket},
+        {QStringLiteral("documentDatabaseAddress"), documentDatabaseAddress.toString()},
+        {QStringLiteral("fileStorageAddress"), fileStorageAddress.toString()},
+        {QStringLiteral("signInAddress"), signInAddress.toString()},
+        {QStringLiteral("analyticsAddress"), analyticsAddress.toString()},
+        {QStringLiteral("pushAddress"), pushAddress.toString()},
+    }).toJson();
+}
+
 namespace HostedServices {
 
 bool configure(const QString &overrideFile, QString *error)

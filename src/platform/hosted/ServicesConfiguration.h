@@ -26,6 +26,8 @@ struct ServicesConfiguration
     // value and sets an error that names the member, never its value.
     static std::optional<ServicesConfiguration> fromJson(const QByteArray &json, QString *error);
     static std::optional<ServicesConfiguration> fromFile(const QString &path, QString *error);
+    // The JSON form that fromJson reads.
+    QByteArray toJson() const;
 };
 
 // The one bootstrap call of the hosted services and the configuration it

@@ -53,6 +53,10 @@ private slots:
         QCOMPARE(configuration->signInAddress, QUrl(QStringLiteral("http://127.0.0.1:9002")));
         QCOMPARE(configuration->analyticsAddress, QUrl(QStringLiteral("http://127.0.0.1:9003")));
         QCOMPARE(configuration->pushAddress, QUrl(QStringLiteral("http://127.0.0.1:9004")));
+        // The written form reads back the same.
+        const auto again = ServicesConfiguration::fromJson(configuration->toJson(), &error);
+        QVERIFY2(again, qPrintable(error));
+        QCOMPARE(again->toJson(), configuration->toJson());
     }
 
     void rejectsBadInput_data()
