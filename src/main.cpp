@@ -3,6 +3,7 @@
 #include "app/StartupTask.h"
 #include "app/WindowScreenshot.h"
 #include "components/AppFonts.h"
+#include "engine/AppExit.h"
 #include "library/DataController.h"
 #include "platform/console/Console.h"
 #include "platform/device/ScreenMetrics.h"
@@ -53,5 +54,11 @@ int main(int argc, char *argv[])
     startupTask.startAfterFirstFrame(window);
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // Qt Multimedia's PulseAudio client can abort while the process tears
+    // down, so a clean quit ends like "Close App": write out, then exit
+    // without teardown.
+    if (status == 0)
+        AppExit::closeApp();
+    return status;
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Lunavendrel.Components
 
 ApplicationWindow {
     id: window
@@ -14,8 +15,8 @@ ApplicationWindow {
     width: 430
     height: 932
     visible: true
-    // The dark colour scheme, for the whole window.
-    color: "#0B0B1A"
-    palette.window: "#0B0B1A"
-    palette.windowText: "#F4F4FA"
+    // The dark colour scheme, for the whole window, on the root view's Void.
+    color: Colors.Void
+    palette.window: Colors.Void
+    palette.windowText: Colors.Snow
 }

@@ -112,21 +112,10 @@ void TestLunavendrelApp::cleanup()
 
 QString TestLunavendrelApp::writeServicesConfig(const RecordingServer &server)
 {
-    const ServicesConfiguration configuration = server.configuration();
-    const QJsonObject json{
-        {QStringLiteral("projectId"), configuration.projectId},
-        {QStringLiteral("apiKey"), configuration.apiKey},
-        {QStringLiteral("storageBucket"), configuration.storageBucket},
-        {QStringLiteral("documentDatabaseAddress"), configuration.documentDatabaseAddress.toString()},
-        {QStringLiteral("fileStorageAddress"), configuration.fileStorageAddress.toString()},
-        {QStringLiteral("signInAddress"), configuration.signInAddress.toString()},
-        {QStringLiteral("analyticsAddress"), configuration.analyticsAddress.toString()},
-        {QStringLiteral("pushAddress"), configuration.pushAddress.toString()},
-    };
     const QString path = m_dataRoot.filePath(QStringLiteral("services.json"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(QJsonDocument(json).toJson());
+    file.write(server.configuration().toJson());
     return path;
 }
 
