@@ -1,24 +1,18 @@
 #include "platform/bundle/Bundle.h"
 
+#include "platform/Guarded.h"
 #include "platform/files/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 
 namespace Bundle {
 namespace {
 
-QMutex &directoryMutex()
+Guarded<QString> &overriddenDirectory()
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-QString &overriddenDirectory()
-{
-    static QString path;
+    static Guarded<QString> path;
     return path;
 }
 
@@ -26,16 +20,15 @@ QString &overriddenDirectory()
 
 QString resourceDirectory()
 {
-    QMutexLocker locker(&directoryMutex());
-    if (!overriddenDirectory().isEmpty())
-        return overriddenDirectory();
+    const QString overridden = overriddenDirectory().get();
+    if (!overridden.isEmpty())
+        return overridden;
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/lunavendrel"));
 }
 
 void setResourceDirectory(const QString &path)
 {
-    QMutexLocker locker(&directoryMutex());
-    overriddenDirectory() = path.isEmpty() ? QString() : QDir(path).absolutePath();
+    overriddenDirectory().exchange(path.isEmpty() ? QString() : QDir(path).absolutePath());
 }
 
 QString path(const QString &name, const QString &extension)

@@ -1,21 +1,16 @@
 #include "platform/files/DataLocations.h"
 
+#include "platform/Guarded.h"
+
 #include <QDir>
-#include <QMutex>
 #include <QStandardPaths>
 
 namespace DataLocations {
 namespace {
 
-QMutex &rootMutex()
+Guarded<QString> &overriddenRoot()
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-QString &overriddenRoot()
-{
-    static QString path;
+    static Guarded<QString> path;
     return path;
 }
 
@@ -23,16 +18,15 @@ QString &overriddenRoot()
 
 QString root()
 {
-    QMutexLocker locker(&rootMutex());
-    if (!overriddenRoot().isEmpty())
-        return overriddenRoot();
+    const QString overridden = overriddenRoot().get();
+    if (!overridden.isEmpty())
+        return overridden;
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void setRoot(const QString &path)
 {
-    QMutexLocker locker(&rootMutex());
-    overriddenRoot() = path.isEmpty() ? QString() : QDir(path).absolutePath();
+    overriddenRoot().exchange(path.isEmpty() ? QString() : QDir(path).absolutePath());
 }
 
 QString libraryDirectory()

@@ -1,19 +1,13 @@
 #include "platform/hosted/IdToken.h"
 
-#include <QMutex>
+#include "platform/Guarded.h"
 
 namespace HostedServices {
 namespace {
 
-QMutex &tokenMutex()
+Guarded<QString> &currentToken()
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-QString &currentToken()
-{
-    static QString token;
+    static Guarded<QString> token;
     return token;
 }
 
@@ -21,14 +15,12 @@ QString &currentToken()
 
 void setIdToken(const QString &token)
 {
-    QMutexLocker locker(&tokenMutex());
-    currentToken() = token;
+    currentToken().exchange(token);
 }
 
 QString idToken()
 {
-    QMutexLocker locker(&tokenMutex());
-    return currentToken();
+    return currentToken().get();
 }
 
 } // namespace HostedServices
