@@ -1,5 +1,6 @@
 #include "platform/hosted/ProductAnalytics.h"
 
+#include "platform/Guarded.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/AnalyticsSender.h"
 
@@ -7,22 +8,15 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QSemaphore>
 #include <QThread>
 #include <QUuid>
 
 namespace {
 
-QMutex &mainInstanceMutex()
+Guarded<std::shared_ptr<ProductAnalytics>> &mainInstanceSlot()
 {
-    static QMutex mutex;
-    return mutex;
-}
-
-std::shared_ptr<ProductAnalytics> &mainInstanceSlot()
-{
-    static std::shared_ptr<ProductAnalytics> instance;
+    static Guarded<std::shared_ptr<ProductAnalytics>> instance;
     return instance;
 }
 
@@ -64,23 +58,19 @@ ProductAnalytics::~ProductAnalytics()
 std::shared_ptr<ProductAnalytics> ProductAnalytics::initialize(Options options)
 {
     auto instance = std::make_shared<ProductAnalytics>(std::move(options));
-    QMutexLocker locker(&mainInstanceMutex());
-    mainInstanceSlot() = instance;
+    // A replaced instance ends outside the lock: ending it waits for its sender.
+    mainInstanceSlot().exchange(instance);
     return instance;
 }
 
 std::shared_ptr<ProductAnalytics> ProductAnalytics::mainInstance()
 {
-    QMutexLocker locker(&mainInstanceMutex());
-    return mainInstanceSlot();
+    return mainInstanceSlot().get();
 }
 
 void ProductAnalytics::releaseMainInstance()
 {
-    std::shared_ptr<ProductAnalytics> released;
-    QMutexLocker locker(&mainInstanceMutex());
-    released = std::exchange(mainInstanceSlot(), nullptr);
-    locker.unlock();
+    mainInstanceSlot().exchange(nullptr);
 }
 
 void ProductAnalytics::track(const QString &event, const std::optional<QVariantMap> &properties)
