@@ -228,7 +228,7 @@ void NotificationCenter::add(const NotificationRequest &request, QObject *contex
         else if (!request.trigger.isValid())
             error = QStringLiteral("The trigger of the notification request %1 is not a time of day.")
                         .arg(request.identifier);
-        else {
+        if (error.isEmpty()) {
             records.add(request);
             publishPending(records);
         }
