@@ -1,0 +1,30 @@
+import QtQuick
+import Lunavendrel.Components
+
+// A control of the timer screens that takes taps on its whole area with no
+// pressed look, under its accessible name; its content is its label.
+Item {
+    id: root
+
+    required property string accessibleName
+    default property alias label: holder.data
+
+    signal tapped()
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: root.tapped()
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+}

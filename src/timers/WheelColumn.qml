@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import Lunavendrel.Components
+
+// One wheel of the timer pickers: rows of numbers (or texts), the middle one
+// chosen. `userMoved` reports a row the user turned to; setting `row` from
+// outside reports nothing.
+Tumbler {
+    id: wheel
+
+    property int row: 0
+    property var texts: []
+    property string unit: ""
+    property bool pushing: false
+
+    signal userMoved(int row)
+
+    implicitWidth: 70
+    implicitHeight: 180
+    visibleItemCount: 5
+    wrap: texts.length > 2
+    model: texts.length
+    Accessible.name: unit
+    Accessible.role: Accessible.SpinBox
+
+    function push(value) {
+        pushing = true
+        currentIndex = value
+        pushing = false
+    }
+    Component.onCompleted: push(row)
+    onRowChanged: if (currentIndex !== row) push(row)
+    onCurrentIndexChanged: if (!pushing && currentIndex !== row) userMoved(currentIndex)
+
+    delegate: Text {
+        required property int index
+        text: wheel.texts[index] ?? ""
+        color: Colors.Snow
+        opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 21
+    }
+}
