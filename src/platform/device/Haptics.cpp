@@ -1,5 +1,7 @@
 #include "platform/device/Haptics.h"
 
+#include "platform/settings/UserDefaults.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QVariantMap>
@@ -31,6 +33,8 @@ QString eventName(Haptics::Feedback feedback)
 
 void Haptics::play(Feedback feedback)
 {
+    if (!UserDefaults::isHapticTouchEnabled())
+        return;
     if (currentRecorder) {
         currentRecorder->m_feedback.append(feedback);
         return;

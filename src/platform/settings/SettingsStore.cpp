@@ -28,9 +28,17 @@ SettingsStore &SettingsStore::standard()
     const QString path = DataLocations::settingsFile();
     QMutexLocker locker(&mutex);
     SettingsStore *&store = stores[path];
-    if (!store)
+    if (!store) {
         store = new SettingsStore(path);
+        QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(), &StandardSettingsChanges::valueChanged);
+    }
     return *store;
+}
+
+StandardSettingsChanges &SettingsStore::standardChanges()
+{
+    static auto *changes = new StandardSettingsChanges;
+    return *changes;
 }
 
 QString SettingsStore::filePath() const

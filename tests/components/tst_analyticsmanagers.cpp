@@ -1,7 +1,7 @@
 #include "RecordingServer.h"
-#include "app/BackgroundQueue.h"
-#include "app/FirebaseAnalyticsManager.h"
-#include "app/MixpanelManager.h"
+#include "components/BackgroundQueue.h"
+#include "components/FirebaseAnalyticsManager.h"
+#include "components/MixpanelManager.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
@@ -10,15 +10,59 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <future>
 #include <thread>
 
+Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
+
 namespace {
+
+// The same event as a screen in QML and as C++ send it.
+const QString qmlEvent = QStringLiteral(R"(
+    MixpanelManager.track("Enabled Bedtime Reminder", {
+        "Layout": "listed", "Days": ["Friday", "Monday"], "Count": 2,
+        "Duration In Seconds": 1800.5, "Time": new Date(1759000000250)
+    }))");
+const QDateTime moment = QDateTime::fromMSecsSinceEpoch(1'759'000'000'250);
+const QVariantMap cppProperties{
+    {QStringLiteral("Layout"), QStringLiteral("listed")},
+    {QStringLiteral("Days"), QStringList{QStringLiteral("Friday"), QStringLiteral("Monday")}},
+    {QStringLiteral("Count"), 2},
+    {QStringLiteral("Duration In Seconds"), 1800.5},
+    {QStringLiteral("Time"), moment},
+};
+
+void runQml(const QString &script)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(LUNAVENDREL_QML_DIR));
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQml\nimport Lunavendrel.Components\n"
+                                     "QtObject { Component.onCompleted: { %1 } }")
+                          .arg(script)
+                          .toUtf8(),
+                      QUrl());
+    const std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qFatal("%s", qPrintable(component.errorString()));
+}
+
+// An event's own properties, without those the client adds to every event.
+QJsonObject ownProperties(const QJsonValue &event)
+{
+    QJsonObject properties = event[QLatin1String("properties")].toObject();
+    for (const char *added : {"token", "distinct_id", "time", "$insert_id"})
+        properties.remove(QLatin1String(added));
+    return properties;
+}
 
 QJsonArray eventsSeen(const RecordingServer &server)
 {
@@ -48,6 +92,8 @@ private slots:
     void initTestCase();
     void trackReachesTheMainInstanceFromAnyThread();
     void logEventReplacesBlanks();
+    void qmlHandsTextsListsNumbersAndDatesToTrack();
+    void qmlAndCppCallersSendTheSameProperties();
 
 private:
     QTemporaryDir m_dataRoot;
@@ -120,5 +166,49 @@ void TestAnalyticsManagers::logEventReplacesBlanks()
     QCOMPARE(seen, (QSet<QString>{"Changed_Sounds_Layout", "NoBlanks", "Two__Blanks", "Tab\tStays"}));
 }
 
-QTEST_GUILESS_MAIN(TestAnalyticsManagers)
+void TestAnalyticsManagers::qmlHandsTextsListsNumbersAndDatesToTrack()
+{
+    AnalyticsRecorder recorder;
+    runQml(QStringLiteral("MixpanelManager.track(\"Tapped Sound\");") + qmlEvent);
+
+    const auto events = recorder.events();
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events[0].name, QStringLiteral("Tapped Sound"));
+    QVERIFY(!events[0].properties);
+    QCOMPARE(events[1].name, QStringLiteral("Enabled Bedtime Reminder"));
+    const QVariantMap properties = events[1].properties.value();
+    QCOMPARE(properties.keys(), cppProperties.keys());
+    QCOMPARE(properties[QStringLiteral("Layout")], cppProperties[QStringLiteral("Layout")]);
+    QCOMPARE(properties[QStringLiteral("Days")].toStringList(), cppProperties[QStringLiteral("Days")].toStringList());
+    QCOMPARE(properties[QStringLiteral("Count")].toInt(), 2);
+    QCOMPARE(properties[QStringLiteral("Duration In Seconds")].toDouble(), 1800.5);
+    QCOMPARE(properties[QStringLiteral("Time")].typeId(), QMetaType::QDateTime);
+    QCOMPARE(properties[QStringLiteral("Time")].toDateTime(), moment);
+}
+
+void TestAnalyticsManagers::qmlAndCppCallersSendTheSameProperties()
+{
+    m_server.clearRequests();
+    ProductAnalytics::Options options;
+    options.projectToken = QStringLiteral("fedcba9876543210");
+    options.instanceName = QStringLiteral("main");
+    options.serverAddress = [address = m_server.address()] { return address; };
+    ProductAnalytics::initialize(std::move(options));
+
+    runQml(qmlEvent);
+    MixpanelManager::track(QStringLiteral("Enabled Bedtime Reminder"), cppProperties);
+    runOffTheMainThread([] {
+        backgroundQueue().waitForDone();
+        ProductAnalytics::mainInstance()->flushAndWait(std::chrono::seconds(10));
+    });
+    ProductAnalytics::releaseMainInstance();
+
+    const QJsonArray events = eventsSeen(m_server);
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(ownProperties(events[0]), ownProperties(events[1]));
+    QCOMPARE(ownProperties(events[0])[QLatin1String("Time")].toString(), QStringLiteral("2025-09-27T19:06:40"));
+    QCOMPARE(ownProperties(events[0])[QLatin1String("Days")].toArray(), (QJsonArray{"Friday", "Monday"}));
+}
+
+QTEST_MAIN(TestAnalyticsManagers)
 #include "tst_analyticsmanagers.moc"
