@@ -47,6 +47,14 @@ IntegerSetting::IntegerSetting(Setting<qint64> setting, QObject *parent)
 {
 }
 
+void IntegerSetting::setValue(double value)
+{
+    if (const auto whole = StoredValueRules::integer(value))
+        m_setting.set(*whole);
+    else
+        qmlWarning(this) << key() << " takes a whole number, not " << value;
+}
+
 TextSetting::TextSetting(Setting<QString> setting, QObject *parent)
     : StoredSetting(setting.key, parent)
     , m_setting(setting)

@@ -45,17 +45,19 @@ private:
     Setting<bool> m_setting;
 };
 
+// QML has no 64-bit integer type: `value` is a double, which holds every
+// whole number up to 2^53 exactly; writing one with a fraction is refused.
 class IntegerSetting : public StoredSetting
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Settings are the properties of UserDefaults.")
-    Q_PROPERTY(qint64 value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
     IntegerSetting(Setting<qint64> setting, QObject *parent);
-    qint64 value() const { return m_setting(); }
-    void setValue(qint64 value) { m_setting.set(value); }
+    double value() const { return double(m_setting()); }
+    void setValue(double value);
 
 private:
     Setting<qint64> m_setting;

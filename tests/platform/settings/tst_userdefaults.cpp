@@ -32,7 +32,7 @@ QList<Expected> expectedKeys()
     };
     return {
         flag("isFirstLaunch", true),
-        {"appOpenCount", "IntegerSetting", qint64(0), QStringLiteral("3"), 4.0, qint64(4)},
+        {"appOpenCount", "IntegerSetting", 0.0, QStringLiteral("3"), 4, 4.0},
         flag("isOutsideAudioAllowed", false),
         flag("isHapticTouchEnabled", true),
         {"preferredSoundsLayout", "TextSetting", QStringLiteral("hanged"), 1, QStringLiteral("listed"),

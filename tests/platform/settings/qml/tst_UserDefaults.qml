@@ -43,6 +43,9 @@ TestCase {
         UserDefaults.appOpenCount.value = 4
         compare(store.raw("appOpenCount"), 4)
         verify(testCase.showsBadge)
+        ignoreWarning(/appOpenCount takes a whole number/)
+        UserDefaults.appOpenCount.value = 4.5
+        compare(store.raw("appOpenCount"), 4)
         UserDefaults.didShowBedtimeReminderConfiguration.value = true
         compare(store.raw("didShowBedtimeReminderConfiguration"), true)
         verify(!testCase.showsBadge)
