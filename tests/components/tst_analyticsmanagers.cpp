@@ -96,6 +96,25 @@ private slots:
     void qmlAndCppCallersSendTheSameProperties();
 
 private:
+    // The app's main analytics client, sending to the test's server.
+    void startMainInstance()
+    {
+        ProductAnalytics::Options options;
+        options.projectToken = QStringLiteral("fedcba9876543210");
+        options.instanceName = QStringLiteral("main");
+        options.serverAddress = [address = m_server.address()] { return address; };
+        ProductAnalytics::initialize(std::move(options));
+    }
+    // Every event handed over reaches the server; the client then ends.
+    static void sendWhatIsQueued()
+    {
+        runOffTheMainThread([] {
+            backgroundQueue().waitForDone();
+            ProductAnalytics::mainInstance()->flushAndWait(std::chrono::seconds(10));
+        });
+        ProductAnalytics::releaseMainInstance();
+    }
+
     QTemporaryDir m_dataRoot;
     RecordingServer m_server;
 };
@@ -108,11 +127,7 @@ void TestAnalyticsManagers::initTestCase()
 
 void TestAnalyticsManagers::trackReachesTheMainInstanceFromAnyThread()
 {
-    ProductAnalytics::Options options;
-    options.projectToken = QStringLiteral("fedcba9876543210");
-    options.instanceName = QStringLiteral("main");
-    options.serverAddress = [address = m_server.address()] { return address; };
-    ProductAnalytics::initialize(std::move(options));
+    startMainInstance();
 
     MixpanelManager::track(QStringLiteral("Tapped Sound"));
     std::thread other([] {
@@ -121,11 +136,7 @@ void TestAnalyticsManagers::trackReachesTheMainInstanceFromAnyThread()
     });
     other.join();
 
-    runOffTheMainThread([] {
-        backgroundQueue().waitForDone();
-        ProductAnalytics::mainInstance()->flushAndWait(std::chrono::seconds(10));
-    });
-    ProductAnalytics::releaseMainInstance();
+    sendWhatIsQueued();
 
     const QJsonArray events = eventsSeen(m_server);
     QCOMPARE(events.size(), 2);
@@ -189,19 +200,11 @@ void TestAnalyticsManagers::qmlHandsTextsListsNumbersAndDatesToTrack()
 void TestAnalyticsManagers::qmlAndCppCallersSendTheSameProperties()
 {
     m_server.clearRequests();
-    ProductAnalytics::Options options;
-    options.projectToken = QStringLiteral("fedcba9876543210");
-    options.instanceName = QStringLiteral("main");
-    options.serverAddress = [address = m_server.address()] { return address; };
-    ProductAnalytics::initialize(std::move(options));
+    startMainInstance();
 
     runQml(qmlEvent);
     MixpanelManager::track(QStringLiteral("Enabled Bedtime Reminder"), cppProperties);
-    runOffTheMainThread([] {
-        backgroundQueue().waitForDone();
-        ProductAnalytics::mainInstance()->flushAndWait(std::chrono::seconds(10));
-    });
-    ProductAnalytics::releaseMainInstance();
+    sendWhatIsQueued();
 
     const QJsonArray events = eventsSeen(m_server);
     QCOMPARE(events.size(), 2);

@@ -8,17 +8,28 @@
 
 namespace {
 
-// Values that come from a script may arrive wrapped.
-QVariant unwrapped(const QVariant &value)
+template<class Value>
+QVariant valueOrUndefined(const OptionalSetting<Value> &setting)
 {
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        return value.value<QJSValue>().toVariant();
-    return value;
+    const auto value = setting();
+    return value ? QVariant::fromValue(*value) : QVariant();
 }
 
-bool removes(const QVariant &value)
+// Undefined and null remove the key; a value that reads by the key's rule is
+// stored as its kind; anything else is refused.
+template<class Value, class Rule>
+void storeOrRemove(const StoredSetting *owner, const OptionalSetting<Value> &setting, const QVariant &value, Rule rule,
+                   const char *expected)
 {
-    return !value.isValid() || value.isNull();
+    // Values that come from a script may arrive wrapped.
+    const QVariant given = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant()
+                                                                                : value;
+    if (!given.isValid() || given.isNull())
+        setting.remove();
+    else if (const auto typed = rule(given))
+        setting.set(*typed);
+    else
+        qmlWarning(owner) << owner->key() << " takes " << expected << " or undefined, not " << given;
 }
 
 } // namespace
@@ -69,20 +80,12 @@ OptionalFloatSetting::OptionalFloatSetting(OptionalSetting<double> setting, QObj
 
 QVariant OptionalFloatSetting::value() const
 {
-    const auto value = m_setting();
-    return value ? QVariant(*value) : QVariant();
+    return valueOrUndefined(m_setting);
 }
 
 void OptionalFloatSetting::setValue(const QVariant &value)
 {
-    const QVariant given = unwrapped(value);
-    if (removes(given)) {
-        m_setting.remove();
-    } else if (const auto number = StoredValueRules::float64(given)) {
-        m_setting.set(*number);
-    } else {
-        qmlWarning(this) << key() << " takes a number or undefined, not " << given;
-    }
+    storeOrRemove(this, m_setting, value, StoredValueRules::float64, "a number");
 }
 
 OptionalTextListSetting::OptionalTextListSetting(OptionalSetting<QStringList> setting, QObject *parent)
@@ -93,18 +96,10 @@ OptionalTextListSetting::OptionalTextListSetting(OptionalSetting<QStringList> se
 
 QVariant OptionalTextListSetting::value() const
 {
-    const auto value = m_setting();
-    return value ? QVariant(*value) : QVariant();
+    return valueOrUndefined(m_setting);
 }
 
 void OptionalTextListSetting::setValue(const QVariant &value)
 {
-    const QVariant given = unwrapped(value);
-    if (removes(given)) {
-        m_setting.remove();
-    } else if (const auto texts = StoredValueRules::textList(given)) {
-        m_setting.set(*texts);
-    } else {
-        qmlWarning(this) << key() << " takes a list of texts or undefined, not " << given;
-    }
+    storeOrRemove(this, m_setting, value, StoredValueRules::textList, "a list of texts");
 }
