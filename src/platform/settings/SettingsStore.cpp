@@ -30,7 +30,9 @@ SettingsStore &SettingsStore::standard()
     SettingsStore *&store = stores[path];
     if (!store) {
         store = new SettingsStore(path);
-        QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(), &StandardSettingsChanges::valueChanged);
+        // Direct: the relay may have been made on a worker thread that has ended.
+        QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(), &StandardSettingsChanges::valueChanged,
+                         Qt::DirectConnection);
     }
     return *store;
 }
