@@ -3,14 +3,13 @@
 #include "library/NewSoundsTagging.h"
 #include "library/Sound.h"
 #include "library/SoundFiles.h"
-#include "library/UserDefaultsAccessors.h"
 #include "platform/console/Console.h"
 #include "platform/files/FileNames.h"
 #include "platform/hosted/DocumentDatabase.h"
 #include "platform/hosted/FileStorage.h"
 #include "platform/hosted/RestDocumentDatabase.h"
 #include "platform/hosted/RestFileStorage.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QCoreApplication>
@@ -130,7 +129,7 @@ void FirebaseManager::runSync(const QPointer<ObjectContext> &viewContext, const 
     const bool handledDocuments = fetchNewAndUpdatedSounds(*child);
     markNewSounds(*child);
     if (handledDocuments)
-        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), m_clock());
+        UserDefaults::lastSoundsUpdateDate.set(m_clock());
     // The store goes away only with the app; a sync that outlives it saves nothing.
     if (!viewContext) {
         Console::printError(QStringLiteral("The store closed before the catalogue sync could save it."));

@@ -1,6 +1,6 @@
 #include "RecordingServer.h"
 #include "app/AuthenticationManager.h"
-#include "app/MixpanelManager.h"
+#include "components/MixpanelManager.h"
 #include "engine/AppExit.h"
 #include "library/DataModel.h"
 #include "library/Sound.h"
