@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Lunavendrel.Components
+import Lunavendrel.Timers
 import Lunavendrel.Engine
 
 // The audio-output button: "airplay.tv" in Snow while the mix plays on the
@@ -35,44 +35,10 @@ Item {
         onClicked: outputsMenu.open()
     }
 
-    Menu {
+    AudioOutputMenu {
         id: outputsMenu
         objectName: "outputsMenu"
         y: root.height
-
-        background: Rectangle {
-            implicitWidth: 260
-            radius: 12
-            color: Colors.Sodalite
-        }
-
-        Repeater {
-            model: picker.outputs
-
-            delegate: MenuItem {
-                id: item
-
-                required property var modelData
-
-                text: modelData.description
-                checkable: true
-                checked: modelData.isChosen
-                Accessible.name: text
-                onTriggered: picker.choose(modelData.id)
-
-                contentItem: Text {
-                    leftPadding: item.indicator ? item.indicator.width + 8 : 0
-                    text: item.text
-                    color: Colors.Snow
-                    font.pixelSize: 16
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    color: item.highlighted ? Colors.Tardis : "transparent"
-                    radius: 8
-                }
-            }
-        }
+        picker: picker
     }
 }

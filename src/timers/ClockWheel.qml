@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // The time-of-day wheel of a clock timer: the hour and the minute of the
 // form's timerDate, on a 12-hour clock with AM and PM where the locale writes

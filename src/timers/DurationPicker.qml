@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // The count-down picker: hours 0 to 23 and minutes 0 to 59. It holds no value
 // of its own: the bound duration is pushed into the wheels, and every turn of

@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // One fade-out duration: the fade image and the duration's label.
 Row {

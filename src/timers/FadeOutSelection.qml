@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // The fade-out choice of the creation screen: seven durations, the one of the
 // form outlined; a tap writes the tapped one into the form and leaves the
@@ -61,38 +62,14 @@ Rectangle {
 
             Repeater {
                 model: TimerFormats.fadeOutOptions()
+                onItemAdded: (index, item) => (item as FadeOptionRow).form = root.form
 
-                delegate: PlainButton {
-                    id: option
-
+                delegate: FadeOptionRow {
                     required property real modelData
-                    readonly property bool isOutlined: root.form.fadeOutDurationInSeconds === modelData
 
                     objectName: "fadeOption"
                     Layout.fillWidth: true
-                    implicitHeight: label.implicitHeight + 30
-                    accessibleName: TimerFormats.fadeDurationLabel(modelData)
-                    Accessible.checkable: true
-                    Accessible.checked: isOutlined
-                    onTapped: root.form.fadeOutDurationInSeconds = modelData
-
-                    FadeOptionView {
-                        id: label
-                        x: 15
-                        y: 15
-                        fadeDurationInSeconds: option.modelData
-                    }
-
-                    Rectangle {
-                        objectName: "outline"
-                        width: option.width
-                        height: option.height
-                        visible: option.isOutlined
-                        radius: 8
-                        color: "transparent"
-                        border.color: Colors.Snow
-                        border.width: 1.5
-                    }
+                    fadeDurationInSeconds: modelData
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // A horizontal strip that hosts any content and rests on steps of 20 points.
 // `offset` is its scroll position: the strip opens at the step nearest to it
@@ -27,7 +28,11 @@ Flickable {
     }
 
     // After the strip is built, so the content has its width.
-    Component.onCompleted: Qt.callLater(() => root.contentX = TimerFormats.snappedOffset(root.offset))
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.contentX = TimerFormats.snappedOffset(root.offset)
+    }
     onContentXChanged: offset = contentX
     onMovementEnded: settle()
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // A control of the timer screens that takes taps on its whole area with no
 // pressed look, under its accessible name; its content is its label.
@@ -23,8 +24,8 @@ Item {
         anchors.fill: parent
     }
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
+    // Every tap counts, also the second of a quick pair.
+    TapHandler {
+        onTapped: root.tapped()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // One button of the action choice: the action's raw value, on Mushroom while
 // it is the chosen action and on Sodalite otherwise.
@@ -10,6 +11,8 @@ PlainButton {
     required property int timerAction
     readonly property bool isSelected: form.selectedTimerAction === timerAction
 
+    implicitWidth: caption.implicitWidth
+    implicitHeight: caption.implicitHeight
     accessibleName: caption.text
     onTapped: form.selectedTimerAction = timerAction
 

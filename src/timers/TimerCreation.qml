@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
+import Lunavendrel.Timers
 import Lunavendrel.Library
 import Lunavendrel.Store
 
@@ -13,7 +13,7 @@ Rectangle {
     id: root
 
     required property ObjectContext managedObjectContext
-    readonly property alias form: form
+    readonly property alias form: timerForm
 
     signal dismiss()
 
@@ -22,7 +22,7 @@ Rectangle {
     implicitHeight: Device.screenHeight
 
     TimerCreationForm {
-        id: form
+        id: timerForm
         managedObjectContext: root.managedObjectContext
     }
 
@@ -59,7 +59,7 @@ Rectangle {
                     objectName: "createButton"
                     accessibleName: createText.text
                     onTapped: {
-                        form.createTimer()
+                        timerForm.createTimer()
                         root.dismiss()
                     }
                     Text {
@@ -120,21 +120,28 @@ Rectangle {
                             objectName: "countdownSegment"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            form: form
+                            form: timerForm
                             timerType: TimerType.Countdown
                         }
                         TimerTypeSegmentedView {
                             objectName: "clockSegment"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            form: form
+                            form: timerForm
                             timerType: TimerType.Clock
                         }
                     }
 
-                    Loader {
+                    // Changing the kind swaps the picker at once.
+                    DurationPicker {
                         Layout.alignment: Qt.AlignHCenter
-                        sourceComponent: form.selectedTimerType === TimerType.Clock ? clockWheel : durationPicker
+                        visible: timerForm.selectedTimerType !== TimerType.Clock
+                        form: timerForm
+                    }
+                    ClockWheel {
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: timerForm.selectedTimerType === TimerType.Clock
+                        form: timerForm
                     }
                 }
             }
@@ -178,14 +185,14 @@ Rectangle {
                         objectName: "stopSoundsOption"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        form: form
+                        form: timerForm
                         timerAction: TimerAction.StopSounds
                     }
                     TimerActionOptionView {
                         objectName: "closeAppOption"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        form: form
+                        form: timerForm
                         timerAction: TimerAction.CloseApp
                     }
                 }
@@ -229,7 +236,7 @@ Rectangle {
                     Text {
                         id: fadeLabel
                         objectName: "fadeLabel"
-                        text: TimerFormats.fadeDurationLabel(form.fadeOutDurationInSeconds)
+                        text: TimerFormats.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
                         color: Colors.Snow
                         font.pixelSize: Device.isLargeScreen ? 17 : 16
                     }
@@ -245,27 +252,13 @@ Rectangle {
         }
     }
 
-    Component {
-        id: durationPicker
-        DurationPicker { form: form }
-    }
-
-    Component {
-        id: clockWheel
-        ClockWheel { form: form }
-    }
-
     Sheet {
         id: fadeOutSheet
         objectName: "fadeOutSheet"
         backgroundColor: Colors.Void
 
-        contentItem: Loader {
-            active: fadeOutSheet.visible
-            sourceComponent: FadeOutSelection {
-                form: form
-                onDismiss: fadeOutSheet.close()
-            }
+        contentItem: FadeOutSelection {
+            form: timerForm
         }
     }
 }

@@ -1,14 +1,6 @@
 #include "timers/TimerCreationForm.h"
 
-namespace {
-
-std::function<QDateTime()> &clock()
-{
-    static std::function<QDateTime()> now;
-    return now;
-}
-
-} // namespace
+#include <QTimeZone>
 
 TimerCreationForm::TimerCreationForm(QObject *parent)
     : QObject(parent)
@@ -16,14 +8,9 @@ TimerCreationForm::TimerCreationForm(QObject *parent)
     m_timer.timerDate = now();
 }
 
-void TimerCreationForm::setClock(std::function<QDateTime()> now)
-{
-    clock() = std::move(now);
-}
-
 QDateTime TimerCreationForm::now()
 {
-    return clock() ? clock()() : QDateTime::currentDateTime();
+    return QDateTime::currentDateTime();
 }
 
 void TimerCreationForm::setFadeOutDurationInSeconds(float seconds)

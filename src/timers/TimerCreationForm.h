@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 
 // The values of the timer creation screen, from the moment it opens until
 // "Create" stores them. The kind and the action are the enumerations' cases
@@ -29,9 +28,6 @@ class TimerCreationForm : public QObject
 
 public:
     explicit TimerCreationForm(QObject *parent = nullptr);
-
-    // The clock of every form made from now on; none restores the system's.
-    static void setClock(std::function<QDateTime()> now);
 
     float fadeOutDurationInSeconds() const { return m_timer.fadeOutDurationInSeconds; }
     void setFadeOutDurationInSeconds(float seconds);

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-QList<float> TimerFormats::fadeOutOptions()
+QVariantList TimerFormats::fadeOutOptions()
 {
-    return {0, 15, 30, 60, 120, 300, 600};
+    return {0.0f, 15.0f, 30.0f, 60.0f, 120.0f, 300.0f, 600.0f};
 }
 
 QString TimerFormats::fadeDurationLabel(float seconds)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QVariantList>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +17,7 @@ public:
     using QObject::QObject;
 
     // The durations the fade-out sheet offers, in seconds, in order.
-    Q_INVOKABLE static QList<float> fadeOutOptions();
+    Q_INVOKABLE static QVariantList fadeOutOptions();
     Q_INVOKABLE static QString fadeDurationLabel(float seconds);
     Q_INVOKABLE static double snappedOffset(double offset);
     Q_INVOKABLE static double hoursSliderContentWidth(double screenWidth, int pickerCount);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
+import Lunavendrel.Timers
 import Lunavendrel.Engine
 import Lunavendrel.Library
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
+import Lunavendrel.Timers
 import Lunavendrel.Engine
-import Lunavendrel.Library
 import Lunavendrel.Store
 
 // The timer list: the saved timers, newest first, each with its switch;
@@ -95,62 +95,18 @@ Rectangle {
             rounded: true
         }
 
-        ListView {
+        TimerRows {
             id: rows
             objectName: "timerRows"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            spacing: 20
-            topMargin: 20
-            bottomMargin: 40
-            boundsBehavior: Flickable.StopAtBounds
-            model: list.timers
-
-            delegate: RowLayout {
-                id: row
-
-                required property SleepTimer object
-
-                x: 20
-                width: rows.width - 40
-                spacing: 10
-                Accessible.role: Accessible.ListItem
-                Accessible.name: object.safeName
-
-                PlainButton {
-                    objectName: "deleteButton"
-                    visible: root.isEditing
-                    accessibleName: "Delete " + row.object.safeName
-                    onTapped: list.deleteTimer(row.object)
-                    Item {
-                        width: Device.isLargeScreen ? 18 : 16
-                        height: width
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: parent.width / 2
-                            height: width
-                            radius: width / 2
-                            color: Colors.Snow
-                        }
-                        AssetImage {
-                            anchors.fill: parent
-                            name: "minus.circle.fill"
-                            color: Colors.Gem
-                        }
-                    }
-                }
-
-                TimerOptionView {
-                    Layout.fillWidth: true
-                    timer: row.object
-                    mixerEngine: root.mixerEngine
-                }
-            }
+            timerList: list
+            mixerEngine: root.mixerEngine
+            isEditing: root.isEditing
         }
     }
 
-    // Over the whole window, not as a sheet; made afresh each time.
+    // Over the whole window, not as a sheet.
     Popup {
         id: creation
         parent: Overlay.overlay
@@ -163,12 +119,11 @@ Rectangle {
         closePolicy: Popup.CloseOnEscape
         background: Item {}
 
+        // Made afresh at each opening, with the values a new timer starts from.
         contentItem: Loader {
-            active: creation.visible
-            sourceComponent: TimerCreation {
-                managedObjectContext: root.managedObjectContext
-                onDismiss: creation.close()
-            }
+            onLoaded: (item as TimerCreation).dismiss.connect(creation.close)
         }
+        onAboutToShow: (contentItem as Loader).setSource("TimerCreation.qml", { managedObjectContext: root.managedObjectContext })
+        onClosed: (contentItem as Loader).source = ""
     }
 }

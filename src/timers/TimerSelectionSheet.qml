@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Lunavendrel.Components
+import Lunavendrel.Timers
 import Lunavendrel.Engine
 import Lunavendrel.Store
 
@@ -19,11 +19,11 @@ Sheet {
     height: parent ? parent.height / 2 : 0
 
     contentItem: Loader {
-        active: sheet.visible
-        sourceComponent: TimerSelection {
-            managedObjectContext: sheet.managedObjectContext
-            mixerEngine: sheet.mixerEngine
-            onDismiss: sheet.close()
-        }
+        onLoaded: (item as TimerSelection).dismiss.connect(sheet.close)
     }
+    onAboutToShow: (contentItem as Loader).setSource("TimerSelection.qml", {
+        managedObjectContext: sheet.managedObjectContext,
+        mixerEngine: sheet.mixerEngine
+    })
+    onClosed: (contentItem as Loader).source = ""
 }

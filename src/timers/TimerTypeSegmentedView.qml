@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // One segment of the kind switch of the creation screen: the kind's raw value
 // over a line; full opacity while it is the chosen kind, half otherwise.
@@ -9,11 +10,14 @@ PlainButton {
     required property TimerCreationForm form
     required property int timerType
 
+    implicitWidth: caption.implicitWidth
+    implicitHeight: segment.implicitHeight
     accessibleName: caption.text
     opacity: form.selectedTimerType === timerType ? 1.0 : 0.5
     onTapped: form.selectedTimerType = timerType
 
     Column {
+        id: segment
         width: root.width
 
         Text {

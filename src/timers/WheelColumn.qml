@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Lunavendrel.Components
+import Lunavendrel.Timers
 
 // One wheel of the timer pickers: rows of numbers (or texts), the middle one
 // chosen. `userMoved` reports a row the user turned to; setting `row` from
@@ -34,9 +35,10 @@ Tumbler {
 
     delegate: Text {
         required property int index
-        text: wheel.texts[index] ?? ""
+        readonly property WheelColumn column: Tumbler.tumbler as WheelColumn
+        text: column ? column.texts[index] ?? "" : ""
         color: Colors.Snow
-        opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+        opacity: column ? 1.0 - Math.abs(Tumbler.displacement) / (column.visibleItemCount / 2) : 1.0
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 21

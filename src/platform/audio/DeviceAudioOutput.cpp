@@ -158,6 +158,13 @@ private:
     void openSilentOutput()
     {
         m_silentTimer = std::make_unique<QTimer>();
+        m_silentTimer->setTimerType(Qt::PreciseTimer);
+        m_silentTimer->setInterval(10);
+        m_silentTimer->callOnTimeout([this] { renderDueFrames(); });
+        isSilent = true;
+        startPacing();
+    }
+
     void startPacing()
     {
         m_clock.start();
