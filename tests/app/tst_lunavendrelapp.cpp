@@ -40,7 +40,8 @@ namespace {
 
 const QString outsideAudioKey = QStringLiteral("isOutsideAudioAllowed");
 
-// Hears the launcher-entry signals on its own connection to the session bus.
+// Hears the launcher-entry signals on its own connection to the session bus,
+// only those this process sends: the other tests' apps share the bus.
 class BadgeListener : public QObject
 {
     Q_OBJECT
@@ -48,8 +49,9 @@ class BadgeListener : public QObject
 public:
     explicit BadgeListener(const QDBusConnection &bus) : m_bus(bus)
     {
-        m_bus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
-                      this, SLOT(update(QString, QVariantMap)));
+        m_bus.connect(QDBusConnection::sessionBus().baseService(), QString(),
+                      QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"), this,
+                      SLOT(update(QString, QVariantMap)));
     }
     QList<qint64> counts;
     QStringList uris;
@@ -226,9 +228,15 @@ void TestLunavendrelApp::badgeIsResetOnEveryActivation()
     QQmlApplicationEngine engine;
     QVERIFY(app.buildWindowContent(engine));
 
+    // The test alone moves the phase: the platform's own activation of the
+    // window would come at a time of its choosing.
     ScenePhase &phase = app.scenePhase();
+    QObject::disconnect(qGuiApp, &QGuiApplication::applicationStateChanged, &phase, nullptr);
     phase.applyApplicationState(Qt::ApplicationInactive);
-    QTest::qWait(100);
+    // Signals of one sender arrive in order: once a marker count is heard,
+    // every reset of the start-up has been heard too.
+    Badge::setApplicationIconBadgeNumber(7);
+    QTRY_VERIFY(listener.counts.contains(7));
     listener.counts.clear();
 
     const QList<Qt::ApplicationState> states{Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden,
