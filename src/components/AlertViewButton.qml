@@ -40,10 +40,10 @@ Item {
     MouseArea {
         id: touch
         anchors.fill: parent
-        onClicked: root.action()
+        onClicked: root.action.call(root)
         Accessible.role: Accessible.Button
         Accessible.name: root.text
-        Accessible.onPressAction: root.action()
+        Accessible.onPressAction: root.action.call(root)
     }
 
     opacity: touch.pressed ? 0.6 : 1
