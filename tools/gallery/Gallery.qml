@@ -200,7 +200,7 @@ Window {
             Sheet {
                 adaptSheetHeight: true
                 visible: true
-                contentItem: AlertView {
+                AlertView {
                     title: "Delete this sound?"
                     text: "Its audio file is removed from this device."
                     leftButton: AlertViewButton {
