@@ -167,7 +167,7 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
         removeSelectedSound(type);
     }
 
-    const auto file = AudioFile::open(sound->localAudioFileURL());
+    const auto file = AudioFile::open(sound->localAudioFileURL().toLocalFile());
     if (!file)
         return;
     const qint64 capacity = file->length();

@@ -1,5 +1,7 @@
 #include "ScreenEnvironment.h"
 
+#include <QJSEngine>
+
 ScreenEnvironment::ScreenEnvironment(QObject *parent)
     : QObject(parent)
     , m_fixture(std::make_unique<EngineFixture>())
@@ -20,5 +22,8 @@ QString ScreenEnvironment::dataRoot() const
 
 Sound *ScreenEnvironment::addSound(const QString &id, const QString &type)
 {
-    return m_fixture->addSound(id, type, m_addedSounds++);
+    Sound *sound = m_fixture->addSound(id, type, m_addedSounds++);
+    // The store owns its records; QML only borrows them.
+    QJSEngine::setObjectOwnership(sound, QJSEngine::CppOwnership);
+    return sound;
 }
