@@ -165,7 +165,8 @@ public:
     // sounds/<id>/<id>.mp3 under the Library directory and returns at once.
     // When the file has arrived the record takes that relative path, the
     // context is saved and the completion runs, on the main thread; after a
-    // failure only the error line is printed.
+    // failure, and with no sound or a sound whose id cannot name a folder,
+    // only the error line is printed.
     void downloadAudio(ObjectContext *context, Sound *sound, std::function<void()> completion);
 
     // A tap on a sound tile, after its analytics and haptic: a missing icon
