@@ -45,3 +45,9 @@ QList<AnalyticsRecorder::Event> AnalyticsRecorder::events() const
     QMutexLocker locker(&recorderMutex);
     return m_events;
 }
+
+void AnalyticsRecorder::clear()
+{
+    QMutexLocker locker(&recorderMutex);
+    m_events.clear();
+}

@@ -36,6 +36,7 @@ public:
     AnalyticsRecorder &operator=(const AnalyticsRecorder &) = delete;
 
     QList<Event> events() const;
+    void clear();
 
 private:
     friend class MixpanelManager;

@@ -65,7 +65,7 @@ Item {
         const view = createTemporaryObject(selection, scene)
         const rows = rowsOf(view)
         const first = rows[0], second = rows[1]
-        const events = environment.analyticsEvents().length
+        const events = environment.trackedEvents().length
 
         mouseClick(switchOf(first))
         compare(environment.mixerEngine.selectedTimer, first.object)
@@ -80,9 +80,9 @@ Item {
         compare(environment.mixerEngine.selectedTimer, null)
         verify(!switchOf(second).checked)
 
-        const sent = environment.analyticsEvents().slice(events)
+        const sent = environment.trackedEvents().slice(events)
         compare(sent.length, 3)
-        compare(sent[2].name, "Selected Timer")
+        compare(sent[2].event, "Selected Timer")
         compare(sent[2].properties["Date"], "nil")
     }
 
