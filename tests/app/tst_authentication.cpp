@@ -206,8 +206,7 @@ void TestAuthentication::keptUserSurvivesARestartInTheKeychain()
             kept = std::move(secret);
             answered = true;
         });
-        QTest::qWaitFor([&] { return answered; }, 10'000);
-        return kept;
+        return QTest::qWaitFor([&] { return answered; }, 10'000) ? kept : std::nullopt;
     };
     std::optional<QByteArray> kept;
     QTRY_VERIFY_WITH_TIMEOUT((kept = readKept()).has_value(), 30'000);
