@@ -152,5 +152,7 @@ QStringList ScreenEnvironment::haptics() const
 void ScreenEnvironment::clearRecords()
 {
     m_analytics.clear();
+    // Recorders nest: the old one goes before the new one is made.
+    m_haptics.reset();
     m_haptics = std::make_unique<HapticsRecorder>();
 }
