@@ -5,7 +5,13 @@ set -euo pipefail
 scratch=$(mktemp -d)
 clean_up() {
   local pid_file="$scratch/runtime/pulse/pid"
-  if [[ -f $pid_file ]]; then kill "$(cat "$pid_file")" 2>/dev/null || true; fi
+  if [[ -f $pid_file ]]; then
+    local pid
+    pid=$(cat "$pid_file")
+    kill "$pid" 2>/dev/null || true
+    # The server writes into the folder until it has ended.
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+  fi
   rm -rf "$scratch"
 }
 trap clean_up EXIT
