@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.App
+import Lunavendrel.Components
+
+// The full-screen introduction of the first launch: three benefit pages, page
+// dots, the arrow (then "Get Started") and a discreet "Skip". It marks the
+// first launch done as it appears; when it ends it clears `isFirstLaunch`,
+// asks for a store review, fades out over one second (taking no more input)
+// and, shortly after, raises the notification suggestion when permission was
+// never decided. The presenter removes it on `faded`.
+Item {
+    id: root
+
+    property bool isFirstLaunch: true
+    property bool isShowingNotificationSuggestionSheet: false
+    property OnboardingTimeline timeline: OnboardingTimeline {}
+    // The measured height of a hidden "Get Started" label: the button row
+    // keeps it on every page, so nothing moves when the last page comes.
+    readonly property real buttonsHeight: heightProbe.implicitHeight
+
+    // The ending began: the platform's store review is to be asked for now.
+    signal reviewRequested
+    signal faded
+
+    enabled: !timeline.isCompleted
+
+    function showNextPage() {
+        if (root.timeline.showNextPage())
+            HapticFeedback.lightImpact()
+    }
+
+    function getStarted() {
+        if (root.timeline.isCompleted || root.timeline.isInCoolDown)
+            return
+        HapticFeedback.lightImpact()
+        root.timeline.getStarted()
+    }
+
+    Component.onCompleted: timeline.appear()
+
+    Connections {
+        target: root.timeline
+        function onCompleted() {
+            root.isFirstLaunch = false
+            root.reviewRequested()
+            fadeOut.start()
+        }
+        function onNotificationSuggestionWanted() {
+            root.isShowingNotificationSuggestionSheet = true
+        }
+    }
+
+    NumberAnimation {
+        id: fadeOut
+        target: root
+        property: "opacity"
+        to: 0
+        duration: 1000
+        easing.type: Easing.InOutQuad
+        onFinished: root.faded()
+    }
+
+    GetStartedButtonLabel {
+        id: heightProbe
+        visible: false
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+    }
+
+    Image {
+        id: background
+        anchors.top: parent.top
+        width: parent.width
+        height: Device.screenHeight * 0.64
+        source: "qrc:/Lunavendrel/Components/images/onboarding.background.svg"
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+
+        // Darker towards the bottom.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0) }
+                GradientStop { position: 1; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0.5) }
+            }
+        }
+        // Fully visible down to two thirds of its height, then fading into the ground.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 2 / 3; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0) }
+                GradientStop { position: 1; color: Colors.Void }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: Device.keyWindowBottomSafeAreaInset()
+        spacing: 0
+
+        Repeater {
+            model: 4
+            Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
+        }
+
+        Item {
+            id: pageArea
+            Layout.fillWidth: true
+            Layout.preferredHeight: pages.itemAt(root.timeline.pageIndex)?.implicitHeight ?? 0
+
+            Repeater {
+                id: pages
+                model: root.timeline.pageCount
+                OnboardingPageView {
+                    required property int index
+                    readonly property int offset: index - root.timeline.pageIndex
+
+                    page: root.timeline.page(index)
+                    width: pageArea.width
+                    // The page on screen; the next one waits at the trailing
+                    // edge and the previous one has left by the leading edge.
+                    x: offset * pageArea.width
+                    opacity: offset === 0 ? 1 : 0
+                    visible: opacity > 0
+
+                    Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+                    Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 40
+            spacing: 15
+            Repeater {
+                model: root.timeline.pageCount
+                Rectangle {
+                    required property int index
+                    width: Device.isLargeScreen ? 9 : 8
+                    height: width
+                    radius: width / 2
+                    color: Colors.Snow
+                    opacity: index <= root.timeline.pageIndex ? 1 : 0.1
+                }
+            }
+        }
+
+        Item {
+            id: buttonRow
+            objectName: "buttonRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.buttonsHeight
+            Layout.bottomMargin: 10
+            enabled: !root.timeline.isInCoolDown
+            readonly property bool isLastPage: root.timeline.pageIndex + 1 === root.timeline.pageCount
+
+            ArrowButtonLabel {
+                anchors.centerIn: parent
+                visible: !buttonRow.isLastPage
+                opacity: arrowTouch.pressed ? 0.6 : 1
+
+                MouseArea {
+                    id: arrowTouch
+                    objectName: "next"
+                    anchors.fill: parent
+                    onClicked: root.showNextPage()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Next")
+                    Accessible.onPressAction: if (buttonRow.enabled) root.showNextPage()
+                }
+            }
+
+            GetStartedButtonLabel {
+                anchors.fill: parent
+                visible: buttonRow.isLastPage
+                opacity: getStartedTouch.pressed ? 0.6 : 1
+
+                MouseArea {
+                    id: getStartedTouch
+                    objectName: "getStarted"
+                    anchors.fill: parent
+                    onClicked: root.getStarted()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Get Started")
+                    Accessible.onPressAction: if (buttonRow.enabled) root.getStarted()
+                }
+            }
+        }
+    }
+
+    Text {
+        id: skipText
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: 20
+        anchors.topMargin: Device.keyWindowBottomSafeAreaInset() > 0 ? 10 : 20
+        text: qsTr("Skip")
+        color: Colors.Snow
+        font.pixelSize: Device.isLargeScreen ? 16 : 14
+        opacity: root.timeline.isShowingSkipButton ? 0.5 : 0
+        enabled: root.timeline.isShowingSkipButton
+        Accessible.ignored: true
+
+        Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.InOutQuad } }
+
+        MouseArea {
+            objectName: "skip"
+            anchors.fill: parent
+            anchors.margins: -10
+            onClicked: root.timeline.skip()
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Skip")
+            Accessible.onPressAction: if (skipText.enabled) root.timeline.skip()
+        }
+    }
+}
