@@ -30,6 +30,8 @@ TestCase {
     }
 
     function init() {
+        // Lets the steps still due from earlier functions' timelines run out.
+        fixture.advance(10)
         UserDefaults.isFirstLaunch.value = true
         UserDefaults.isHapticTouchEnabled.value = true
         fixture.isPermissionNotDetermined = true
@@ -134,12 +136,15 @@ TestCase {
         UserDefaults.isHapticTouchEnabled.value = data.haptics
         const view = show()
         const row = findChild(view, "buttonRow")
+        // The row takes the hidden label's height at the first layout.
+        tryCompare(row, "height", view.buttonsHeight)
         const rowHeight = row.height
         verify(rowHeight > findChild(view, "next").height)
 
         reachLastPage(view)
         verify(!findChild(view, "next").visible)
         verify(findChild(view, "getStarted").visible)
+        waitForRendering(view)
         compare(row.height, rowHeight)
         compare(eventNames(), ["Seen Onboarding Benefit 1", "Seen Onboarding Benefit 2", "Seen Onboarding Benefit 3"])
 
