@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/SoundType.h"
 #include "platform/store/FetchRequest.h"
 
 #include <QList>
@@ -24,5 +25,8 @@ QStringList collectFilters(const QList<Sound *> &sounds);
 // Whether some sound was created at most seven days before the last
 // catalogue update (or after it); never without a stored update time.
 bool hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::optional<double> lastSoundsUpdateDate);
+
+// The maximum-sounds alert's text, naming the limit of the type.
+QString maximumSoundsSelectedText(SoundType type);
 
 } // namespace Sounds

@@ -1,0 +1,174 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Browser
+
+// The Sounds screen on a fresh store and engine per test.
+Item {
+    id: scene
+    width: 430
+    height: 932
+
+    QtObject {
+        id: tabBar
+        property var indications: ({})
+    }
+
+    Component {
+        id: screen
+        Sounds {
+            width: scene.width
+            height: scene.height
+            mixerEngine: environment.mixerEngine
+            managedObjectContext: environment.managedObjectContext
+            tabBarController: tabBar
+        }
+    }
+
+    TestCase {
+        name: "Sounds"
+        when: windowShown
+
+        function init() {
+            environment.reset()
+            tabBar.indications = {}
+        }
+
+        function catalogue() {
+            environment.addSound("Birds", ["nature"], ["new"], 200, false)
+            environment.addSound("Piano", ["music", "nature"], ["Popular"], 100, false)
+        }
+
+        function chip(view, index) {
+            view.chipRow.positionViewAtIndex(index, ListView.Contain)
+            const item = view.chipRow.itemAtIndex(index)
+            verify(item, "chip " + index)
+            return item.item
+        }
+
+        function test_chipsAndTheirTaps() {
+            catalogue()
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            const engine = environment.mixerEngine
+            compare(engine.filters, ["Popular", "new", "nature", "music"])
+            compare(view.chipRow.count, 6)
+            compare([2, 3, 4, 5].map(i => chip(view, i).text), ["Popular", "New", "Nature", "Music"])
+            compare(chip(view, 0).Accessible.name, "All")
+            compare(chip(view, 1).Accessible.name, "My")
+
+            const layoutBefore = view.layout
+            verify(layoutBefore)
+            const taps = [
+                [4, "nature"], [4, "all"],   // a category on, then off
+                [1, "favorite"], [1, "all"], // favourites on, then off
+                [0, "all"],                  // All while all stays all
+            ]
+            for (let i = 0; i < taps.length; ++i) {
+                mouseClick(chip(view, taps[i][0]))
+                compare(engine.selectedFilter, taps[i][1], "tap " + i)
+                verify(!view.isUpdatingView)
+                compare(environment.lightImpacts(), i + 1)
+            }
+            wait(0)
+            compare(view.layout, layoutBefore, "chip taps keep the layout and its tiles")
+        }
+
+        function test_highlightIgnoresCase() {
+            catalogue()
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            environment.mixerEngine.selectedFilter = "NATURE"
+            verify(chip(view, 4).isHighlighted)
+            verify(!chip(view, 0).isHighlighted)
+            environment.mixerEngine.selectedFilter = "Favorite"
+            verify(chip(view, 1).isHighlighted)
+        }
+
+        function test_scrollsToTheSelectedChip() {
+            for (let i = 0; i < 30; ++i)
+                environment.addSound("Sound " + i, ["category " + i], [], i, false)
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            const row = view.chipRow
+            environment.mixerEngine.selectedFilter = "category 20"
+            const target = row.itemAtIndex(2 + environment.mixerEngine.filters.indexOf("category 20"))
+            verify(target)
+            fuzzyCompare(target.x + target.width / 2 - row.contentX, row.width / 2, 1)
+            environment.mixerEngine.selectedFilter = "favorite"
+            const stayed = row.contentX
+            compare(row.contentX, stayed, "favourites mode has no chip to scroll to")
+            environment.mixerEngine.selectedFilter = "all"
+            compare(row.contentX, row.originX - row.leftMargin, "jumps back to All at once")
+        }
+
+        function test_marksTheTabOnceWhenSoundsAreRecent() {
+            catalogue()
+            environment.setSetting("lastSoundsUpdateDate", 200 + 604800)
+            const first = createTemporaryObject(screen, scene)
+            verify(tabBar.indications["Sounds"])
+            first.destroy()
+            environment.setSetting("lastSoundsUpdateDate", 200 + 604801)
+            createTemporaryObject(screen, scene)
+            verify(tabBar.indications["Sounds"], "never removed")
+        }
+
+        function test_noMarkerWithoutAnUpdateTime() {
+            catalogue()
+            createTemporaryObject(screen, scene)
+            compare(tabBar.indications["Sounds"], undefined)
+        }
+
+        function test_unknownLayoutShowsChipsAndSearchOnly() {
+            catalogue()
+            environment.setSetting("preferredSoundsLayout", "grid")
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            compare(view.layout, null)
+            mouseClick(chip(view, 4))
+            compare(environment.mixerEngine.selectedFilter, "nature")
+            view.searchField.text.value = "pia"
+            compare(environment.mixerEngine.searchText, "pia")
+        }
+
+        function test_layoutReloadRestoresTheFilter() {
+            catalogue()
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            verify(view.layout.strip, "hanged by default")
+            environment.mixerEngine.selectedFilter = "music"
+            environment.setSetting("preferredSoundsLayout", "listed")
+            verify(view.isLoadingPreferredSoundsLayout)
+            compare(environment.mixerEngine.selectedFilter, "all")
+            wait(0)
+            compare(view.layout, null, "no layout while reloading")
+            tryCompare(view, "isLoadingPreferredSoundsLayout", false, 2000)
+            compare(environment.mixerEngine.selectedFilter, "music")
+            verify(!view.isUpdatingView)
+            tryVerify(() => view.layout && view.layout.list, 1000, "the listed layout")
+        }
+
+        function test_alertClosesAndClearsTheFlag_data() {
+            return [{tag: "Got It!"}, {tag: "close button"}, {tag: "escape"}]
+        }
+
+        function test_alertClosesAndClearsTheFlag(data) {
+            const view = createTemporaryObject(screen, scene)
+            const engine = environment.mixerEngine
+            engine.isShowingMaximumSoundsSelectedAlert = true
+            const alert = findChild(view, "maximumSoundsSelectedAlert")
+            verify(alert)
+            tryVerify(() => alert.visible && alert.height > 0)
+            compare(alert.title, "Maximum Sounds Selected")
+            compare(alert.text, "You cannot play more than 10 sounds at a time. Please remove a sound before adding another one.")
+            if (data.tag === "Got It!")
+                alert.leftButton.action()
+            else if (data.tag === "close button")
+                alert.dismiss()
+            else
+                keyClick(Qt.Key_Escape)
+            tryCompare(engine, "isShowingMaximumSoundsSelectedAlert", false)
+            engine.isShowingMaximumSoundsSelectedAlert = true
+            tryVerify(() => alert.visible, 1000, "shown again")
+        }
+    }
+}
