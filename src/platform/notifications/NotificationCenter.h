@@ -1,8 +1,18 @@
 #pragma once
 
+#include "platform/notifications/AuthorizationStatus.h"
 #include "platform/notifications/Notification.h"
+#include "platform/notifications/NotificationRequest.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QThread>
 
 #include <functional>
+#include <memory>
+
+class NotificationRecords;
 
 // Decides how notifications are shown while the app is in front and hears
 // the user's answers. Its calls may come on any thread.
@@ -16,15 +26,107 @@ public:
     virtual void didReceiveNotificationResponse(const NotificationResponse &response, std::function<void()> completion) = 0;
 };
 
-// The app's notification centre.
-class NotificationCenter
+// The app's notification centre: the user's permission to show notifications
+// and the app's pending local notification requests, both kept on disk
+// across runs.
+//
+// Threading contract:
+// - Call every function on the main thread (the QCoreApplication's).
+// - The work runs on the centre's own serial queue, in the order it was asked
+//   for: a removal followed by an add in the same turn leaves the add.
+// - Every answer arrives later on the main thread, never inside the call that
+//   asked. An answer is dropped once its context object is destroyed, so a
+//   screen that has gone is never called; a null context is always answered.
+//
+// Permission: the status starts not determined. While it is, a request for
+// authorisation asks the consent presenter once (the consentRequested signal;
+// concurrent requests share the one answer) and keeps its answer as
+// authorised or denied. In any other status nothing is asked and the answer is
+// granted only when authorised. The app's notification settings dialog
+// (openAppSettings) lets the user turn notifications on or off again at any
+// time.
+class NotificationCenter : public QObject
 {
+    Q_OBJECT
+    Q_PROPERTY(NotificationAuthorization::Status authorizationStatus READ authorizationStatus NOTIFY
+                   authorizationStatusChanged)
+
 public:
+    // What the centre takes from its surroundings; tests replace each part.
+    struct Dependencies
+    {
+        // The folder of the permission and pending-request files; empty means
+        // Library/Notifications of the data root.
+        QString directory;
+    };
+
+    // The centre of the current data root, made on first use and kept for
+    // the whole run.
     static NotificationCenter &current();
+
+    explicit NotificationCenter(Dependencies dependencies, QObject *parent = nullptr);
+    // Finishes the work already asked for.
+    ~NotificationCenter() override;
 
     void setDelegate(NotificationCenterDelegate *delegate);
     NotificationCenterDelegate *delegate() const;
 
+    // Permission.
+    void getNotificationSettings(QObject *context, std::function<void(const NotificationSettings &)> completion);
+    // Asks the user while the status is not determined; answers whether the
+    // app is authorised.
+    void requestAuthorization(QObject *context, std::function<void(bool granted)> completion);
+
+    // The status as the main thread last heard it (not determined until the
+    // stored one has been read); for the settings dialog's switch.
+    AuthorizationStatus authorizationStatus() const { return m_status; }
+
+    // The consent presenter's answer to consentRequested ("Allow" is true).
+    // Without an open request it does nothing.
+    Q_INVOKABLE void answerConsent(bool allowed);
+    // Opens the app's notification settings dialog: appSettingsRequested
+    // reaches its presenter.
+    Q_INVOKABLE void openAppSettings();
+    // The settings dialog's switch: authorised or denied.
+    Q_INVOKABLE void setNotificationsAllowed(bool allowed);
+    // Sets any status, as the user's choice would (tests).
+    void setAuthorizationStatus(AuthorizationStatus status);
+
+    // Pending requests.
+    // Adds the request, replacing a pending one of the same identifier. An
+    // invalid trigger or an empty identifier is refused with a description;
+    // completion (optional) hears the error, empty on success.
+    void add(const NotificationRequest &request, QObject *context = nullptr,
+             std::function<void(const QString &error)> completion = {});
+    void removePendingNotificationRequests(const QStringList &identifiers);
+    void removeAllPendingNotificationRequests();
+    // In the order they were added.
+    void getPendingNotificationRequests(QObject *context,
+                                        std::function<void(const QList<NotificationRequest> &)> completion);
+
+signals:
+    // A consent presenter shows "Allow" / "Don't Allow" and calls answerConsent.
+    void consentRequested();
+    // The settings dialog's presenter shows it; the dialog calls
+    // setNotificationsAllowed.
+    void appSettingsRequested();
+    void authorizationStatusChanged();
+
 private:
+    struct Waiting;
+
+    // Runs the block on the centre's queue, with the records read on first use.
+    void post(std::function<void(NotificationRecords &)> block);
+    // Queue side: tells the main thread the status now kept.
+    void publishStatus(AuthorizationStatus status);
+    void statusChanged(AuthorizationStatus status);
+
+    const QString m_directory;
     NotificationCenterDelegate *m_delegate = nullptr;
+    AuthorizationStatus m_status = AuthorizationStatus::NotDetermined;
+    std::vector<Waiting> m_waitingForConsent;
+    QThread m_queueThread;
+    QObject *m_queue;
+    // Lives on the queue thread, made and dropped there.
+    std::unique_ptr<NotificationRecords> m_records;
 };
