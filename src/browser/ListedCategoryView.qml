@@ -7,6 +7,7 @@ Rectangle {
     id: root
 
     required property string category
+    readonly property alias shownText: label.text
 
     implicitHeight: label.implicitHeight + 20
     color: Colors.Sodalite

@@ -148,7 +148,7 @@ Item {
         }
 
         function test_alertClosesAndClearsTheFlag_data() {
-            return [{tag: "Got It!"}, {tag: "close button"}, {tag: "escape"}]
+            return [{tag: "Got It!"}, {tag: "close button"}, {tag: "tap outside"}]
         }
 
         function test_alertClosesAndClearsTheFlag(data) {
@@ -165,7 +165,7 @@ Item {
             else if (data.tag === "close button")
                 alert.dismiss()
             else
-                keyClick(Qt.Key_Escape)
+                mouseClick(scene, 10, 10)
             tryCompare(engine, "isShowingMaximumSoundsSelectedAlert", false)
             engine.isShowingMaximumSoundsSelectedAlert = true
             tryVerify(() => alert.visible, 1000, "shown again")
