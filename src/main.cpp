@@ -13,11 +13,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
+#include "QmlPlugins.h"
 
 int main(int argc, char *argv[])
 {

@@ -122,6 +122,7 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
         {QStringLiteral("managedObjectContext"), QVariant::fromValue(static_cast<QObject *>(viewContext))},
         {QStringLiteral("mixerEngine"), QVariant::fromValue(static_cast<QObject *>(m_mixerEngine.get()))},
         {QStringLiteral("firebaseManager"), QVariant::fromValue(static_cast<QObject *>(m_firebaseManager.get()))},
+        {QStringLiteral("authenticationManager"), QVariant::fromValue(static_cast<QObject *>(m_authenticationManager.get()))},
     });
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());

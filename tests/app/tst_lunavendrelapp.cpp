@@ -31,10 +31,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
+#include "QmlPlugins.h"
 
 namespace {
 
