@@ -1,4 +1,6 @@
 import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Library
 import Lunavendrel.Components
 
 // Stand-in for the hanged tile until the tiles arrive: a square with the
@@ -6,8 +8,8 @@ import Lunavendrel.Components
 Item {
     id: root
 
-    required property QtObject sound
-    required property QtObject mixerEngine
+    required property Sound sound
+    required property MixerEngine mixerEngine
 
     readonly property string shownName: root.sound ? CatalogueText.capitalized(root.sound.safeName) : ""
 

@@ -1,4 +1,7 @@
 import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Store
+import Lunavendrel.Library
 import Lunavendrel.Components
 import Lunavendrel.Browser
 
@@ -9,10 +12,10 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property QtObject mixerEngine
-    required property QtObject sounds
+    required property MixerEngine mixerEngine
+    required property FetchedResultsModel sounds
     // The first sound by name, measured once for the strings' shift.
-    required property QtObject firstSound
+    required property Sound firstSound
 
     property real soundBoxHeight: 0
 

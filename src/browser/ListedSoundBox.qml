@@ -1,4 +1,6 @@
 import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Library
 import Lunavendrel.Components
 
 // Stand-in for the listed row until the tiles arrive: the sound's name over
@@ -6,8 +8,8 @@ import Lunavendrel.Components
 Item {
     id: root
 
-    required property QtObject sound
-    required property QtObject mixerEngine
+    required property Sound sound
+    required property MixerEngine mixerEngine
     required property string category
 
     readonly property string shownName: root.sound ? CatalogueText.capitalized(root.sound.safeName) : ""

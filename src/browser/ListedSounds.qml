@@ -1,4 +1,7 @@
 import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Store
+import Lunavendrel.Library
 import QtQuick.Controls
 import Lunavendrel.Components
 import Lunavendrel.Browser
@@ -10,8 +13,8 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property QtObject mixerEngine
-    required property QtObject sounds
+    required property MixerEngine mixerEngine
+    required property FetchedResultsModel sounds
 
     readonly property alias model: rows
     readonly property alias list: list
@@ -55,7 +58,7 @@ Item {
         delegate: Column {
             id: row
 
-            required property QtObject sound
+            required property Sound sound
             required property string categoryName
             required property bool isFirstInSection
             required property bool isLastInSection

@@ -1,4 +1,6 @@
 import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Store
 import QtQuick.Controls
 import Lunavendrel.Components
 import Lunavendrel.Settings
@@ -10,8 +12,8 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property QtObject mixerEngine
-    required property QtObject managedObjectContext
+    required property MixerEngine mixerEngine
+    required property ObjectContext managedObjectContext
     // Holds the tab markers; the Sounds tab gets one while recent sounds exist.
     required property QtObject tabBarController
 

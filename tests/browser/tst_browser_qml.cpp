@@ -11,14 +11,11 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_BrowserPlugin)
+#include "QmlPlugins.h"
 
 // What a browser screen test runs on: a scratch store, an engine over the
 // offline output, recorded haptics and the settings of the run's data root.
