@@ -12,6 +12,7 @@
 #include "platform/hosted/AnalyticsConfiguration.h"
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
+#include "platform/notifications/NotificationCenter.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/store/ObjectContext.h"
 
@@ -22,7 +23,9 @@
 
 namespace {
 
-constexpr auto exitFlushTimeout = std::chrono::seconds(2);
+// The whole write-out of the analytics at the exit waits this long at most:
+// what does not get out by then stays queued on disk for the next launch.
+constexpr auto exitFlushLimit = std::chrono::milliseconds(800);
 
 void initializeProductAnalytics()
 {
@@ -42,15 +45,20 @@ void initializeProductAnalytics()
 
 LunavendrelApp *runningApp = nullptr;
 
-// Events still on their way to a client reach its queue first; then each
-// client sends what it holds.
+// Events still on their way to a client reach its queue first; then both
+// clients send what they hold at the same time, against one deadline.
 void sendAnalyticsBeforeExit()
 {
-    backgroundQueue().waitForDone(int(std::chrono::milliseconds(exitFlushTimeout).count()));
-    if (const auto analytics = ProductAnalytics::mainInstance())
-        analytics->flushAndWait(exitFlushTimeout);
+    const auto deadline = std::chrono::steady_clock::now() + exitFlushLimit;
+    backgroundQueue().waitForDone(int(exitFlushLimit.count()));
+    const auto analytics = ProductAnalytics::mainInstance();
+    std::optional<ProductAnalytics::PendingFlush> sending;
+    if (analytics)
+        sending = analytics->flush();
+    AnalyticsLogging::finish(deadline);
+    if (sending)
+        sending->waitUntil(deadline);
     ProductAnalytics::releaseMainInstance();
-    AnalyticsLogging::finish(exitFlushTimeout);
 }
 
 } // namespace
@@ -126,6 +134,14 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     });
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+    // Opening one of the app's notifications brings its window to the front.
+    if (window) {
+        connect(&NotificationCenter::current(), &NotificationCenter::activationRequested, window, [window] {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
+    }
 
     connect(&m_scenePhase, &ScenePhase::phaseChanged, this, &LunavendrelApp::scenePhaseChanged, Qt::UniqueConnection);
     return window;

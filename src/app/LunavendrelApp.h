@@ -28,7 +28,7 @@ public:
     explicit LunavendrelApp(const QString &servicesConfigFile = QString(),
                             AuthenticationClient *authenticationClient = nullptr, QObject *parent = nullptr);
 
-    // Sends what the analytics clients still hold, waiting a few seconds at most.
+    // Sends what the analytics clients still hold, waiting about a second at most.
     ~LunavendrelApp() override;
 
     AppDelegate &appDelegate();

@@ -158,7 +158,8 @@ public:
     // sounds/<id>/<id>.mp3 under the Library directory and returns at once.
     // When the file has arrived the record takes that relative path, the
     // context is saved and the completion runs, on the main thread; after a
-    // failure only the error line is printed.
+    // failure, and with no sound or a sound whose id cannot name a folder,
+    // only the error line is printed.
     void downloadAudio(ObjectContext *context, Sound *sound, std::function<void()> completion);
 
     // The texts of the now-playing display and of the mini player bar.

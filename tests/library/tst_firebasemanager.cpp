@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -345,8 +347,9 @@ private slots:
         QCOMPARE(soundCount(), 1);
         QVERIFY(soundWithId(QStringLiteral("GOOD")));
         QCOMPARE(errorLines(), int(ids.size()));
-        QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
+        // The icon downloads run on after the sync: count once the good one is in.
         QTRY_VERIFY(QFileInfo::exists(soundWithId(QStringLiteral("GOOD"))->localIconFileURL()));
+        QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
         QVERIFY(QFileInfo::exists(DataLocations::storeFile()));
         verifyFilesStayInLibrary();
     }
@@ -389,6 +392,29 @@ private slots:
         QVERIFY(errorLines() >= 1);
         m_data = new DataController;
         QCOMPARE(soundCount(), 0);
+    }
+
+    // The time moves on only once the changes are in the store file.
+    void failedFinalSaveKeepsStoredTime()
+    {
+        QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), 1000.0);
+        {
+            // The store file refuses new sounds: only the view context's save writes there.
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refusing"));
+            database.setDatabaseName(DataLocations::storeFile());
+            QVERIFY(database.open());
+            QVERIFY(QSqlQuery(database).exec(QStringLiteral(
+                R"(CREATE TRIGGER refuse BEFORE INSERT ON "Sound" BEGIN SELECT RAISE(ABORT, 'refused'); END)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refusing"));
+
+        QVERIFY(sync());
+
+        QTRY_VERIFY(m_manager->didCreateOrUpdatedSounds()); // documents were handled
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(1000.0));
+        QMutexLocker locker(&m_outputMutex);
+        QVERIFY(m_output.contains(QStringLiteral("refused")));
     }
 
     void downloadFileSucceeds()

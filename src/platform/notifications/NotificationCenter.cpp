@@ -1,9 +1,11 @@
 #include "platform/notifications/NotificationCenter.h"
 
 #include "platform/files/DataLocations.h"
+#include "platform/notifications/NotificationDelivery.h"
 #include "platform/notifications/NotificationRecords.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
@@ -13,6 +15,11 @@ namespace {
 QString defaultDirectory()
 {
     return DataLocations::libraryDirectory() + QStringLiteral("/Notifications");
+}
+
+bool isApplicationActive()
+{
+    return qGuiApp && QGuiApplication::applicationState() == Qt::ApplicationActive;
 }
 
 // The caller's context, taken on the main thread when it asks: copies may
@@ -67,13 +74,23 @@ NotificationCenter &NotificationCenter::current()
 NotificationCenter::NotificationCenter(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_directory(dependencies.directory.isEmpty() ? defaultDirectory() : dependencies.directory)
+    , m_delivery(std::make_unique<NotificationDelivery>(
+          *this, NotificationDelivery::Dependencies{
+                     std::move(dependencies.now), std::move(dependencies.timeZone), std::move(dependencies.sessionBus),
+                     std::move(dependencies.systemBus),
+                     dependencies.isAppInFront ? std::move(dependencies.isAppInFront) : isApplicationActive,
+                     std::move(dependencies.makeSoundPlayer), dependencies.recheckInterval}))
     , m_queue(new QObject)
 {
+    connect(m_delivery.get(), &NotificationDelivery::activationRequested, this, &NotificationCenter::activationRequested);
     m_queueThread.setObjectName(QStringLiteral("Notification centre"));
     m_queue->moveToThread(&m_queueThread);
     m_queueThread.start();
-    // The stored status reaches the main thread soon after the start.
-    post([this](NotificationRecords &records) { publishStatus(records.status()); });
+    // What is stored reaches the main thread soon after the start.
+    post([this](NotificationRecords &records) {
+        publishStatus(records.status());
+        publishPending(records);
+    });
 }
 
 NotificationCenter::~NotificationCenter()
@@ -111,6 +128,17 @@ void NotificationCenter::post(std::function<void(NotificationRecords &)> block)
 void NotificationCenter::publishStatus(AuthorizationStatus status)
 {
     QMetaObject::invokeMethod(this, [this, status] { statusChanged(status); }, Qt::QueuedConnection);
+}
+
+void NotificationCenter::publishPending(const NotificationRecords &records)
+{
+    QMetaObject::invokeMethod(this, [this, pending = records.pending()] { m_delivery->setPending(pending); },
+                              Qt::QueuedConnection);
+}
+
+void NotificationCenter::reschedule()
+{
+    m_delivery->reschedule();
 }
 
 void NotificationCenter::statusChanged(AuthorizationStatus status)
@@ -200,8 +228,10 @@ void NotificationCenter::add(const NotificationRequest &request, QObject *contex
         else if (!request.trigger.isValid())
             error = QStringLiteral("The trigger of the notification request %1 is not a time of day.")
                         .arg(request.identifier);
-        else
+        if (error.isEmpty()) {
             records.add(request);
+            publishPending(records);
+        }
         if (completion)
             answerOnMain(this, guard, completion, error);
     });
@@ -209,12 +239,18 @@ void NotificationCenter::add(const NotificationRequest &request, QObject *contex
 
 void NotificationCenter::removePendingNotificationRequests(const QStringList &identifiers)
 {
-    post([identifiers](NotificationRecords &records) { records.remove(identifiers); });
+    post([this, identifiers](NotificationRecords &records) {
+        records.remove(identifiers);
+        publishPending(records);
+    });
 }
 
 void NotificationCenter::removeAllPendingNotificationRequests()
 {
-    post([](NotificationRecords &records) { records.removeAll(); });
+    post([this](NotificationRecords &records) {
+        records.removeAll();
+        publishPending(records);
+    });
 }
 
 void NotificationCenter::getPendingNotificationRequests(

@@ -4,15 +4,21 @@
 #include "platform/notifications/Notification.h"
 #include "platform/notifications/NotificationRequest.h"
 
+#include <QDBusConnection>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
+#include <QTimeZone>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
+class NotificationDelivery;
 class NotificationRecords;
+class NotificationSoundPlayer;
 
 // Decides how notifications are shown while the app is in front and hears
 // the user's answers. Its calls may come on any thread.
@@ -45,6 +51,12 @@ public:
 // granted only when authorised. The app's notification settings dialog
 // (openAppSettings) lets the user turn notifications on or off again at any
 // time.
+//
+// Delivery: while the app runs, a pending request's notification is shown at
+// its trigger's moment through the desktop's notification server, while the
+// status is authorised (see NotificationDelivery). While the app is in front
+// the delegate chooses how; opening a notification reaches the delegate and
+// asks for the app's window (activationRequested).
 class NotificationCenter : public QObject
 {
     Q_OBJECT
@@ -58,6 +70,21 @@ public:
         // The folder of the permission and pending-request files; empty means
         // Library/Notifications of the data root.
         QString directory;
+        // The current moment, and the zone whose local time triggers follow;
+        // both read again at every check.
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+        std::function<QTimeZone()> timeZone = [] { return QTimeZone::systemTimeZone(); };
+        // Where the notification server is, and where logind announces sleep.
+        QDBusConnection sessionBus = QDBusConnection::sessionBus();
+        QDBusConnection systemBus = QDBusConnection::systemBus();
+        // Whether the app's window is in front; none means the running
+        // application's state.
+        std::function<bool()> isAppInFront {};
+        // Sounds notifications the app sounds itself; none means the
+        // system's audio output.
+        std::function<std::unique_ptr<NotificationSoundPlayer>()> makeSoundPlayer {};
+        // The longest the centre waits before it looks at the clock again.
+        std::chrono::milliseconds recheckInterval { 60'000 };
     };
 
     // The centre of the current data root, made on first use and kept for
@@ -104,6 +131,10 @@ public:
     void getPendingNotificationRequests(QObject *context,
                                         std::function<void(const QList<NotificationRequest> &)> completion);
 
+    // Shows what is due and looks again for the next fire: after the clock
+    // or the time zone was changed (the centre also looks every minute).
+    Q_INVOKABLE void reschedule();
+
 signals:
     // A consent presenter shows "Allow" / "Don't Allow" and calls answerConsent.
     void consentRequested();
@@ -111,6 +142,8 @@ signals:
     // setNotificationsAllowed.
     void appSettingsRequested();
     void authorizationStatusChanged();
+    // The user opened one of the app's notifications: the app raises its window.
+    void activationRequested();
 
 private:
     struct Waiting;
@@ -119,12 +152,15 @@ private:
     void post(std::function<void(NotificationRecords &)> block);
     // Queue side: tells the main thread the status now kept.
     void publishStatus(AuthorizationStatus status);
+    // Queue side: tells the delivery the requests now pending.
+    void publishPending(const NotificationRecords &records);
     void statusChanged(AuthorizationStatus status);
 
     const QString m_directory;
     NotificationCenterDelegate *m_delegate = nullptr;
     AuthorizationStatus m_status = AuthorizationStatus::NotDetermined;
     std::vector<Waiting> m_waitingForConsent;
+    std::unique_ptr<NotificationDelivery> m_delivery;
     QThread m_queueThread;
     QObject *m_queue;
     // Lives on the queue thread, made and dropped there.
