@@ -43,7 +43,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Device.isLargeScreen ? 15 : 14
             height: width
-            sourceSize: Qt.size(width * 2, height * 2)
+            sourceSize.width: 2 * width
+            sourceSize.height: 2 * height
             fillMode: Image.PreserveAspectFit
             source: "qrc:/Lunavendrel/Components/images/favorite.heart.fill.svg"
         }

@@ -14,9 +14,11 @@ Item {
 
     required property MixerEngine mixerEngine
     required property FetchedResultsModel sounds
-    // The first sound by name, measured once for the strings' shift.
-    required property Sound firstSound
 
+    // The first sound by name, whatever the filter: the one measured for the
+    // strings' shift.
+    readonly property Sound firstSound: root.sounds.count > 0 ? root.sounds.objectAt(0) as Sound : null
+    // One tile's height, measured once; until then the strings are not shifted.
     property real soundBoxHeight: 0
 
     readonly property alias model: columns
@@ -29,24 +31,35 @@ Item {
         searchText: root.mixerEngine.searchText
     }
 
-    // One inert tile behind the layout, there only to be measured.
+    // One inert tile behind the layout, there only to be measured: made as
+    // soon as a sound exists, dropped once its height is known.
     Loader {
         id: measuringTile
         anchors.centerIn: parent
-        active: root.soundBoxHeight === 0 && root.firstSound !== null
         visible: false
         enabled: false
-        sourceComponent: HangedSoundBox {
-            sound: root.firstSound
-            mixerEngine: root.mixerEngine
-            onImplicitHeightChanged: root.measure(implicitHeight)
-            Component.onCompleted: root.measure(implicitHeight)
-        }
+        onLoaded: root.takeMeasurement()
+    }
+    Connections {
+        target: measuringTile.item
+        function onImplicitHeightChanged() { root.takeMeasurement() }
+    }
+    onFirstSoundChanged: measureFirstSound()
+    Component.onCompleted: measureFirstSound()
+
+    function measureFirstSound() {
+        if (soundBoxHeight === 0 && firstSound && measuringTile.status === Loader.Null)
+            measuringTile.setSource(Qt.resolvedUrl("HangedSoundBox.qml"),
+                                    { sound: firstSound, mixerEngine: mixerEngine })
     }
 
-    function measure(height) {
-        if (height > 0)
-            root.soundBoxHeight = height
+    function takeMeasurement() {
+        const tile = measuringTile.item as Item
+        const height = tile ? tile.implicitHeight : 0
+        if (height > 0) {
+            soundBoxHeight = height
+            measuringTile.source = ""
+        }
     }
 
     ListView {
@@ -62,46 +75,14 @@ Item {
         model: columns
         onMovementStarted: strip.forceActiveFocus()
 
-        delegate: Item {
-            id: columnItem
-
+        delegate: HangedColumn {
+            id: column
             required property int index
-            required property var columnSounds
-
-            width: tiles.implicitWidth
-            height: tiles.y + tiles.implicitHeight
-
-            // The string runs from one tile height above the first tile down
-            // to where the last tile begins.
-            Rectangle {
-                anchors.horizontalCenter: tiles.horizontalCenter
-                y: tiles.y - root.soundBoxHeight
-                width: 1
-                height: tiles.implicitHeight
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0) }
-                    GradientStop { position: 1 / 3; color: Qt.rgba(Colors.BlueGrass.r, Colors.BlueGrass.g, Colors.BlueGrass.b, 0.3) }
-                    GradientStop { position: 2 / 3; color: Colors.Tardis }
-                    GradientStop { position: 1; color: Colors.Tardis }
-                }
-            }
-
-            Column {
-                id: tiles
-                y: columns.columnTopPadding(columnItem.index)
-                spacing: 40
-
-                Repeater {
-                    model: columnItem.columnSounds
-
-                    HangedSoundBox {
-                        required property QtObject modelData
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        sound: modelData
-                        mixerEngine: root.mixerEngine
-                    }
-                }
-            }
+            // The layout whose strip this column belongs to.
+            readonly property HangedSounds layout: ListView.view.parent as HangedSounds
+            mixerEngine: column.layout.mixerEngine
+            tilesTop: column.layout.model.columnTopPadding(column.index)
+            stringShift: column.layout.soundBoxHeight
         }
 
         NumberAnimation {

@@ -58,6 +58,8 @@ Item {
         delegate: Column {
             id: row
 
+            // The layout whose list this row belongs to.
+            readonly property ListedSounds layout: ListView.view.parent as ListedSounds
             required property Sound sound
             required property string categoryName
             required property bool isFirstInSection
@@ -71,7 +73,7 @@ Item {
                 x: 20
                 width: row.width - 40
                 sound: row.sound
-                mixerEngine: root.mixerEngine
+                mixerEngine: row.layout.mixerEngine
                 category: row.categoryName
             }
 
@@ -89,10 +91,8 @@ Item {
             }
         }
 
-        footer: Item {
-            width: ListView.view.width
-            height: rows.bottomSpacing(root.mixerEngine.selectedSounds.length > 0)
-        }
+        // The room left below the last section, larger while the mixer bar shows.
+        bottomMargin: rows.bottomSpacing(root.mixerEngine.selectedSounds.length > 0)
 
         NumberAnimation {
             id: scrollBack

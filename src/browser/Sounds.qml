@@ -14,8 +14,9 @@ Item {
 
     required property MixerEngine mixerEngine
     required property ObjectContext managedObjectContext
-    // Holds the tab markers; the Sounds tab gets one while recent sounds exist.
-    required property QtObject tabBarController
+    // The catalogue holds recently added sounds: the Sounds tab is to carry
+    // the new-sound marker, which nothing removes for the rest of the run.
+    signal recentlyAddedSoundsFound()
 
     property bool isLoadingPreferredSoundsLayout: false
     property bool isUpdatingView: false
@@ -38,24 +39,15 @@ Item {
         onValueChanged: root.reloadForLayoutChange()
     }
 
-    Component.onCompleted: collectFilters()
+    Component.onCompleted: {
+        collectFilters()
+        showLayout()
+    }
 
     function collectFilters() {
         mixerEngine.filters = controller.collectFilters()
         if (controller.hasRecentlyAddedSounds())
-            markSoundsTab()
-    }
-
-    // Nothing removes the marker: it stays on the tab for the rest of the run.
-    function markSoundsTab() {
-        const indications = Object.assign({}, tabBarController.indications)
-        indications["Sounds"] = fireflyMarker
-        tabBarController.indications = indications
-    }
-
-    Component {
-        id: fireflyMarker
-        FireflyAnimation {}
+            recentlyAddedSoundsFound()
     }
 
     // A chip tap: the layout is hidden and shown again within the same
@@ -77,16 +69,6 @@ Item {
 
     function toggleFilter(filter) {
         applyChipTap(mixerEngine.selectedFilter === filter ? "all" : filter)
-    }
-
-    // Chips by identity: All is 0, My is 1, then the filters in their order;
-    // of two chips with one text the first is the target.
-    function scrollToSelectedFilter() {
-        const filter = mixerEngine.selectedFilter
-        const index = filter === "all" ? 0 : mixerEngine.filters.indexOf(filter)
-        if (index < 0)
-            return
-        chipRow.positionViewAtIndex(filter === "all" ? 0 : index + 2, ListView.Center)
     }
 
     // A new layout, shown with the filter the old one had. A second change
@@ -114,7 +96,9 @@ Item {
     // Shows the layout unless hidden at the end of the event-loop pass, so a
     // hide and show inside one handler does not rebuild it.
     property bool showsLayout: true
-    Binding on showsLayout {
+    Binding {
+        target: root
+        property: "showsLayout"
         value: !root.isUpdatingView
         delayed: true
     }
@@ -150,93 +134,41 @@ Item {
             Accessible.name: "Search for sounds..."
         }
 
-        ListView {
+        FilterChips {
             id: chipRow
             objectName: "chipRow"
             anchors.top: searchField.bottom
             anchors.topMargin: 15
             width: parent.width
-            height: chipSizer.implicitHeight
-            orientation: ListView.Horizontal
-            spacing: 10
-            leftMargin: 20
-            rightMargin: 20
-            boundsBehavior: Flickable.StopAtBounds
-            model: 2 + root.mixerEngine.filters.length
-            Component.onCompleted: root.scrollToSelectedFilter()
-
-            delegate: Loader {
-                id: chip
-                required property int index
-                sourceComponent: index === 0 ? allChip : index === 1 ? favoritesChip : filterChip
-
-                Component {
-                    id: allChip
-                    FilterView {
-                        text: "All"
-                        selectedFilter: root.mixerEngine.selectedFilter
-                        onTapped: root.selectAllFilter()
-                    }
-                }
-                Component {
-                    id: favoritesChip
-                    FavoritesFilterView {
-                        selectedFilter: root.mixerEngine.selectedFilter
-                        onTapped: root.toggleFavoriteFilter()
-                    }
-                }
-                Component {
-                    id: filterChip
-                    FilterView {
-                        readonly property string filter: root.mixerEngine.filters[chip.index - 2] ?? ""
-                        text: CatalogueText.capitalized(filter)
-                        selectedFilter: root.mixerEngine.selectedFilter
-                        onTapped: root.toggleFilter(filter)
-                    }
-                }
-            }
+            height: implicitHeight
+            mixerEngine: root.mixerEngine
+            onAllTapped: root.selectAllFilter()
+            onFavoritesTapped: root.toggleFavoriteFilter()
+            onFilterTapped: filter => root.toggleFilter(filter)
         }
 
-        // All chips are as tall as this one.
-        FilterView {
-            id: chipSizer
-            visible: false
-            text: "All"
-            selectedFilter: ""
-        }
-
-        Connections {
-            target: root.mixerEngine
-            function onSelectedFilterChanged() { root.scrollToSelectedFilter() }
-        }
-
+        // The layout is made from its file with the screen's engine and
+        // sounds, anew each time it is shown.
         Loader {
             id: layoutLoader
             anchors.top: chipRow.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            active: root.showsLayout
-            sourceComponent: root.preferredSoundsLayout === "hanged" ? hangedLayout
-                : root.preferredSoundsLayout === "listed" ? listedLayout : null
         }
+    }
 
-        Component {
-            id: hangedLayout
-            HangedSounds {
-                mixerEngine: root.mixerEngine
-                sounds: controller.sounds
-                firstSound: controller.firstSound
-            }
-        }
+    readonly property string layoutFile: !root.showsLayout ? ""
+        : root.preferredSoundsLayout === "hanged" ? "HangedSounds.qml"
+        : root.preferredSoundsLayout === "listed" ? "ListedSounds.qml" : ""
+    onLayoutFileChanged: showLayout()
 
-        Component {
-            id: listedLayout
-            ListedSounds {
-                mixerEngine: root.mixerEngine
-                sounds: controller.sounds
-            }
-        }
+    function showLayout() {
+        if (layoutFile === "")
+            layoutLoader.source = ""
+        else
+            layoutLoader.setSource(Qt.resolvedUrl(layoutFile),
+                                   { mixerEngine: root.mixerEngine, sounds: controller.sounds })
     }
 
     BusyIndicator {
@@ -250,7 +182,7 @@ Item {
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
         onClosed: root.mixerEngine.isShowingMaximumSoundsSelectedAlert = false
-        contentItem: MaximumSoundsSelectedAlert {
+        MaximumSoundsSelectedAlert {
             objectName: "maximumSoundsSelectedAlert"
             soundType: "sound"
         }

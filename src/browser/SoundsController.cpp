@@ -20,19 +20,9 @@ void SoundsController::setContext(ObjectContext *context)
     if (context) {
         m_sounds = new FetchedResultsModel(context, Sounds::fetchRequest(), this);
         m_sounds->performFetch();
-        const auto changed = [this] { emit firstSoundChanged(); };
-        connect(m_sounds, &QAbstractItemModel::rowsInserted, this, changed);
-        connect(m_sounds, &QAbstractItemModel::rowsRemoved, this, changed);
-        connect(m_sounds, &QAbstractItemModel::rowsMoved, this, changed);
     }
     emit contextChanged();
     emit soundsChanged();
-    emit firstSoundChanged();
-}
-
-QObject *SoundsController::firstSound() const
-{
-    return m_sounds && m_sounds->count() > 0 ? m_sounds->objects().first() : nullptr;
 }
 
 QList<Sound *> SoundsController::fetchedSounds() const

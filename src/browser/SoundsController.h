@@ -18,8 +18,6 @@ class SoundsController : public QObject
     QML_ELEMENT
     Q_PROPERTY(ObjectContext *context READ context WRITE setContext NOTIFY contextChanged)
     Q_PROPERTY(FetchedResultsModel *sounds READ sounds NOTIFY soundsChanged)
-    // The first sound by name, regardless of filter: the one the hanged layout measures.
-    Q_PROPERTY(QObject *firstSound READ firstSound NOTIFY firstSoundChanged)
 
 public:
     explicit SoundsController(QObject *parent = nullptr);
@@ -27,7 +25,6 @@ public:
     ObjectContext *context() const { return m_context; }
     void setContext(ObjectContext *context);
     FetchedResultsModel *sounds() const { return m_sounds; }
-    QObject *firstSound() const;
 
     Q_INVOKABLE QStringList collectFilters() const;
     Q_INVOKABLE bool hasRecentlyAddedSounds() const;
@@ -35,7 +32,6 @@ public:
 signals:
     void contextChanged();
     void soundsChanged();
-    void firstSoundChanged();
 
 private:
     QList<Sound *> fetchedSounds() const;

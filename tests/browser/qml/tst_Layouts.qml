@@ -14,7 +14,6 @@ Item {
             anchors.fill: parent
             mixerEngine: environment.mixerEngine
             sounds: controller.sounds
-            firstSound: controller.firstSound
         }
     }
 

@@ -8,11 +8,6 @@ Item {
     width: 430
     height: 932
 
-    QtObject {
-        id: tabBar
-        property var indications: ({})
-    }
-
     Component {
         id: screen
         Sounds {
@@ -20,7 +15,6 @@ Item {
             height: scene.height
             mixerEngine: environment.mixerEngine
             managedObjectContext: environment.managedObjectContext
-            tabBarController: tabBar
         }
     }
 
@@ -30,7 +24,6 @@ Item {
 
         function init() {
             environment.reset()
-            tabBar.indications = {}
         }
 
         function catalogue() {
@@ -42,7 +35,7 @@ Item {
             view.chipRow.positionViewAtIndex(index, ListView.Contain)
             const item = view.chipRow.itemAtIndex(index)
             verify(item, "chip " + index)
-            return item.item
+            return item.shown
         }
 
         function test_chipsAndTheirTaps() {
@@ -101,21 +94,29 @@ Item {
             compare(row.contentX, row.originX - row.leftMargin, "jumps back to All at once")
         }
 
-        function test_marksTheTabOnceWhenSoundsAreRecent() {
-            catalogue()
-            environment.setSetting("lastSoundsUpdateDate", 200 + 604800)
-            const first = createTemporaryObject(screen, scene)
-            verify(tabBar.indications["Sounds"])
-            first.destroy()
-            environment.setSetting("lastSoundsUpdateDate", 200 + 604801)
-            createTemporaryObject(screen, scene)
-            verify(tabBar.indications["Sounds"], "never removed")
+        SignalSpy {
+            id: recentSounds
+            signalName: "recentlyAddedSoundsFound"
         }
 
-        function test_noMarkerWithoutAnUpdateTime() {
+        function test_marksTheTabWhenSoundsAreRecent_data() {
+            return [
+                {tag: "a week after the newest sound", lastUpdate: 200 + 604800, marks: 1},
+                {tag: "a week and a second after", lastUpdate: 200 + 604801, marks: 0},
+                {tag: "no update time", lastUpdate: undefined, marks: 0},
+            ]
+        }
+
+        function test_marksTheTabWhenSoundsAreRecent(data) {
             catalogue()
-            createTemporaryObject(screen, scene)
-            compare(tabBar.indications["Sounds"], undefined)
+            if (data.lastUpdate !== undefined)
+                environment.setSetting("lastSoundsUpdateDate", data.lastUpdate)
+            const view = createTemporaryObject(screen, scene)
+            recentSounds.target = view
+            recentSounds.clear()
+            // The marker is set while the screen is being made: collect again.
+            view.collectFilters()
+            compare(recentSounds.count, data.marks)
         }
 
         function test_unknownLayoutShowsChipsAndSearchOnly() {
