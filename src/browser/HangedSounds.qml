@@ -67,6 +67,8 @@ Item {
         objectName: "strip"
         anchors.fill: parent
         anchors.topMargin: 20
+        // The strings above the first tiles end at the strip's top edge.
+        clip: true
         orientation: ListView.Horizontal
         leftMargin: 20
         rightMargin: 20
