@@ -134,17 +134,23 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     });
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+    m_window = window;
     // Opening one of the app's notifications brings its window to the front.
-    if (window) {
-        connect(&NotificationCenter::current(), &NotificationCenter::activationRequested, window, [window] {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        });
-    }
+    if (window)
+        connect(&NotificationCenter::current(), &NotificationCenter::activationRequested, window,
+                [this] { bringWindowForward(); });
 
     connect(&m_scenePhase, &ScenePhase::phaseChanged, this, &LunavendrelApp::scenePhaseChanged, Qt::UniqueConnection);
     return window;
+}
+
+void LunavendrelApp::bringWindowForward()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
 }
 
 void LunavendrelApp::scenePhaseChanged(ScenePhase::Phase phase)

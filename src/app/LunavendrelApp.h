@@ -4,6 +4,7 @@
 #include "platform/device/ScenePhase.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -48,6 +49,9 @@ public:
     FirebaseManager *firebaseManager() const;
     AuthenticationManager *authenticationManager() const;
 
+    // Shows the window and brings it in front of the others.
+    void bringWindowForward();
+
     // Saves the store and sends the analytics before the process ends without
     // tearing down (a "Close App" timer).
     void writeOutBeforeExit();
@@ -62,4 +66,5 @@ private:
     std::unique_ptr<MixerEngine> m_mixerEngine;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
+    QPointer<QQuickWindow> m_window;
 };

@@ -62,7 +62,7 @@ std::unique_ptr<MixerEngine> EngineFixture::makeEngine(MixerEngine::Dependencies
 
 std::vector<float> EngineFixture::decoded(const Sound *sound) const
 {
-    const auto file = AudioFile::open(sound->localAudioFileURL());
+    const auto file = AudioFile::open(sound->localAudioFileURL().toLocalFile());
     if (!file)
         return {};
     const auto buffer = AudioPCMBuffer::create(file->processingFormat(), quint32(file->length()));

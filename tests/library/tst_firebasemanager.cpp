@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(rain->localIconFilePath(), std::optional<QString>(QStringLiteral("sounds/RAIN/RAIN.png")));
         QVERIFY(!rain->localAudioFilePath());
         QVERIFY(!rain->isFavorite());
-        QTRY_COMPARE(TestFiles::read(rain->localIconFileURL()), QByteArray("rain icon"));
+        QTRY_COMPARE(TestFiles::read(rain->localIconFileURL().toLocalFile()), QByteArray("rain icon"));
 
         // A timestamp is no number: the sound is dated 1970.
         Sound *choir = soundWithId(QStringLiteral("CHOIR"));
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(choir->creationDateInSeconds(), 0.0);
         QCOMPARE(choir->soundType(), SoundType::music);
         QCOMPARE(choir->safeTags(), QStringList{QStringLiteral("new")});
-        QTRY_COMPARE(TestFiles::read(choir->localIconFileURL()), QByteArray("choir icon"));
+        QTRY_COMPARE(TestFiles::read(choir->localIconFileURL().toLocalFile()), QByteArray("choir icon"));
 
         // An update keeps the id, the date, the files and the favourite, and
         // takes the document's defaults: no tags there empties the tags.
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(forest->isFavorite());
         QCOMPARE(forest->localAudioFilePath(), std::optional<QString>(QStringLiteral("sounds/FOREST/FOREST.mp3")));
         QCOMPARE(forest->safeTags(), QStringList{QStringLiteral("new")});
-        QCOMPARE(TestFiles::read(forest->localIconFileURL()), QByteArray("packaged icon"));
+        QCOMPARE(TestFiles::read(forest->localIconFileURL().toLocalFile()), QByteArray("packaged icon"));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 2);
 
         // The sound without tags stays without.
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(soundWithId(QStringLiteral("GOOD")));
         QCOMPARE(errorLines(), int(ids.size()));
         // The icon downloads run on after the sync: count once the good one is in.
-        QTRY_VERIFY(QFileInfo::exists(soundWithId(QStringLiteral("GOOD"))->localIconFileURL()));
+        QTRY_VERIFY(QFileInfo::exists(soundWithId(QStringLiteral("GOOD"))->localIconFileURL().toLocalFile()));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
         QVERIFY(QFileInfo::exists(DataLocations::storeFile()));
         verifyFilesStayInLibrary();
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(twin);
         QCOMPARE(soundCount(), 1);
         QCOMPARE(twin->safeName(), QStringLiteral("Second"));
-        QTRY_COMPARE(TestFiles::read(twin->localIconFileURL()), QByteArray("twin"));
+        QTRY_COMPARE(TestFiles::read(twin->localIconFileURL().toLocalFile()), QByteArray("twin"));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
     }
 

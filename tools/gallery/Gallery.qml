@@ -321,7 +321,7 @@ Window {
     Component {
         id: verbatimTexts
         GalleryPage {
-            GalleryCaption { text: "Texts with markup characters are shown as they are" }
+            GalleryCaption { text: "Markup characters are shown as they are" }
             AlertSurface {
                 AlertView {
                     width: parent.width
@@ -345,7 +345,7 @@ Window {
     Component {
         id: stockControls
         GalleryPage {
-            GalleryCaption { text: "Stock controls on the window palette: fields, a picker, a scroll bar" }
+            GalleryCaption { text: "Stock controls: fields, pickers, a scroll bar" }
             TextField {
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
@@ -589,7 +589,7 @@ Window {
     Component {
         id: lottieViews
         GalleryPage {
-            GalleryCaption { text: "LottieView: playing; made paused; played once; missing file" }
+            GalleryCaption { text: "LottieView: playing · paused · once · missing" }
             RowLayout {
                 Layout.margins: 20
                 spacing: 16
@@ -602,8 +602,8 @@ Window {
                     ]
                     Rectangle {
                         required property var modelData
-                        Layout.preferredWidth: 86
-                        Layout.preferredHeight: 86
+                        Layout.preferredWidth: Math.min(86, (window.width - 40 - 3 * 16) / 4)
+                        Layout.preferredHeight: Layout.preferredWidth
                         radius: 12
                         color: Colors.Sodalite
                         LottieView {

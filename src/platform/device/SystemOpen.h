@@ -8,7 +8,8 @@ namespace Device {
 // is ignored. The outcome is not checked.
 void openURL(const QString &address);
 
-// Opens this app's page in the system settings when the desktop offers one.
+// Opens the app's settings page: the notification centre's dialog where the
+// user turns the app's notifications on or off.
 void openAppSettings();
 
 } // namespace Device
