@@ -92,7 +92,7 @@ Item {
         }
 
         // The room left below the last section, larger while the mixer bar shows.
-        bottomMargin: rows.bottomSpacing(root.mixerEngine.selectedSounds.length > 0)
+        bottomMargin: rows.bottomSpacing(root.mixerEngine.selection.count > 0)
 
         NumberAnimation {
             id: scrollBack

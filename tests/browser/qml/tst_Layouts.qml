@@ -1,12 +1,16 @@
 import QtQuick
 import QtTest
 import Lunavendrel.Browser
+import Lunavendrel.Testing
 
 // The two layouts over the test store, on the default large screen.
 Item {
     id: scene
     width: 430
     height: 800
+
+    ScreenEnvironment { id: environment }
+    Catalogue { id: catalogue; environment: environment }
 
     Component {
         id: hanged
@@ -28,21 +32,20 @@ Item {
 
     SoundsController {
         id: controller
+        context: environment.managedObjectContext
     }
 
     TestCase {
         name: "Layouts"
         when: windowShown
 
-        function init() {
-            environment.reset()
-            controller.context = null
+        function cleanup() {
+            catalogue.clear()
         }
 
         function test_hangedColumnsHangAtAlternateHeights() {
             for (let i = 0; i < 10; ++i)
-                environment.addSound("Sound " + i, ["Nature"], [], 100 - i, false)
-            controller.context = environment.managedObjectContext
+                catalogue.add("Sound " + i, ["Nature"], [], 100 - i, false)
             const view = createTemporaryObject(hanged, scene)
             waitForRendering(view)
             compare(view.model.rowCount(), 3)
@@ -56,10 +59,9 @@ Item {
         }
 
         function test_listedHeadersAndSeparators() {
-            environment.addSound("Wave", ["ocean waves"], [], 3, false)
-            environment.addSound("Whisper", ["ASMR"], [], 2, false)
-            environment.addSound("Tapping", ["ASMR"], [], 1, false)
-            controller.context = environment.managedObjectContext
+            catalogue.add("Wave", ["ocean waves"], [], 3, false)
+            catalogue.add("Whisper", ["ASMR"], [], 2, false)
+            catalogue.add("Tapping", ["ASMR"], [], 1, false)
             const view = createTemporaryObject(listed, scene)
             waitForRendering(view)
             const headers = []

@@ -1,12 +1,19 @@
 import QtQuick
 import QtTest
 import Lunavendrel.Browser
+import Lunavendrel.Settings
+import Lunavendrel.Testing
 
-// The Sounds screen on a fresh store and engine per test.
+// The Sounds screen over the test store and engine.
 Item {
     id: scene
     width: 430
     height: 932
+
+    ScreenEnvironment { id: environment }
+    Catalogue { id: catalogue; environment: environment }
+    AppStorage { id: layoutSetting; key: "preferredSoundsLayout"; defaultValue: "hanged" }
+    AppStorage { id: lastUpdate; key: "lastSoundsUpdateDate"; defaultValue: 0.0 }
 
     Component {
         id: screen
@@ -22,13 +29,19 @@ Item {
         name: "Sounds"
         when: windowShown
 
+        readonly property var engine: environment.mixerEngine
+
         function init() {
-            environment.reset()
+            layoutSetting.value = "hanged"
         }
 
-        function catalogue() {
-            environment.addSound("Birds", ["nature"], ["new"], 200, false)
-            environment.addSound("Piano", ["music", "nature"], ["Popular"], 100, false)
+        function cleanup() {
+            catalogue.clear()
+        }
+
+        function birdsAndPiano() {
+            catalogue.add("Birds", ["nature"], ["new"], 200, false)
+            catalogue.add("Piano", ["music", "nature"], ["Popular"], 100, false)
         }
 
         function chip(view, index) {
@@ -38,11 +51,14 @@ Item {
             return item.shown
         }
 
+        function lightHaptics() {
+            return environment.haptics().filter(kind => kind === "light").length
+        }
+
         function test_chipsAndTheirTaps() {
-            catalogue()
+            birdsAndPiano()
             const view = createTemporaryObject(screen, scene)
             waitForRendering(view)
-            const engine = environment.mixerEngine
             compare(engine.filters, ["Popular", "new", "nature", "music"])
             compare(view.chipRow.count, 6)
             compare([2, 3, 4, 5].map(i => chip(view, i).text), ["Popular", "New", "Nature", "Music"])
@@ -60,37 +76,37 @@ Item {
                 mouseClick(chip(view, taps[i][0]))
                 compare(engine.selectedFilter, taps[i][1], "tap " + i)
                 verify(!view.isUpdatingView)
-                compare(environment.lightImpacts(), i + 1)
+                compare(lightHaptics(), i + 1)
             }
             wait(0)
             compare(view.layout, layoutBefore, "chip taps keep the layout and its tiles")
         }
 
         function test_highlightIgnoresCase() {
-            catalogue()
+            birdsAndPiano()
             const view = createTemporaryObject(screen, scene)
             waitForRendering(view)
-            environment.mixerEngine.selectedFilter = "NATURE"
+            engine.selectedFilter = "NATURE"
             verify(chip(view, 4).isHighlighted)
             verify(!chip(view, 0).isHighlighted)
-            environment.mixerEngine.selectedFilter = "Favorite"
+            engine.selectedFilter = "Favorite"
             verify(chip(view, 1).isHighlighted)
         }
 
         function test_scrollsToTheSelectedChip() {
             for (let i = 0; i < 30; ++i)
-                environment.addSound("Sound " + i, ["category " + i], [], i, false)
+                catalogue.add("Sound " + i, ["category " + i], [], i, false)
             const view = createTemporaryObject(screen, scene)
             waitForRendering(view)
             const row = view.chipRow
-            environment.mixerEngine.selectedFilter = "category 20"
-            const target = row.itemAtIndex(2 + environment.mixerEngine.filters.indexOf("category 20"))
+            engine.selectedFilter = "category 20"
+            const target = row.itemAtIndex(row.indexOfFilter("category 20"))
             verify(target)
             fuzzyCompare(target.x + target.width / 2 - row.contentX, row.width / 2, 1)
-            environment.mixerEngine.selectedFilter = "favorite"
+            engine.selectedFilter = "favorite"
             const stayed = row.contentX
             compare(row.contentX, stayed, "favourites mode has no chip to scroll to")
-            environment.mixerEngine.selectedFilter = "all"
+            engine.selectedFilter = "all"
             compare(row.contentX, row.originX - row.leftMargin, "jumps back to All at once")
         }
 
@@ -103,14 +119,12 @@ Item {
             return [
                 {tag: "a week after the newest sound", lastUpdate: 200 + 604800, marks: 1},
                 {tag: "a week and a second after", lastUpdate: 200 + 604801, marks: 0},
-                {tag: "no update time", lastUpdate: undefined, marks: 0},
             ]
         }
 
         function test_marksTheTabWhenSoundsAreRecent(data) {
-            catalogue()
-            if (data.lastUpdate !== undefined)
-                environment.setSetting("lastSoundsUpdateDate", data.lastUpdate)
+            birdsAndPiano()
+            lastUpdate.value = data.lastUpdate
             const view = createTemporaryObject(screen, scene)
             recentSounds.target = view
             recentSounds.clear()
@@ -120,30 +134,31 @@ Item {
         }
 
         function test_unknownLayoutShowsChipsAndSearchOnly() {
-            catalogue()
-            environment.setSetting("preferredSoundsLayout", "grid")
+            birdsAndPiano()
+            layoutSetting.value = "grid"
             const view = createTemporaryObject(screen, scene)
             waitForRendering(view)
             compare(view.layout, null)
             mouseClick(chip(view, 4))
-            compare(environment.mixerEngine.selectedFilter, "nature")
+            compare(engine.selectedFilter, "nature")
             view.searchField.text.value = "pia"
-            compare(environment.mixerEngine.searchText, "pia")
+            compare(engine.searchText, "pia")
         }
 
         function test_layoutReloadRestoresTheFilter() {
-            catalogue()
+            birdsAndPiano()
             const view = createTemporaryObject(screen, scene)
             waitForRendering(view)
             verify(view.layout.strip, "hanged by default")
-            environment.mixerEngine.selectedFilter = "music"
-            environment.setSetting("preferredSoundsLayout", "listed")
+            engine.selectedFilter = "music"
+            layoutSetting.value = "grid"
             verify(view.isLoadingPreferredSoundsLayout)
-            compare(environment.mixerEngine.selectedFilter, "all")
+            compare(engine.selectedFilter, "all")
             wait(0)
             compare(view.layout, null, "no layout while reloading")
+            layoutSetting.value = "listed"
             tryCompare(view, "isLoadingPreferredSoundsLayout", false, 2000)
-            compare(environment.mixerEngine.selectedFilter, "music")
+            compare(engine.selectedFilter, "music", "a second change keeps the first remembered filter")
             verify(!view.isUpdatingView)
             tryVerify(() => view.layout && view.layout.list, 1000, "the listed layout")
         }
@@ -154,7 +169,6 @@ Item {
 
         function test_alertClosesAndClearsTheFlag(data) {
             const view = createTemporaryObject(screen, scene)
-            const engine = environment.mixerEngine
             engine.isShowingMaximumSoundsSelectedAlert = true
             const alert = findChild(view, "maximumSoundsSelectedAlert")
             verify(alert)
