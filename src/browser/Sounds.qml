@@ -21,7 +21,7 @@ Item {
     property bool isLoadingPreferredSoundsLayout: false
     property bool isUpdatingView: false
 
-    readonly property string preferredSoundsLayout: String(layoutSetting.value)
+    readonly property string preferredSoundsLayout: UserDefaults.preferredSoundsLayout.value
     readonly property alias sounds: controller.sounds
     readonly property alias chipRow: chipRow
     readonly property alias layout: layoutLoader.item
@@ -32,11 +32,9 @@ Item {
         context: root.managedObjectContext
     }
 
-    AppStorage {
-        id: layoutSetting
-        key: "preferredSoundsLayout"
-        defaultValue: "hanged"
-        onValueChanged: root.reloadForLayoutChange()
+    Connections {
+        target: UserDefaults.preferredSoundsLayout
+        function onValueChanged() { root.reloadForLayoutChange() }
     }
 
     Component.onCompleted: {

@@ -3,7 +3,7 @@
 #include "browser/SoundsScreen.h"
 #include "engine/MixerEngine.h"
 #include "library/Sound.h"
-#include "library/UserDefaultsAccessors.h"
+#include "platform/settings/UserDefaults.h"
 
 SoundsController::SoundsController(QObject *parent)
     : QObject(parent)

@@ -12,8 +12,7 @@ Item {
 
     ScreenEnvironment { id: environment }
     Catalogue { id: catalogue; environment: environment }
-    AppStorage { id: layoutSetting; key: "preferredSoundsLayout"; defaultValue: "hanged" }
-    AppStorage { id: lastUpdate; key: "lastSoundsUpdateDate"; defaultValue: 0.0 }
+    readonly property TextSetting layoutSetting: UserDefaults.preferredSoundsLayout
 
     Component {
         id: screen
@@ -32,7 +31,8 @@ Item {
         readonly property var engine: environment.mixerEngine
 
         function init() {
-            layoutSetting.value = "hanged"
+            scene.layoutSetting.value = "hanged"
+            UserDefaults.lastSoundsUpdateDate.value = undefined
         }
 
         function cleanup() {
@@ -119,12 +119,13 @@ Item {
             return [
                 {tag: "a week after the newest sound", lastUpdate: 200 + 604800, marks: 1},
                 {tag: "a week and a second after", lastUpdate: 200 + 604801, marks: 0},
+                {tag: "no update time", lastUpdate: undefined, marks: 0},
             ]
         }
 
         function test_marksTheTabWhenSoundsAreRecent(data) {
             birdsAndPiano()
-            lastUpdate.value = data.lastUpdate
+            UserDefaults.lastSoundsUpdateDate.value = data.lastUpdate
             const view = createTemporaryObject(screen, scene)
             recentSounds.target = view
             recentSounds.clear()
@@ -135,7 +136,7 @@ Item {
 
         function test_unknownLayoutShowsChipsAndSearchOnly() {
             birdsAndPiano()
-            layoutSetting.value = "grid"
+            scene.layoutSetting.value = "grid"
             const view = createTemporaryObject(screen, scene)
             waitForRendering(view)
             compare(view.layout, null)
@@ -151,12 +152,12 @@ Item {
             waitForRendering(view)
             verify(view.layout.strip, "hanged by default")
             engine.selectedFilter = "music"
-            layoutSetting.value = "grid"
+            scene.layoutSetting.value = "grid"
             verify(view.isLoadingPreferredSoundsLayout)
             compare(engine.selectedFilter, "all")
             wait(0)
             compare(view.layout, null, "no layout while reloading")
-            layoutSetting.value = "listed"
+            scene.layoutSetting.value = "listed"
             tryCompare(view, "isLoadingPreferredSoundsLayout", false, 2000)
             compare(engine.selectedFilter, "music", "a second change keeps the first remembered filter")
             verify(!view.isUpdatingView)
