@@ -12,11 +12,10 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.behavior.isShowingFavoritedAnimation
+        // A tile that leaves the screen goes with its state, and a reused one
+        // starts afresh: the animation never shows again once it has left.
         sourceComponent: FavoritedAnimation {
             objectName: "favoritedAnimation"
-            // Leaving the screen ends the animation for good; the tile shows
-            // the small heart when it next comes into view.
-            Component.onDestruction: root.behavior.isShowingFavoritedAnimation = false
         }
     }
 

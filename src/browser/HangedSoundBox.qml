@@ -1,6 +1,5 @@
 import QtQuick
 import Lunavendrel.Components
-import Lunavendrel.Library
 import Lunavendrel.Browser
 
 // The tile of one sound in the hanged layout: the icon block hanging from a
@@ -46,8 +45,9 @@ SoundTile {
             height: block.height
 
             Item {
+                id: swinging
                 anchors.fill: parent
-                transform: Rotation { origin.x: width / 2; origin.y: 0; angle: swing.angle }
+                transform: Rotation { origin.x: swinging.width / 2; origin.y: 0; angle: swing.angle }
 
                 SoundIconBlock {
                     id: block

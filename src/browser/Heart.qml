@@ -10,7 +10,8 @@ Item {
         anchors.centerIn: parent
         width: 14
         height: 14
-        sourceSize: Qt.size(28, 28)
+        sourceSize.width: 28
+        sourceSize.height: 28
         fillMode: Image.PreserveAspectFit
         source: "qrc:/Lunavendrel/Components/images/favorite.heart.fill.svg"
     }

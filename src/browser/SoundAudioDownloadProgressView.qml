@@ -66,11 +66,14 @@ Item {
         }
     }
 
-    MonospacedDigitsText {
+    // Qt 6.4 sets no font features, so the digits keep Inter's own widths.
+    StaticText {
         anchors.centerIn: parent
         padding: Device.isLargeScreen ? 4 : 2
         text: root.percentageText
         color: Colors.Snow
-        pixelSize: Device.isLargeScreen ? 10 : 8
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Device.isLargeScreen ? 10 : 8
+        font.weight: Font.Medium
     }
 }

@@ -29,16 +29,13 @@ Window {
     readonly property var icons: ["0809770D-C41A-49AD-9333-34D4B3FE909B", "069AD0DD-56AD-47FF-A6E5-A7FB2258C66E",
         "0241D290-85ED-4478-AF0A-D5CCF3AE6A89", "072DC5AA-AD3E-4475-AB59-AF861B4BFCDC",
         "0662FBA5-3470-4BC1-8B05-0ABCC6156214", "06067AC4-9126-47A7-B172-A7047F98541B"]
-    property int made: 0
-
     // A sound in one of the states the pages show.
-    function sound(name, type, state) {
-        const id = "gallery" + (made++)
+    function sound(id, name, type, state) {
         const record = state === "downloading" ? environment.addSoundWithoutFile(id, type) : environment.addSound(id, type)
         record.name = name
         if (state !== "fallback") {
             record.localIconFilePath = "sounds/" + id + "/" + id + ".png"
-            galleryFiles.copyBundledIcon(icons[made % icons.length], record.localIconFileURL)
+            galleryFiles.copyBundledIcon(icons[name.length % icons.length], record.localIconFileURL)
         }
         record.isFavorite = state === "favourite"
         if (state === "new") {
@@ -102,11 +99,12 @@ Window {
                 Column {
                     id: cell
                     required property var modelData
+                    required property int index
                     spacing: 6
                     Caption { width: 110; text: cell.modelData.caption }
                     HangedSoundBox {
                         id: tile
-                        sound: window.sound(cell.modelData.name, cell.modelData.type, cell.modelData.state)
+                        sound: window.sound("hanged" + cell.index, cell.modelData.name, cell.modelData.type, cell.modelData.state)
                         mixerEngine: environment.mixerEngine
                         managedObjectContext: environment.managedObjectContext
                         firebaseManager: environment.firebaseManager
@@ -128,6 +126,7 @@ Window {
                 Column {
                     id: row
                     required property var modelData
+                    required property int index
                     x: 20
                     width: window.width - 40
                     spacing: 2
@@ -136,7 +135,7 @@ Window {
                         id: tile
                         width: parent.width
                         category: "white noise"
-                        sound: window.sound(row.modelData.name, row.modelData.type, row.modelData.state)
+                        sound: window.sound("listed" + row.index, row.modelData.name, row.modelData.type, row.modelData.state)
                         mixerEngine: environment.mixerEngine
                         managedObjectContext: environment.managedObjectContext
                         firebaseManager: environment.firebaseManager
@@ -156,7 +155,7 @@ Window {
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 24
+                spacing: (window.width - 6 * 56) / 7
                 Repeater {
                     model: [0, 0.125, 0.4, 0.5, 1, 1.2]
                     Column {

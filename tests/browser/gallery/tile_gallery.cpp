@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
 
     QStringList warnings;
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError> &errors) {
         for (const QQmlError &error : errors)
             warnings.append(error.toString());
