@@ -197,8 +197,7 @@ QStringList ScreenEnvironment::haptics() const
 void ScreenEnvironment::clearRecords()
 {
     m_analytics.clear();
-    // The old recorder goes first: a recorder hands recording back to the
-    // one before it when it ends.
+    // Recorders nest: the old one goes before the new one is made.
     m_haptics.reset();
     m_haptics = std::make_unique<HapticsRecorder>();
 }

@@ -26,7 +26,8 @@
 // records of the analytics events and haptics given instead of sending and
 // playing them. `now` is the clock of the engine and the catalogue sync:
 // the current time until a test sets it. One at a time per process (the data
-// root, the hosted services and the recorders are the process's).
+// root, the hosted services and the recorders are the process's): make one
+// per test file.
 //   import Lunavendrel.Testing
 //   ScreenEnvironment { id: environment }
 //   SoundsView {
