@@ -35,7 +35,7 @@ Window {
         record.name = name
         if (state !== "fallback") {
             record.localIconFilePath = "sounds/" + id + "/" + id + ".png"
-            galleryFiles.copyBundledIcon(icons[name.length % icons.length], record.localIconFileURL)
+            galleryFiles.copyBundledIcon(icons[id.charCodeAt(id.length - 1) % icons.length], record.localIconFileURL)
         }
         record.isFavorite = state === "favourite"
         if (state === "new") {
@@ -70,7 +70,7 @@ Window {
         { "caption": "just marked", "name": "chicken", "type": "sound", "state": "marking" },
         { "caption": "new", "name": "dishwasher", "type": "sound", "state": "new" },
         { "caption": "long name", "name": "rain stick in the old wooden barn", "type": "brainwave", "state": "" },
-        { "caption": "no icon", "name": "music box", "type": "music", "state": "fallback" }
+        { "caption": "no name, no icon", "name": undefined, "type": "music", "state": "fallback" }
     ]
 
     Loader {
