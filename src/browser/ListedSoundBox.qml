@@ -1,49 +1,94 @@
 import QtQuick
-import Lunavendrel.Engine
-import Lunavendrel.Library
 import Lunavendrel.Components
+import Lunavendrel.Browser
 
-// Stand-in for the listed row until the tiles arrive: the sound's name over
-// the section's category.
-Item {
+// The row of one sound in the listed layout: the icon block, the name over
+// the category it is listed under, and the badge that shows whether the
+// sound is in the mix (covered by the download ring while its audio
+// downloads). The whole row takes touches.
+SoundTile {
     id: root
 
-    required property Sound sound
-    required property MixerEngine mixerEngine
     required property string category
 
-    readonly property string shownName: root.sound ? CatalogueText.capitalized(root.sound.safeName) : ""
+    readonly property alias iconBlock: block
 
-    implicitHeight: 60
+    implicitHeight: Math.max(block.height, texts.implicitHeight, badge.height)
 
-    Accessible.role: Accessible.Button
-    Accessible.name: root.shownName
+    SoundIconBlock {
+        id: block
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: implicitWidth
+        height: implicitHeight
+        sound: root.sound
+        firebaseManager: root.firebaseManager
+        isSelected: root.isSelected
 
-    Rectangle {
-        id: icon
-        width: 60
-        height: 60
-        radius: 12
-        color: Colors.DeepOcean
+        FavoriteOverlay {
+            anchors.fill: parent
+            behavior: root.behavior
+        }
     }
 
-    Column {
-        anchors.left: icon.right
+    Item {
+        anchors.left: block.right
         anchors.leftMargin: 15
+        anchors.right: badge.left
+        anchors.rightMargin: 15
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 3
+        height: texts.implicitHeight
 
-        Text {
-            text: root.shownName
-            textFormat: Text.PlainText
-            color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 15 : 14
+        Column {
+            id: texts
+            width: parent.width
+            spacing: 3
+
+            StaticText {
+                width: parent.width
+                text: root.behavior.shownName
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                wrapMode: Text.Wrap
+            }
+
+            StaticText {
+                width: parent.width
+                text: CatalogueText.capitalized(root.category)
+                color: Colors.Rock
+                font.pixelSize: Device.isLargeScreen ? 13 : 12
+                wrapMode: Text.Wrap
+            }
         }
-        Text {
-            text: CatalogueText.capitalized(root.category)
-            textFormat: Text.PlainText
-            color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 13 : 12
+
+        FireflyAnimation {
+            objectName: "sparkle"
+            visible: root.isNew
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    SoundSelectionStateView {
+        id: badge
+        objectName: "selectionBadge"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        isSelected: root.isSelected
+
+        Rectangle {
+            anchors.fill: parent
+            visible: root.isDownloading
+            color: Colors.Void
+
+            SoundAudioDownloadProgressView {
+                objectName: "downloadRing"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                progress: root.behavior.audioDownloadProgress
+                onProgressWriteRequested: value => root.behavior.audioDownloadProgress = value
+            }
         }
     }
 }
