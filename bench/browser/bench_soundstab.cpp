@@ -1,6 +1,7 @@
 #include "browser/SoundsScreen.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
+#include "library/FirebaseManager.h"
 #include "library/PreloadedSoundsManager.h"
 #include "library/Sound.h"
 #include "platform/audio/OfflineAudioOutput.h"
@@ -28,7 +29,8 @@
 namespace {
 
 // The Sounds tab as the app opens it on a large phone: the store holds the
-// sounds that ship with the app, the engine plays nowhere.
+// sounds that ship with the app (their icons among them), the engine plays
+// nowhere, and nothing needs the hosted services.
 class SoundsTab
 {
 public:
@@ -64,7 +66,8 @@ public:
         timer.start();
         auto *screen = qobject_cast<QQuickItem *>(m_component->createWithInitialProperties(
             {{QStringLiteral("mixerEngine"), QVariant::fromValue(m_engine.get())},
-             {QStringLiteral("managedObjectContext"), QVariant::fromValue(context())}}));
+             {QStringLiteral("managedObjectContext"), QVariant::fromValue(context())},
+             {QStringLiteral("firebaseManager"), QVariant::fromValue(&m_firebaseManager)}}));
         if (!screen)
             return {};
         screen->setSize(m_window.size());
@@ -80,6 +83,7 @@ private:
     QTemporaryDir m_root;
     std::unique_ptr<DataController> m_controller;
     std::unique_ptr<MixerEngine> m_engine;
+    FirebaseManager m_firebaseManager;
     QQmlEngine m_qml;
     std::unique_ptr<QQmlComponent> m_component;
     QQuickWindow m_window;

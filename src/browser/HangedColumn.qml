@@ -1,6 +1,7 @@
 import QtQuick
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Store
 import Lunavendrel.Components
 import Lunavendrel.Browser
 
@@ -11,6 +12,8 @@ Item {
 
     required property var columnSounds
     required property MixerEngine mixerEngine
+    property ObjectContext managedObjectContext: null
+    property FirebaseManager firebaseManager: null
     required property real tilesTop
     required property real stringShift
 
@@ -42,10 +45,14 @@ Item {
 
             // A tile is a child of `tiles`, whose parent is the column.
             HangedSoundBox {
+                id: tile
                 required property Sound modelData
+                readonly property HangedColumn column: parent.parent as HangedColumn
                 anchors.horizontalCenter: parent.horizontalCenter
-                sound: modelData
-                mixerEngine: (parent.parent as HangedColumn).mixerEngine
+                sound: tile.modelData
+                mixerEngine: tile.column.mixerEngine
+                managedObjectContext: tile.column.managedObjectContext
+                firebaseManager: tile.column.firebaseManager
             }
         }
     }

@@ -14,6 +14,9 @@ Item {
 
     required property MixerEngine mixerEngine
     required property FetchedResultsModel sounds
+    // What a tile's tap needs besides the engine.
+    property ObjectContext managedObjectContext: null
+    property FirebaseManager firebaseManager: null
 
     // The first sound by name, whatever the filter: the one measured for the
     // strings' shift.
@@ -50,7 +53,12 @@ Item {
     function measureFirstSound() {
         if (soundBoxHeight === 0 && firstSound && measuringTile.status === Loader.Null)
             measuringTile.setSource(Qt.resolvedUrl("HangedSoundBox.qml"),
-                                    { sound: firstSound, mixerEngine: mixerEngine })
+                                    {
+                                        sound: firstSound,
+                                        mixerEngine: mixerEngine,
+                                        managedObjectContext: managedObjectContext,
+                                        firebaseManager: firebaseManager
+                                    })
     }
 
     function takeMeasurement() {
@@ -83,6 +91,8 @@ Item {
             // The layout whose strip this column belongs to.
             readonly property HangedSounds layout: ListView.view.parent as HangedSounds
             mixerEngine: column.layout.mixerEngine
+            managedObjectContext: column.layout.managedObjectContext
+            firebaseManager: column.layout.firebaseManager
             tilesTop: column.layout.model.columnTopPadding(column.index)
             stringShift: column.layout.soundBoxHeight
         }

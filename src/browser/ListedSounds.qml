@@ -15,6 +15,9 @@ Item {
 
     required property MixerEngine mixerEngine
     required property FetchedResultsModel sounds
+    // What a row's tap needs besides the engine.
+    property ObjectContext managedObjectContext: null
+    property FirebaseManager firebaseManager: null
 
     readonly property alias model: rows
     readonly property alias list: list
@@ -74,6 +77,8 @@ Item {
                 width: row.width - 40
                 sound: row.sound
                 mixerEngine: row.layout.mixerEngine
+                managedObjectContext: row.layout.managedObjectContext
+                firebaseManager: row.layout.firebaseManager
                 category: row.categoryName
             }
 

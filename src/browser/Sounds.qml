@@ -1,6 +1,7 @@
 import QtQuick
 import Lunavendrel.Engine
 import Lunavendrel.Store
+import Lunavendrel.Library
 import QtQuick.Controls
 import Lunavendrel.Components
 import Lunavendrel.Settings
@@ -14,6 +15,7 @@ Item {
 
     required property MixerEngine mixerEngine
     required property ObjectContext managedObjectContext
+    required property FirebaseManager firebaseManager
     // The catalogue holds recently added sounds: the Sounds tab is to carry
     // the new-sound marker, which nothing removes for the rest of the run.
     signal recentlyAddedSoundsFound()
@@ -145,7 +147,7 @@ Item {
             onFilterTapped: filter => root.toggleFilter(filter)
         }
 
-        // The layout is made from its file with the screen's engine and
+        // The layout is made from its file with the screen's environment and
         // sounds, anew each time it is shown.
         Loader {
             id: layoutLoader
@@ -166,7 +168,12 @@ Item {
             layoutLoader.source = ""
         else
             layoutLoader.setSource(Qt.resolvedUrl(layoutFile),
-                                   { mixerEngine: root.mixerEngine, sounds: controller.sounds })
+                                   {
+                                       mixerEngine: root.mixerEngine,
+                                       managedObjectContext: root.managedObjectContext,
+                                       firebaseManager: root.firebaseManager,
+                                       sounds: controller.sounds
+                                   })
     }
 
     BusyIndicator {

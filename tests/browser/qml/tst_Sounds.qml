@@ -21,6 +21,7 @@ Item {
             height: scene.height
             mixerEngine: environment.mixerEngine
             managedObjectContext: environment.managedObjectContext
+            firebaseManager: environment.firebaseManager
         }
     }
 
