@@ -1,6 +1,7 @@
 #include "browser/SoundsScreen.h"
 
 #include "browser/CodePointOrder.h"
+#include "engine/MixerEngine.h"
 #include "library/Sound.h"
 
 #include <QSet>
@@ -36,12 +37,24 @@ QStringList Sounds::collectFilters(const QList<Sound *> &sounds)
     return tags + categories;
 }
 
+bool Sounds::isRecentlyAdded(double creationDateInSeconds, std::optional<double> lastSoundsUpdateDate)
+{
+    constexpr double week = 604800;
+    return lastSoundsUpdateDate && *lastSoundsUpdateDate - creationDateInSeconds <= week;
+}
+
 bool Sounds::hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::optional<double> lastSoundsUpdateDate)
 {
-    if (!lastSoundsUpdateDate)
-        return false;
-    constexpr double week = 604800;
     return std::any_of(sounds.cbegin(), sounds.cend(), [&](const Sound *sound) {
-        return *lastSoundsUpdateDate - sound->creationDateInSeconds() <= week;
+        return isRecentlyAdded(sound->creationDateInSeconds(), lastSoundsUpdateDate);
     });
+}
+
+QString Sounds::maximumSoundsSelectedText(SoundType type)
+{
+    const int limit = type == SoundType::sound ? MixerEngine::maximumSounds
+        : type == SoundType::music                ? MixerEngine::maximumMusic
+                                                  : MixerEngine::maximumBrainwaves;
+    return QStringLiteral("You cannot play more than ") + QString::number(limit)
+        + QStringLiteral(" sounds at a time. Please remove a sound before adding another one.");
 }
