@@ -114,7 +114,8 @@ Item {
         Item {
             id: pageArea
             Layout.fillWidth: true
-            Layout.preferredHeight: pages.itemAt(root.timeline.pageIndex)?.implicitHeight ?? 0
+            // `count` changes once the pages exist; `itemAt` alone would not be followed.
+            Layout.preferredHeight: pages.count > 0 ? (pages.itemAt(root.timeline.pageIndex)?.implicitHeight ?? 0) : 0
 
             Repeater {
                 id: pages
