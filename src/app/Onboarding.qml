@@ -114,12 +114,14 @@ Item {
         Item {
             id: pageArea
             Layout.fillWidth: true
-            // `count` changes once the pages exist; `itemAt` alone would not be followed.
-            Layout.preferredHeight: pages.count > 0 ? (pages.itemAt(root.timeline.pageIndex)?.implicitHeight ?? 0) : 0
+            // A binding does not follow `itemAt`: it follows the pages made so far.
+            property int madePages: 0
+            Layout.preferredHeight: madePages > 0 ? (pages.itemAt(root.timeline.pageIndex)?.implicitHeight ?? 0) : 0
 
             Repeater {
                 id: pages
                 model: root.timeline.pageCount
+                onItemAdded: ++pageArea.madePages
                 OnboardingPageView {
                     required property int index
                     readonly property int offset: index - root.timeline.pageIndex
