@@ -51,6 +51,29 @@ Item {
         }
     }
 
+    // A page: on screen at offset 0; the next one waits at the trailing edge
+    // and the previous one has left by the leading edge.
+    component PageSlot: OnboardingPageView {
+        id: slot
+        required property int offset
+        x: slot.offset * slot.width
+        opacity: slot.offset === 0 ? 1 : 0
+        visible: slot.opacity > 0
+
+        Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+    }
+
+    component Dot: Rectangle {
+        id: dot
+        required property bool isBright
+        width: Device.isLargeScreen ? 9 : 8
+        height: dot.width
+        radius: dot.width / 2
+        color: Colors.Snow
+        opacity: dot.isBright ? 1 : 0.1
+    }
+
     NumberAnimation {
         id: fadeOut
         target: root
@@ -114,30 +137,11 @@ Item {
         Item {
             id: pageArea
             Layout.fillWidth: true
-            // A binding does not follow `itemAt`: it follows the pages made so far.
-            property int madePages: 0
-            Layout.preferredHeight: madePages > 0 ? (pages.itemAt(root.timeline.pageIndex)?.implicitHeight ?? 0) : 0
+            Layout.preferredHeight: [page1, page2, page3][root.timeline.pageIndex].implicitHeight
 
-            Repeater {
-                id: pages
-                model: root.timeline.pageCount
-                onItemAdded: ++pageArea.madePages
-                OnboardingPageView {
-                    required property int index
-                    readonly property int offset: index - root.timeline.pageIndex
-
-                    page: root.timeline.page(index)
-                    width: pageArea.width
-                    // The page on screen; the next one waits at the trailing
-                    // edge and the previous one has left by the leading edge.
-                    x: offset * pageArea.width
-                    opacity: offset === 0 ? 1 : 0
-                    visible: opacity > 0
-
-                    Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
-                    Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
-                }
-            }
+            PageSlot { id: page1; width: pageArea.width; page: root.timeline.page(0); offset: 0 - root.timeline.pageIndex }
+            PageSlot { id: page2; width: pageArea.width; page: root.timeline.page(1); offset: 1 - root.timeline.pageIndex }
+            PageSlot { id: page3; width: pageArea.width; page: root.timeline.page(2); offset: 2 - root.timeline.pageIndex }
         }
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
@@ -146,17 +150,9 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 40
             spacing: 15
-            Repeater {
-                model: root.timeline.pageCount
-                Rectangle {
-                    required property int index
-                    width: Device.isLargeScreen ? 9 : 8
-                    height: width
-                    radius: width / 2
-                    color: Colors.Snow
-                    opacity: index <= root.timeline.pageIndex ? 1 : 0.1
-                }
-            }
+            Dot { isBright: root.timeline.pageIndex >= 0 }
+            Dot { isBright: root.timeline.pageIndex >= 1 }
+            Dot { isBright: root.timeline.pageIndex >= 2 }
         }
 
         Item {

@@ -16,7 +16,8 @@ Column {
         width: side
         height: side
         source: "qrc:/Lunavendrel/Components/images/" + root.page.image + ".svg"
-        sourceSize: Qt.size(side, side)
+        sourceSize.width: side
+        sourceSize.height: side
         fillMode: Image.PreserveAspectFit
     }
 
