@@ -3,6 +3,11 @@
 set(LUNAVENDREL_SUPPORT_PAGE_ADDRESS "https://lunavendrel.example/support" CACHE STRING "Help & Support page")
 set(LUNAVENDREL_LEGAL_PAGE_ADDRESS "https://lunavendrel.example/legal" CACHE STRING "Legal page")
 
+# The addresses of the AppStream metadata: the home page, and where the
+# screenshot shipped in resources/desktop/screenshot.png is published.
+set(LUNAVENDREL_HOMEPAGE_ADDRESS "https://lunavendrel.example/" CACHE STRING "Home page")
+set(LUNAVENDREL_SCREENSHOT_ADDRESS "https://lunavendrel.example/screenshot.png" CACHE STRING "Published app screenshot")
+
 # The hosted services (the package's ServicesConfiguration.json). The defaults
 # point at services run on this machine; `--services-config FILE` replaces the
 # whole file at run time.
@@ -21,6 +26,14 @@ function(lunavendrel_json_text out text)
   string(REPLACE "\"" "\\\"" text "${text}")
   string(REPLACE "\n" "\\n" text "${text}")
   set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# lunavendrel_xml_text(<out-variable> <text>): <text> escaped for XML content.
+function(lunavendrel_xml_text out text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
 # The product-analytics project (the package's AnalyticsConfiguration.json):

@@ -5,6 +5,7 @@
 #include "components/AppFonts.h"
 #include "engine/AppExit.h"
 #include "library/DataController.h"
+#include "platform/DesktopEntry.h"
 #include "platform/console/Console.h"
 #include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
@@ -13,17 +14,17 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
+#include "QmlPlugins.h"
 
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
+    // The window's app id under Wayland; under X11 its class is the
+    // application name, which the desktop entry names as StartupWMClass.
+    QGuiApplication::setDesktopFileName(DesktopEntry::name);
     // The desktop's side of now playing, media keys and audio interruptions.
     startSystemMediaServices(&application);
 
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
     StartupTask startupTask(app.dataController().container()->viewContext(), app.firebaseManager());
     startupTask.startAfterFirstFrame(window);
+    // Queued on the first frame after the start-up task, so a screenshot
+    // always follows the built-in import.
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
     const int status = QGuiApplication::exec();

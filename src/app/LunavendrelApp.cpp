@@ -12,6 +12,7 @@
 #include "platform/hosted/AnalyticsConfiguration.h"
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
+#include "platform/notifications/NotificationCenter.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/store/ObjectContext.h"
 
@@ -122,9 +123,18 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
         {QStringLiteral("managedObjectContext"), QVariant::fromValue(static_cast<QObject *>(viewContext))},
         {QStringLiteral("mixerEngine"), QVariant::fromValue(static_cast<QObject *>(m_mixerEngine.get()))},
         {QStringLiteral("firebaseManager"), QVariant::fromValue(static_cast<QObject *>(m_firebaseManager.get()))},
+        {QStringLiteral("authenticationManager"), QVariant::fromValue(static_cast<QObject *>(m_authenticationManager.get()))},
     });
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+    // Opening one of the app's notifications brings its window to the front.
+    if (window) {
+        connect(&NotificationCenter::current(), &NotificationCenter::activationRequested, window, [window] {
+            window->show();
+            window->raise();
+            window->requestActivate();
+        });
+    }
 
     connect(&m_scenePhase, &ScenePhase::phaseChanged, this, &LunavendrelApp::scenePhaseChanged, Qt::UniqueConnection);
     return window;

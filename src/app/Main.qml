@@ -1,15 +1,20 @@
 import QtQuick
 import QtQuick.Controls
+import Lunavendrel.App
 import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Store
 
 ApplicationWindow {
     id: window
 
     // The environment of everything in the window: the store's view context
     // and the app-wide state objects.
-    required property QtObject managedObjectContext
-    required property QtObject mixerEngine
-    required property QtObject firebaseManager
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    required property FirebaseManager firebaseManager
+    required property AuthenticationManager authenticationManager
 
     title: "Lunavendrel"
     width: 430

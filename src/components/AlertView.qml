@@ -63,7 +63,14 @@ Item {
             Layout.bottomMargin: 40
             Layout.fillWidth: true
             spacing: 20
-            children: [root.leftButton, root.rightButton].filter(button => button !== null)
+            children: {
+                const buttons = []
+                for (const button of [root.leftButton, root.rightButton]) {
+                    if (button)
+                        buttons.push(button)
+                }
+                return buttons
+            }
         }
     }
 }

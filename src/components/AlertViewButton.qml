@@ -40,7 +40,7 @@ Item {
     MouseArea {
         id: touch
         anchors.fill: parent
-        onClicked: root.action()
+        onClicked: root.action.call(root)
     }
 
     opacity: touch.pressed ? 0.6 : 1

@@ -7,7 +7,7 @@ import Lunavendrel.Components
 Item {
     id: root
 
-    property QtObject percentage
+    property var percentage
     property real lowerBound: 0
     property real upperBound: 1
 

@@ -19,6 +19,10 @@ Item {
         id: dot
 
         required property real size
+        // The view's constants; an inline component does not see its ids.
+        required property real horizontalRange
+        required property real verticalRange
+        required property color glowColor
         property real xOffset: 2
         property real yOffset: 2
         property real startX: 2
@@ -29,26 +33,16 @@ Item {
         transform: Translate { x: dot.xOffset; y: dot.yOffset }
 
         // The glow: fainter discs around the dot.
-        Repeater {
-            model: [{ "spread": 6, "alpha": 0.18 }, { "spread": 3, "alpha": 0.4 }, { "spread": 0, "alpha": 1 }]
-            Rectangle {
-                id: glow
-                required property var modelData
-                anchors.centerIn: parent
-                width: dot.size + glow.modelData.spread
-                height: width
-                radius: width / 2
-                color: root.yellow
-                opacity: glow.modelData.alpha
-            }
-        }
+        Rectangle { anchors.centerIn: parent; width: dot.size + 6; height: width; radius: width / 2; color: dot.glowColor; opacity: 0.18 }
+        Rectangle { anchors.centerIn: parent; width: dot.size + 3; height: width; radius: width / 2; color: dot.glowColor; opacity: 0.4 }
+        Rectangle { anchors.centerIn: parent; width: dot.size; height: width; radius: width / 2; color: dot.glowColor }
 
         function drift() {
             dot.startX = dot.xOffset
             dot.startY = dot.yOffset
             swing.stop()
-            targetX.to = (Math.random() * 2 - 1) * root.horizontalRange
-            targetY.to = (Math.random() * 2 - 1) * root.verticalRange
+            targetX.to = (Math.random() * 2 - 1) * dot.horizontalRange
+            targetY.to = (Math.random() * 2 - 1) * dot.verticalRange
             swing.start()
         }
 
@@ -72,8 +66,8 @@ Item {
         anchors.centerIn: parent
         spacing: 4
 
-        Firefly { id: small; size: 2.5; anchors.horizontalCenter: parent.horizontalCenter }
-        Firefly { id: large; size: 3.5; anchors.horizontalCenter: parent.horizontalCenter }
+        Firefly { id: small; size: 2.5; horizontalRange: root.horizontalRange; verticalRange: root.verticalRange; glowColor: root.yellow; anchors.horizontalCenter: parent.horizontalCenter }
+        Firefly { id: large; size: 3.5; horizontalRange: root.horizontalRange; verticalRange: root.verticalRange; glowColor: root.yellow; anchors.horizontalCenter: parent.horizontalCenter }
     }
 
     function drift() {

@@ -8,7 +8,7 @@ import QtQuick.Shapes
 Item {
     id: root
 
-    property QtObject shouldFinish
+    property var shouldFinish
     property real animationSpeed: 1
     property bool isAnimating: false
     property bool isFinishing: false
@@ -59,7 +59,14 @@ Item {
         to: 360
         duration: root.duration
         easing.type: Easing.InOutQuad
-        onFinished: if (!root.finishRequested) Qt.callLater(turn.start)
+        onFinished: if (!root.finishRequested) nextTurn.start()
+    }
+
+    // The next turn starts once the finished one has let go.
+    Timer {
+        id: nextTurn
+        interval: 0
+        onTriggered: turn.start()
     }
 
     Loader {
@@ -76,22 +83,15 @@ Item {
         }
     }
 
-    Component {
+    Timer {
         id: finishStep
-        Timer {
-            id: step
-            interval: 400
-            running: true
-            onTriggered: {
-                root.isFinishing = true
-                step.destroy()
-            }
-        }
+        interval: 400
+        onTriggered: root.isFinishing = true
     }
 
     Component.onCompleted: {
         isAnimating = true
         turn.start()
     }
-    onFinishRequestedChanged: finishStep.createObject(root)
+    onFinishRequestedChanged: if (!finishStep.running) finishStep.start()
 }

@@ -16,22 +16,29 @@ Item {
     component Outline: Rectangle {
         id: outline
         property real strokeWidth
+        // The button's shape; an inline component does not see the view's ids.
+        required property real cornerRadius
+        required property color lineColor
         x: -outline.strokeWidth / 2
         y: -outline.strokeWidth / 2
-        width: root.width + outline.strokeWidth
-        height: root.height + outline.strokeWidth
-        radius: root.cornerRadius + outline.strokeWidth / 2
+        width: outline.parent.width + outline.strokeWidth
+        height: outline.parent.height + outline.strokeWidth
+        radius: outline.cornerRadius + outline.strokeWidth / 2
         color: "transparent"
-        border.color: root.color
+        border.color: outline.lineColor
         border.width: outline.strokeWidth
     }
 
     Outline {
+        cornerRadius: root.cornerRadius
+        lineColor: root.color
         strokeWidth: root.buttonScale * 0.5
         opacity: root.buttonOpacity * 0.5
     }
 
     Outline {
+        cornerRadius: root.cornerRadius
+        lineColor: root.color
         strokeWidth: root.buttonScale
         opacity: root.buttonOpacity
     }

@@ -7,7 +7,7 @@ import Lunavendrel.Components
 Item {
     id: root
 
-    property QtObject text
+    property var text
     property string emptyStateText
     readonly property bool isFocused: field.activeFocus
 

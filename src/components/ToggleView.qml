@@ -9,7 +9,7 @@ import QtQuick.Layouts
 Item {
     id: root
 
-    property QtObject isOn
+    property var isOn
     property string title
     property string description
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ class Sound;
 class FirebaseManager : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes the one FirebaseManager.")
     Q_PROPERTY(bool didCreateOrUpdatedSounds READ didCreateOrUpdatedSounds NOTIFY didCreateOrUpdatedSoundsChanged)
     Q_PROPERTY(QStringList soundsToRefresh READ soundsToRefreshList NOTIFY soundsToRefreshChanged)
 

@@ -10,6 +10,8 @@
 class Mix : public ManagedObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A record is made by its context.")
     Q_PROPERTY(QVariant name READ nameProperty WRITE setNameProperty NOTIFY nameChanged)
     Q_PROPERTY(QVariant id READ idProperty WRITE setIdProperty NOTIFY idChanged)
     Q_PROPERTY(QVariant sounds READ soundsProperty WRITE setSoundsProperty NOTIFY soundsChanged)

@@ -11,6 +11,8 @@
 class SleepTimer : public ManagedObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A record is made by its context.")
     Q_PROPERTY(QVariant creationDate READ creationDateProperty WRITE setCreationDateProperty NOTIFY creationDateChanged)
     Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds NOTIFY fadeOutDurationInSecondsChanged)
     Q_PROPERTY(QVariant timerType READ timerTypeProperty WRITE setTimerTypeProperty NOTIFY timerTypeChanged)

@@ -11,6 +11,8 @@
 class Sound : public ManagedObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A record is made by its context.")
     Q_PROPERTY(QVariant creationDate READ creationDateProperty WRITE setCreationDateProperty NOTIFY creationDateChanged)
     Q_PROPERTY(QVariant localAudioFilePath READ localAudioFilePathProperty WRITE setLocalAudioFilePathProperty NOTIFY localAudioFilePathChanged)
     Q_PROPERTY(QVariant localIconFilePath READ localIconFilePathProperty WRITE setLocalIconFilePathProperty NOTIFY localIconFilePathChanged)

@@ -5,13 +5,7 @@ app=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Width and height of a PNG, from its header.
-png_size() {
-    local bytes
-    bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' ' | sed 's/^ //')
-    set -- $bytes
-    echo "$(( ($1 << 24) + ($2 << 16) + ($3 << 8) + $4 ))x$(( ($5 << 24) + ($6 << 16) + ($7 << 8) + $8 ))"
-}
+source "$(dirname "$0")/../png.sh"
 
 check() {
     local expected=$1

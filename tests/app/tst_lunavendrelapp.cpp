@@ -31,10 +31,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Lunavendrel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
+#include "QmlPlugins.h"
 
 namespace {
 
@@ -48,7 +46,9 @@ class BadgeListener : public QObject
 public:
     explicit BadgeListener(const QDBusConnection &bus) : m_bus(bus)
     {
-        m_bus.connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
+        // Only this process's signals: other tests' apps share the bus.
+        m_bus.connect(QDBusConnection::sessionBus().baseService(), QString(),
+                      QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
                       this, SLOT(update(QString, QVariantMap)));
     }
     QList<qint64> counts;
@@ -226,9 +226,11 @@ void TestLunavendrelApp::badgeIsResetOnEveryActivation()
     QQmlApplicationEngine engine;
     QVERIFY(app.buildWindowContent(engine));
 
+    // The shown window's own activation arrives first; the phase then starts
+    // from inactive.
+    QTest::qWait(100);
     ScenePhase &phase = app.scenePhase();
     phase.applyApplicationState(Qt::ApplicationInactive);
-    QTest::qWait(100);
     listener.counts.clear();
 
     const QList<Qt::ApplicationState> states{Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden,

@@ -5,13 +5,11 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Lunavendrel_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Lunavendrel_SettingsPlugin)
+#include "QmlPlugins.h"
 
 // The haptics given while a test runs, for the QML tests to read.
 class HapticsProbe : public QObject

@@ -1,5 +1,7 @@
 #include "platform/device/Badge.h"
 
+#include "platform/DesktopEntry.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QVariantMap>
@@ -8,7 +10,7 @@ namespace Badge {
 
 QString applicationUri()
 {
-    return QStringLiteral("application://lunavendrel.desktop");
+    return QStringLiteral("application://") + DesktopEntry::fileName();
 }
 
 void setApplicationIconBadgeNumber(int number)

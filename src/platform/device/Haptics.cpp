@@ -1,5 +1,7 @@
 #include "platform/device/Haptics.h"
 
+#include "platform/DesktopEntry.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QVariantMap>
@@ -43,7 +45,7 @@ void Haptics::play(Feedback feedback)
                                                        QStringLiteral("org.sigxcpu.Feedback"),
                                                        QStringLiteral("TriggerFeedback"));
     // The hints select nothing special; -1 lets the theme choose the length.
-    call << QStringLiteral("lunavendrel") << eventName(feedback) << QVariantMap() << -1;
+    call << DesktopEntry::name << eventName(feedback) << QVariantMap() << -1;
     // Where the daemon does not run, the call fails on the bus and is dropped.
     call.setAutoStartService(false);
     bus.send(call);

@@ -1,5 +1,7 @@
 #include "platform/device/SystemOpen.h"
 
+#include "platform/DesktopEntry.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -21,7 +23,7 @@ void openAppSettings()
     const QString settingsCentre = QStandardPaths::findExecutable(QStringLiteral("gnome-control-center"));
     if (settingsCentre.isEmpty())
         return;
-    QProcess::startDetached(settingsCentre, {QStringLiteral("applications"), QStringLiteral("lunavendrel")});
+    QProcess::startDetached(settingsCentre, {QStringLiteral("applications"), DesktopEntry::name});
 }
 
 } // namespace Device

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DesktopEntry.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ public:
     bool canRaise() const { return false; }
     bool hasTrackList() const { return false; }
     QString identity() const { return QStringLiteral("Lunavendrel"); }
-    QString desktopEntry() const { return QStringLiteral("lunavendrel"); }
+    QString desktopEntry() const { return DesktopEntry::name; }
     QStringList supportedUriSchemes() const { return {}; }
     QStringList supportedMimeTypes() const { return {}; }
 

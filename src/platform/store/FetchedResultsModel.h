@@ -5,6 +5,7 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -18,6 +19,8 @@ class ObjectContext;
 class FetchedResultsModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A fetched-results model is made over a context.")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

@@ -5,6 +5,7 @@
 #include <QMetaMethod>
 #include <QObject>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -21,6 +22,8 @@ class ObjectContext;
 class ManagedObject : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A record is made by its context.")
 
 public:
     const EntityDescription &entity() const { return *m_entity; }

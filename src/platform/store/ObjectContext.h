@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,8 @@ class PersistentStore;
 class ObjectContext : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A context is made by its container.")
 
 public:
     ~ObjectContext() override;

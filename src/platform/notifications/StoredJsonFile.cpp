@@ -1,0 +1,47 @@
+#include "platform/notifications/StoredJsonFile.h"
+
+#include "platform/console/Console.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+StoredJsonFile::StoredJsonFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+QJsonObject StoredJsonFile::read()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    QJsonParseError parseError{};
+    QJsonDocument document;
+    if (file.open(QIODevice::ReadOnly))
+        document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        m_isWritable = false;
+        Console::printError(QStringLiteral("The file %1 cannot be read; it is left as it is.")
+                                .arg(QFileInfo(m_path).fileName()));
+        return {};
+    }
+    return document.object();
+}
+
+bool StoredJsonFile::write(const QJsonObject &object)
+{
+    if (!m_isWritable)
+        return false;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+        if (file.commit())
+            return true;
+    }
+    Console::printError(file.errorString());
+    return false;
+}

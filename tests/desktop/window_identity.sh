@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The desktop ties the installed app's window, media player and launcher badge
+# to its desktop entry. Run on a private session bus (dbus-run-session), with
+# the app on an X server of its own.
+set -euo pipefail
+prefix=$1
+desktop=$prefix/share/applications/lunavendrel.desktop
+work=$(mktemp -d)
+pids=()
+clean_up() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+# Waits up to a minute for a command to succeed.
+wait_for() {
+    for _ in $(seq 600); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    echo "gave up waiting for: $*"
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+pids+=($!)
+wait_for test -s "$work/display"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+dbus-monitor "type='signal',interface='com.canonical.Unity.LauncherEntry'" > "$work/badge.log" 2>&1 &
+pids+=($!)
+wait_for grep -q NameAcquired "$work/badge.log"
+
+QT_QPA_PLATFORM=xcb "$prefix/bin/lunavendrel" --data-dir "$work/data" > "$work/app.log" 2>&1 &
+pids+=($!)
+
+# The app's top-level window is the one that carries a class.
+app_window() {
+    xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*(".*" ".*").*/\1/p' | head -n 1
+}
+has_app_window() {
+    [[ -n $(app_window) ]]
+}
+wait_for has_app_window
+wm_class=$(xprop -id "$(app_window)" WM_CLASS)
+instance=$(sed -n 's/.* = "\([^"]*\)", "\([^"]*\)"$/\1/p' <<< "$wm_class")
+class=$(sed -n 's/.* = "\([^"]*\)", "\([^"]*\)"$/\2/p' <<< "$wm_class")
+startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[[ $class == "$startup_wm_class" ]] || { echo "$wm_class, StartupWMClass=$startup_wm_class"; exit 1; }
+[[ $instance.desktop == "$(basename "$desktop")" ]] || { echo "$wm_class"; exit 1; }
+
+entry=$(dbus-send --session --print-reply=literal --dest=org.mpris.MediaPlayer2.lunavendrel /org/mpris/MediaPlayer2 \
+    org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2 string:DesktopEntry | awk '{print $NF}')
+[[ -s $prefix/share/applications/$entry.desktop ]] || { echo "DesktopEntry $entry names no installed file"; exit 1; }
+
+# Coming to the front resets the badge. No window manager runs here to give
+# the window the focus, so the test gives it.
+xdotool windowfocus --sync "$(app_window)"
+wait_for grep -q 'string "application://' "$work/badge.log"
+badge_uri=$(sed -n 's/^ *string "application:\/\/\(.*\)"$/\1/p' "$work/badge.log" | head -n 1)
+[[ -s $prefix/share/applications/$badge_uri ]] || { echo "the badge names $badge_uri"; exit 1; }

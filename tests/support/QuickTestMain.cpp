@@ -1,0 +1,13 @@
+#include "QuickTestSetup.h"
+
+#include <QtQuickTest>
+
+#include "QmlPlugins.h"
+
+Q_IMPORT_QML_PLUGIN(Lunavendrel_TestingPlugin)
+
+int main(int argc, char **argv)
+{
+    QuickTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, LUNAVENDREL_QUICK_TEST_NAME, nullptr, &setup);
+}
