@@ -13,6 +13,8 @@ class DataController;
 class FirebaseManager;
 class MixerEngine;
 class QQmlApplicationEngine;
+class RootViewState;
+class TabBarController;
 class QQuickWindow;
 
 // The app value: made once at process start, it sets up the audio session
@@ -47,6 +49,8 @@ public:
     MixerEngine *mixerEngine() const;
     FirebaseManager *firebaseManager() const;
     AuthenticationManager *authenticationManager() const;
+    TabBarController *tabBarController() const;
+    RootViewState *rootViewState() const;
 
     // Saves the store and sends the analytics before the process ends without
     // tearing down (a "Close App" timer).
@@ -62,4 +66,6 @@ private:
     std::unique_ptr<MixerEngine> m_mixerEngine;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
+    std::unique_ptr<TabBarController> m_tabBarController;
+    std::unique_ptr<RootViewState> m_rootViewState;
 };

@@ -15,6 +15,8 @@ ApplicationWindow {
     required property MixerEngine mixerEngine
     required property FirebaseManager firebaseManager
     required property AuthenticationManager authenticationManager
+    required property TabBarController tabBarController
+    required property RootViewState rootViewState
 
     title: "Lunavendrel"
     width: 430
@@ -24,4 +26,17 @@ ApplicationWindow {
     color: Colors.Void
     palette.window: Colors.Void
     palette.windowText: Colors.Snow
+
+    RootView {
+        anchors.fill: parent
+        managedObjectContext: window.managedObjectContext
+        mixerEngine: window.mixerEngine
+        firebaseManager: window.firebaseManager
+        tabBarController: window.tabBarController
+        state: window.rootViewState
+    }
+
+    // The system's questions about notifications, over everything.
+    NotificationConsentDialog {}
+    NotificationSettingsDialog {}
 }

@@ -1,10 +1,8 @@
 #include "platform/device/SystemOpen.h"
 
-#include "platform/DesktopEntry.h"
+#include "platform/notifications/NotificationCenter.h"
 
 #include <QDesktopServices>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace Device {
@@ -19,11 +17,9 @@ void openURL(const QString &address)
 
 void openAppSettings()
 {
-    // The desktop's settings centre has a page per installed app.
-    const QString settingsCentre = QStandardPaths::findExecutable(QStringLiteral("gnome-control-center"));
-    if (settingsCentre.isEmpty())
-        return;
-    QProcess::startDetached(settingsCentre, {QStringLiteral("applications"), DesktopEntry::name});
+    // The app's page of the system settings is the notification centre's own
+    // dialog, where the user turns the app's notifications on or off.
+    NotificationCenter::current().openAppSettings();
 }
 
 } // namespace Device

@@ -8,7 +8,8 @@ namespace Device {
 // is ignored. The outcome is not checked.
 void openURL(const QString &address);
 
-// Opens this app's page in the system settings when the desktop offers one.
+// Opens this app's settings: the notification centre's dialog, where the
+// user allows or stops the app's notifications.
 void openAppSettings();
 
 } // namespace Device
