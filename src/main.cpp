@@ -45,7 +45,6 @@ int main(int argc, char *argv[])
 
     // The window content loads the store, before any screen fetches.
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;

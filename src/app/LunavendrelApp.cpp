@@ -143,6 +143,8 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
         {QStringLiteral("tabBarController"), QVariant::fromValue(static_cast<QObject *>(m_tabBarController.get()))},
         {QStringLiteral("rootViewState"), QVariant::fromValue(static_cast<QObject *>(m_rootViewState.get()))},
     });
+    // The app's QML modules are in the resources, under their URIs.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
     // Opening one of the app's notifications brings its window to the front.

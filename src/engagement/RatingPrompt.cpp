@@ -21,3 +21,8 @@ void RatingPrompt::confirm(RatingTypeForQml::Case type, QWindow *window) const
 {
     confirm(RatingType(type), window);
 }
+
+void RatingPrompt::requestReview(QWindow *window) const
+{
+    Device::requestReview(window);
+}

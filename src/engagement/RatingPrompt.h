@@ -7,7 +7,7 @@
 
 #include <QWindow>
 
-// The steps of the rating prompt's "Yes".
+// The steps of the rating prompt's "Yes", and the review request for QML.
 class RatingPrompt : public QObject
 {
     Q_OBJECT
@@ -22,4 +22,8 @@ public:
     // or not a page opened. The caller then closes the sheet.
     static void confirm(RatingType type, const QWindow *window);
     Q_INVOKABLE void confirm(RatingTypeForQml::Case type, QWindow *window) const;
+
+    // The review request alone, without the prompt (the profile's "Rate Our
+    // App" row and the onboarding's end).
+    Q_INVOKABLE void requestReview(QWindow *window) const;
 };
