@@ -1,3 +1,4 @@
+#include "app/InstanceLock.h"
 #include "app/LaunchOptions.h"
 #include "app/LunavendrelApp.h"
 #include "app/StartupTask.h"
@@ -25,8 +26,6 @@ int main(int argc, char *argv[])
     // The window's app id under Wayland; under X11 its class is the
     // application name, which the desktop entry names as StartupWMClass.
     QGuiApplication::setDesktopFileName(DesktopEntry::name);
-    // The desktop's side of now playing, media keys and audio interruptions.
-    startSystemMediaServices(&application);
 
     QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
@@ -36,6 +35,24 @@ int main(int argc, char *argv[])
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
+
+    // One app per data root, before anything reads or writes in it.
+    InstanceLock instanceLock;
+    switch (instanceLock.acquire(&error)) {
+    case InstanceLock::Outcome::Locked:
+        break;
+    case InstanceLock::Outcome::Activated:
+        return 0;
+    case InstanceLock::Outcome::InUse:
+        Console::printError(error);
+        return 1;
+    case InstanceLock::Outcome::Unlocked:
+        Console::printError(error);
+        break;
+    }
+
+    // The desktop's side of now playing, media keys and audio interruptions.
+    startSystemMediaServices(&application);
     Device::setMainScreen(options->device);
     installAppFonts();
 
@@ -50,6 +67,8 @@ int main(int argc, char *argv[])
         return 1;
     // The window is the phone's screen.
     window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
+    // A later launch on this data root brings the window forward.
+    instanceLock.publish(QDBusConnection::sessionBus(), [&app] { app.bringWindowForward(); });
     StartupTask startupTask(app.dataController().container()->viewContext(), app.firebaseManager());
     startupTask.startAfterFirstFrame(window);
     // Queued on the first frame after the start-up task, so a screenshot

@@ -28,7 +28,7 @@ void trackOnTheCallersThread(benchmark::State &state)
     backgroundQueue().waitForDone();
     ProductAnalytics::releaseMainInstance();
 }
-BENCHMARK(trackOnTheCallersThread)->Iterations(2000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(trackOnTheCallersThread)->Iterations(2000);
 
 // What the client's own thread pays to keep one event on disk.
 void appendToTheQueueOnDisk(benchmark::State &state)
@@ -40,6 +40,6 @@ void appendToTheQueueOnDisk(benchmark::State &state)
     for (auto _ : state)
         queue.append(event);
 }
-BENCHMARK(appendToTheQueueOnDisk)->Iterations(500)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(appendToTheQueueOnDisk)->Iterations(500);
 
 } // namespace

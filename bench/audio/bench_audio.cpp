@@ -75,5 +75,3 @@ void openAndDecodeThirtySeconds(benchmark::State &state)
 BENCHMARK(openAndDecodeThirtySeconds)->Arg(44100)->Arg(48000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -34,7 +34,7 @@ struct ThirtySecondSounds
         const Mp3Fixture::Options options;
         for (int i = 0; i < 12; ++i) {
             const QString id = QStringLiteral("sound%1").arg(i);
-            const QString relativePath = SoundFiles::relativeFilePath(id, SoundFiles::audioExtension);
+            const QString relativePath = SoundFiles::relativeFilePath(id, SoundFiles::audioExtension).value();
             const QString path = SoundFiles::fullPath(relativePath);
             FileManagerHelper::createDirectoryIfNeeded(QFileInfo(path).path());
             Mp3Fixture::write(path, Mp3Fixture::sine(30 * 44100, 110.0 * (i + 1), 0.3f, options), options);

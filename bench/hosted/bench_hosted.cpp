@@ -84,6 +84,6 @@ void syncThousandNewDocuments(benchmark::State &state)
     }
     Console::setSink({});
 }
-BENCHMARK(syncThousandNewDocuments)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(syncThousandNewDocuments)->Unit(benchmark::kMillisecond);
 
 } // namespace

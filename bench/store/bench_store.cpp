@@ -82,7 +82,7 @@ void InsertAndSave10000Sounds(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(InsertAndSave10000Sounds)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(InsertAndSave10000Sounds)->Unit(benchmark::kMillisecond);
 
 // Fetching 10,000 stored sounds sorted by name in the locale's order: in a
 // fresh view context (every record read from the file) and again in the same
@@ -111,6 +111,6 @@ void FetchSortedByName(benchmark::State &state)
         benchmark::DoNotOptimize(sounds.data());
     }
 }
-BENCHMARK(FetchSortedByName)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(FetchSortedByName)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr auto exitFlushTimeout = std::chrono::seconds(2);
+// The whole write-out of the analytics at the exit waits this long at most:
+// what does not get out by then stays queued on disk for the next launch.
+constexpr auto exitFlushLimit = std::chrono::milliseconds(800);
 
 void initializeProductAnalytics()
 {
@@ -46,15 +48,20 @@ void initializeProductAnalytics()
 
 LunavendrelApp *runningApp = nullptr;
 
-// Events still on their way to a client reach its queue first; then each
-// client sends what it holds.
+// Events still on their way to a client reach its queue first; then both
+// clients send what they hold at the same time, against one deadline.
 void sendAnalyticsBeforeExit()
 {
-    backgroundQueue().waitForDone(int(std::chrono::milliseconds(exitFlushTimeout).count()));
-    if (const auto analytics = ProductAnalytics::mainInstance())
-        analytics->flushAndWait(exitFlushTimeout);
+    const auto deadline = std::chrono::steady_clock::now() + exitFlushLimit;
+    backgroundQueue().waitForDone(int(exitFlushLimit.count()));
+    const auto analytics = ProductAnalytics::mainInstance();
+    std::optional<ProductAnalytics::PendingFlush> sending;
+    if (analytics)
+        sending = analytics->flush();
+    AnalyticsLogging::finish(deadline);
+    if (sending)
+        sending->waitUntil(deadline);
     ProductAnalytics::releaseMainInstance();
-    AnalyticsLogging::finish(exitFlushTimeout);
 }
 
 } // namespace
@@ -147,17 +154,23 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+    m_window = window;
     // Opening one of the app's notifications brings its window to the front.
-    if (window) {
-        connect(&NotificationCenter::current(), &NotificationCenter::activationRequested, window, [window] {
-            window->show();
-            window->raise();
-            window->requestActivate();
-        });
-    }
+    if (window)
+        connect(&NotificationCenter::current(), &NotificationCenter::activationRequested, window,
+                [this] { bringWindowForward(); });
 
     connect(&m_scenePhase, &ScenePhase::phaseChanged, this, &LunavendrelApp::scenePhaseChanged, Qt::UniqueConnection);
     return window;
+}
+
+void LunavendrelApp::bringWindowForward()
+{
+    if (!m_window)
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
 }
 
 void LunavendrelApp::scenePhaseChanged(ScenePhase::Phase phase)

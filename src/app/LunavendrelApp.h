@@ -4,6 +4,7 @@
 #include "platform/device/ScenePhase.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -30,7 +31,7 @@ public:
     explicit LunavendrelApp(const QString &servicesConfigFile = QString(),
                             AuthenticationClient *authenticationClient = nullptr, QObject *parent = nullptr);
 
-    // Sends what the analytics clients still hold, waiting a few seconds at most.
+    // Sends what the analytics clients still hold, waiting about a second at most.
     ~LunavendrelApp() override;
 
     AppDelegate &appDelegate();
@@ -52,6 +53,9 @@ public:
     TabBarController *tabBarController() const;
     RootViewState *rootViewState() const;
 
+    // Shows the window and brings it in front of the others.
+    void bringWindowForward();
+
     // Saves the store and sends the analytics before the process ends without
     // tearing down (a "Close App" timer).
     void writeOutBeforeExit();
@@ -68,4 +72,5 @@ private:
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
     std::unique_ptr<TabBarController> m_tabBarController;
     std::unique_ptr<RootViewState> m_rootViewState;
+    QPointer<QQuickWindow> m_window;
 };

@@ -24,8 +24,7 @@ ApplicationWindow {
     visible: true
     // The dark colour scheme, for the whole window, on the root view's Void.
     color: Colors.Void
-    palette.window: Colors.Void
-    palette.windowText: Colors.Snow
+    palette: WindowPalette.dark
 
     RootView {
         anchors.fill: parent

@@ -119,7 +119,8 @@ Item {
         adaptSheetHeight: true
         backgroundColor: "transparent"
         onClosed: root.state.isShowingRateOurAppSheet = false
-        contentItem: Loader {
+        // Built anew for each presentation.
+        Loader {
             active: rateSheet.visible
             sourceComponent: RateOurApp {
                 type: RatingType.Rate

@@ -34,10 +34,13 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.dismiss()
+                Accessible.role: Accessible.Button
+                Accessible.name: "Close"
+                Accessible.onPressAction: root.dismiss()
             }
         }
 
-        Text {
+        StaticText {
             Layout.topMargin: 20
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -48,7 +51,7 @@ Item {
             font.weight: Font.DemiBold
         }
 
-        Text {
+        StaticText {
             Layout.topMargin: 10
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

@@ -25,7 +25,7 @@ Item {
         color: root.backgroundColor
     }
 
-    Text {
+    StaticText {
         id: caption
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
@@ -41,6 +41,9 @@ Item {
         id: touch
         anchors.fill: parent
         onClicked: root.action.call(root)
+        Accessible.role: Accessible.Button
+        Accessible.name: root.text
+        Accessible.onPressAction: root.action.call(root)
     }
 
     opacity: touch.pressed ? 0.6 : 1

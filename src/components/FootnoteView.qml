@@ -13,7 +13,7 @@ Item {
     implicitHeight: label.implicitHeight
 
     // The text is drawn 15 to the right of its laid-out place.
-    Text {
+    StaticText {
         id: label
         x: 15
         width: parent.width - 20

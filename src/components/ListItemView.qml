@@ -47,7 +47,7 @@ Item {
                 radius: width / 2
                 color: Colors.Gem
 
-                Text {
+                StaticText {
                     id: badgeText
                     anchors.centerIn: parent
                     text: root.badgeCount
@@ -58,7 +58,7 @@ Item {
             }
         }
 
-        Text {
+        StaticText {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: root.title
@@ -67,7 +67,7 @@ Item {
             font.weight: Font.Medium
         }
 
-        Text {
+        StaticText {
             visible: root.additionalText.length > 0
             Layout.maximumWidth: row.width / 2
             horizontalAlignment: Text.AlignRight

@@ -16,7 +16,9 @@ Item {
     readonly property string currentText: root.text ? String(root.text.value) : ""
 
     implicitWidth: Device.screenWidth - 40
-    implicitHeight: boxRow.implicitHeight + 2 * verticalPadding
+    // The line is as tall with the placeholder as without it: a hidden
+    // placeholder still gives its height, so the box does not jump.
+    implicitHeight: Math.max(icon.height, placeholder.implicitHeight) + 2 * verticalPadding
 
     Rectangle {
         anchors.fill: parent
@@ -31,6 +33,7 @@ Item {
         spacing: 10
 
         AssetImage {
+            id: icon
             anchors.verticalCenter: parent.verticalCenter
             width: Device.isLargeScreen ? 17 : 16
             height: width
@@ -38,7 +41,7 @@ Item {
             color: Colors.Snow
         }
 
-        Text {
+        StaticText {
             id: placeholder
             objectName: "placeholder"
             anchors.verticalCenter: parent.verticalCenter

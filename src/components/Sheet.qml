@@ -2,51 +2,104 @@ import QtQuick
 import Lunavendrel.Components
 import QtQuick.Controls
 
-// A sheet that slides up over the window. With `adaptSheetHeight` it is as
-// tall as its content's natural height and follows it when the content grows
-// or shrinks; otherwise it covers the window below a small top margin. A
-// `dismiss` signal of its content (the close button of an AlertView) closes it.
+// A sheet that slides up over the window, holding one content item (its
+// default property). Its height:
+// - `adaptSheetHeight`: the content's natural height, following it while the
+//   sheet is shown;
+// - `mediumDetent`: about half the window;
+// - otherwise the window below a small top gap;
+// - `fullScreenCover`: the whole window, square, with nothing behind it to tap.
+// Content taller than the sheet scrolls inside it. A sheet closes by a
+// `dismiss` signal of its content (the close button of an AlertView), by a
+// downward swipe from the top of its content, by a tap outside it, by Escape
+// and by close(); a full-screen cover only by its content or close(). Every
+// way of closing emits `closed` once.
 Popup {
     id: sheet
 
     property bool adaptSheetHeight: false
+    property bool mediumDetent: false
+    property bool fullScreenCover: false
     property color backgroundColor: Colors.Sodalite
+    default property Item content
+
+    readonly property real windowHeight: parent ? parent.height : 0
+    readonly property real naturalHeight: content ? content.implicitHeight : 0
+    readonly property real restingY: windowHeight - height
+    // How far a downward drag at the top of the content has pulled the sheet.
+    property real pullDistance: 0
 
     parent: Overlay.overlay
     width: parent ? parent.width : 0
-    height: adaptSheetHeight ? implicitHeight : (parent ? parent.height - 54 : 0)
-    y: parent ? parent.height - height : 0
+    height: fullScreenCover ? windowHeight
+          : adaptSheetHeight ? Math.min(naturalHeight, windowHeight - 54)
+          : mediumDetent ? Math.round(windowHeight / 2)
+          : windowHeight - 54
+    y: restingY + pullDistance
     padding: 0
     modal: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
+    closePolicy: fullScreenCover ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: RoundedCorner {
-        radius: 12
+        radius: sheet.fullScreenCover ? 0 : 12
         corners: RectCorner.TopLeft | RectCorner.TopRight
         color: sheet.backgroundColor
     }
 
-    // The content given at construction arrives before the change handler
-    // is connected; later content comes through the handler.
-    property bool completed: false
-    function closeOnDismissOf(item) {
-        if (item && item.dismiss)
-            item.dismiss.connect(sheet.close)
+    // The content fills the sheet, or scrolls when it is taller. Dragged
+    // down beyond its top, it pulls the sheet along; let go a third of the
+    // sheet's height (at most 120) down, the sheet closes, otherwise it
+    // settles back.
+    contentItem: scrollView
+    readonly property Flickable scrollView: Flickable {
+        id: scroller
+        clip: true
+        contentWidth: width
+        contentHeight: body.height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: sheet.fullScreenCover ? Flickable.StopAtBounds : Flickable.DragOverBounds
+        boundsMovement: Flickable.StopAtBounds
+
+        onVerticalOvershootChanged: if (dragging) sheet.pullDistance = Math.max(0, -verticalOvershoot)
+        onDraggingChanged: {
+            if (dragging)
+                return
+            if (sheet.pullDistance >= Math.min(120, sheet.height / 3))
+                sheet.close()
+            else
+                sheet.pullDistance = 0
+        }
+
+        Item {
+            id: body
+            width: scroller.width
+            height: Math.max(scroller.height, sheet.naturalHeight)
+        }
     }
-    Component.onCompleted: {
-        completed = true
-        closeOnDismissOf(contentItem)
+
+    onContentChanged: {
+        if (!content)
+            return
+        content.parent = body
+        content.anchors.fill = body
     }
-    onContentItemChanged: if (completed) closeOnDismissOf(contentItem)
+    Connections {
+        target: sheet.content
+        ignoreUnknownSignals: true
+        function onDismiss() { sheet.close() }
+    }
+
+    onAboutToShow: pullDistance = 0
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.5)
     }
 
     enter: Transition {
-        NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.InOutQuad }
+        NumberAnimation { property: "y"; from: sheet.windowHeight; to: sheet.restingY; duration: 250; easing.type: Easing.InOutQuad }
     }
     exit: Transition {
-        NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: 250; easing.type: Easing.InOutQuad }
+        NumberAnimation { property: "y"; to: sheet.windowHeight; duration: 250; easing.type: Easing.InOutQuad }
     }
 }

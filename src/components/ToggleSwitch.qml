@@ -32,4 +32,11 @@ Switch {
         }
     }
     contentItem: Item {}
+
+    // A screen reader's press acts as a tap.
+    Accessible.onPressAction: {
+        toggle()
+        toggled()
+        clicked()
+    }
 }

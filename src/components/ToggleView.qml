@@ -25,7 +25,7 @@ Item {
             Layout.fillWidth: true
             spacing: 10
 
-            Text {
+            StaticText {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: root.title
@@ -34,7 +34,7 @@ Item {
                 font.weight: Font.Medium
             }
 
-            Text {
+            StaticText {
                 visible: root.description.length > 0
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
@@ -47,6 +47,7 @@ Item {
         ToggleSwitch {
             id: toggle
             objectName: "toggle"
+            Accessible.name: root.title
             checked: root.isOn ? Boolean(root.isOn.value) : false
             onToggled: if (root.isOn) root.isOn.value = checked
             onClicked: HapticFeedback.lightImpact()

@@ -20,6 +20,7 @@ MixerEngine::MixerEngine(Dependencies dependencies, QObject *parent)
     , m_timeZone(m_dependencies.timeZone ? m_dependencies.timeZone() : QTimeZone::systemTimeZone())
     , m_engine(m_dependencies.makeAudioOutput ? m_dependencies.makeAudioOutput() : nullptr)
     , m_mixer(m_engine.mainMixerNode())
+    , m_selection(new SelectedSoundsModel(this))
 {
     if (!m_dependencies.now)
         m_dependencies.now = [] { return QDateTime::currentDateTime(); };
@@ -29,6 +30,8 @@ MixerEngine::MixerEngine(Dependencies dependencies, QObject *parent)
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(m_dependencies.tickInterval);
     connect(m_timer, &QTimer::timeout, this, &MixerEngine::updateCountdown);
+    connect(this, &MixerEngine::selectionUpdated, this, &MixerEngine::nowPlayingChanged);
+    connect(this, &MixerEngine::selectedMixChanged, this, &MixerEngine::nowPlayingChanged);
     setUpNowPlaying();
     subscribeToAudioInterruptions();
 }
@@ -103,15 +106,21 @@ float MixerEngine::nodeVolume(const Sound *sound) const
 
 void MixerEngine::setNodeVolume(const Sound *sound, float volume)
 {
-    if (AudioPlayerNode *player = node(sound))
+    if (AudioPlayerNode *player = node(sound)) {
         player->setVolume(volume);
+        emit nodeVolumeChanged(sound);
+    }
 }
 
 void MixerEngine::setSelectedMix(Mix *mix)
 {
     if (m_selectedMix == mix)
         return;
+    disconnect(m_selectedMixName);
     m_selectedMix = mix;
+    // The title shows the mix's name.
+    if (mix)
+        m_selectedMixName = connect(mix, &Mix::nameChanged, this, &MixerEngine::nowPlayingChanged);
     emit selectedMixChanged();
 }
 
@@ -167,7 +176,7 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
         removeSelectedSound(type);
     }
 
-    const auto file = AudioFile::open(sound->localAudioFileURL());
+    const auto file = AudioFile::open(sound->localAudioFileURL().toLocalFile());
     if (!file)
         return;
     const qint64 capacity = file->length();

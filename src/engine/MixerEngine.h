@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SelectedSoundsModel.h"
+#include "library/FirebaseManager.h"
 #include "library/Mix.h"
 #include "library/SleepTimer.h"
 #include "library/Sound.h"
@@ -9,6 +11,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioPlayerNode.h"
 #include "platform/hosted/FileDownloadTask.h"
+#include "platform/store/ObjectContext.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -27,7 +30,6 @@
 #include <vector>
 
 class FileStorage;
-class ObjectContext;
 
 // The shared state of the audio side: the current mix (each selected sound
 // with its own looping player node), the per-type counts and limits, the
@@ -52,6 +54,9 @@ class MixerEngine : public QObject
     Q_PROPERTY(bool isShowingMaximumSoundsSelectedAlert READ isShowingMaximumSoundsSelectedAlert
                    WRITE setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
     Q_PROPERTY(QVariantMap audioDownloadTasks READ audioDownloadTasksMap NOTIFY audioDownloadTasksChanged)
+    Q_PROPERTY(SelectedSoundsModel *selection READ selection CONSTANT)
+    Q_PROPERTY(QString nowPlayingTitle READ nowPlayingTitle NOTIFY nowPlayingChanged)
+    Q_PROPERTY(QString nowPlayingArtist READ nowPlayingArtist NOTIFY nowPlayingChanged)
 
 public:
     // What the engine takes from its surroundings; tests replace each part.
@@ -105,6 +110,8 @@ public:
     AudioPlayerNode *node(const Sound *sound) const;
     Q_INVOKABLE float nodeVolume(const Sound *sound) const;
     Q_INVOKABLE void setNodeVolume(const Sound *sound, float volume);
+    // The selected sounds as a list model with their node volumes.
+    SelectedSoundsModel *selection() const { return m_selection; }
 
     Mix *selectedMix() const { return m_selectedMix; }
     void setSelectedMix(Mix *mix);
@@ -158,12 +165,21 @@ public:
     // sounds/<id>/<id>.mp3 under the Library directory and returns at once.
     // When the file has arrived the record takes that relative path, the
     // context is saved and the completion runs, on the main thread; after a
-    // failure only the error line is printed.
+    // failure, and with no sound or a sound whose id cannot name a folder,
+    // only the error line is printed.
     void downloadAudio(ObjectContext *context, Sound *sound, std::function<void()> completion);
 
+    // A tap on a sound tile, after its analytics and haptic: a missing icon
+    // file is downloaded again (its path stored and the context saved), then
+    // the sound plays, at once when its record names an audio file, else once
+    // downloadAudio has brought it, also when the tile has gone by then.
+    // Playing clears selectedMix, toggles the sound at volume 0.5 and emits
+    // soundPlayed.
+    Q_INVOKABLE void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
+
     // The texts of the now-playing display and of the mini player bar.
-    Q_INVOKABLE QString nowPlayingTitle() const;
-    Q_INVOKABLE QString nowPlayingArtist() const;
+    QString nowPlayingTitle() const;
+    QString nowPlayingArtist() const;
     // Hands the texts and the artwork to the desktop's now-playing display.
     Q_INVOKABLE void updateNowPlayingInfo();
     // The desktop's play/pause command: inverts isPlaying.
@@ -187,11 +203,20 @@ signals:
     // up to date: the moment to refresh what shows the mix elsewhere.
     void selectionUpdated();
     void audioDownloadTasksChanged();
+    // A node volume was set (setNodeVolume).
+    void nodeVolumeChanged(const Sound *sound);
+    // The now-playing texts may read differently.
+    void nowPlayingChanged();
+    // A tapped sound's play step has run (tapSound), whatever the toggle did:
+    // the moment to report it.
+    void soundPlayed(Sound *sound);
 
 private:
     void setUpNowPlaying();
     void updateNowPlayingPlaybackState();
     void subscribeToAudioInterruptions();
+    void repairIcon(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
+    void playTappedSound(Sound *sound);
 
     std::optional<SoundType> checkSoundLimit(const Sound *sound) const;
     void removeSelectedSound(SoundType type);
@@ -222,4 +247,6 @@ private:
     AudioEngine m_engine;
     AudioMixerNode *m_mixer;
     QHash<QString, QPointer<FileDownloadTask>> m_audioDownloadTasks;
+    SelectedSoundsModel *m_selection;
+    QMetaObject::Connection m_selectedMixName;
 };

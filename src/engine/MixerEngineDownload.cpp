@@ -3,7 +3,6 @@
 #include "library/Sound.h"
 #include "library/SoundFiles.h"
 #include "platform/console/Console.h"
-#include "platform/files/FileNames.h"
 #include "platform/hosted/FileDownloadTask.h"
 #include "platform/hosted/FileStorage.h"
 #include "platform/hosted/RestFileStorage.h"
@@ -19,12 +18,17 @@ QVariantMap MixerEngine::audioDownloadTasksMap() const
 
 void MixerEngine::downloadAudio(ObjectContext *context, Sound *sound, std::function<void()> completion)
 {
+    if (!sound) {
+        Console::printError(QStringLiteral("No audio is downloaded without a sound."));
+        return;
+    }
     const QString id = sound->safeID();
-    if (!isPlainFileNameComponent(id)) {
+    const std::optional<QString> relativeFile = SoundFiles::relativeFilePath(id, SoundFiles::audioExtension);
+    if (!relativeFile) {
         Console::printError(QStringLiteral("No audio is downloaded for a sound whose id cannot name a folder."));
         return;
     }
-    const QString relativePath = SoundFiles::relativeFilePath(id, SoundFiles::audioExtension);
+    const QString relativePath = *relativeFile;
     FileStorage *storage = m_dependencies.fileStorage ? m_dependencies.fileStorage : RestFileStorage::defaultInstance();
 
     // The ending arrives on the main thread, never before write returns.

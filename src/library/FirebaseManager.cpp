@@ -5,7 +5,6 @@
 #include "library/SoundFiles.h"
 #include "library/UserDefaultsAccessors.h"
 #include "platform/console/Console.h"
-#include "platform/files/FileNames.h"
 #include "platform/hosted/DocumentDatabase.h"
 #include "platform/hosted/FileStorage.h"
 #include "platform/hosted/RestDocumentDatabase.h"
@@ -129,14 +128,17 @@ void FirebaseManager::runSync(const QPointer<ObjectContext> &viewContext, const 
     removeDeletedSounds(*child);
     const bool handledDocuments = fetchNewAndUpdatedSounds(*child);
     markNewSounds(*child);
-    if (handledDocuments)
-        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), m_clock());
     // The store goes away only with the app; a sync that outlives it saves nothing.
     if (!viewContext) {
         Console::printError(QStringLiteral("The store closed before the catalogue sync could save it."));
         return;
     }
-    viewContext->performAndWait([viewContext] { saveOrReport(*viewContext); });
+    bool saved = false;
+    viewContext->performAndWait([viewContext, &saved] { saveOrReport(*viewContext, &saved); });
+    // The time moves on only once the changes are in the store file: else the
+    // next sync would never fetch them again.
+    if (handledDocuments && saved)
+        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), m_clock());
 }
 
 void FirebaseManager::removeDeletedSounds(ObjectContext &child)
@@ -190,20 +192,17 @@ bool FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &child)
         QHash<QString, Sound *> createdById;
         for (const Document &document : *documents) {
             const QString id = document.text(QStringLiteral("id"));
-            // The id names the sound's folder and files.
-            if (!isPlainFileNameComponent(id)) {
-                Console::printError(QStringLiteral("The catalogue document “%1” was skipped: its id cannot name a sound folder.")
-                                        .arg(document.name));
-                continue;
-            }
             // A later document with an id created earlier in this pass updates
             // that sound: there is at most one sound per id.
-            if (Sound *stored = storedById.value(id))
+            if (Sound *stored = storedById.value(id)) {
                 updateSound(*stored, document);
-            else if (Sound *created = createdById.value(id))
+            } else if (Sound *created = createdById.value(id)) {
                 updateSound(*created, document);
-            else
-                createdById.insert(id, createSound(child, document));
+            } else if (Sound *made = createSound(child, document)) {
+                createdById.insert(id, made);
+            } else {
+                continue;
+            }
             handled = true;
             publishHandledDocument();
         }
@@ -231,12 +230,16 @@ void FirebaseManager::markNewSounds(ObjectContext &child)
 
 Sound *FirebaseManager::createSound(ObjectContext &child, const Document &document)
 {
-    auto *sound = child.insertNew<Sound>();
+    // A sound is made only for an id that can name its folder and files.
     const QString id = document.text(QStringLiteral("id"));
+    const QString iconPath = downloadFile(id, SoundFiles::iconExtension.toString());
+    if (iconPath.isEmpty())
+        return nullptr;
+    auto *sound = child.insertNew<Sound>();
     sound->setCreationDate(instant(document.number(QStringLiteral("creationDate"))));
     sound->setId(id);
     updateSound(*sound, document);
-    sound->setLocalIconFilePath(downloadFile(id, SoundFiles::iconExtension.toString()));
+    sound->setLocalIconFilePath(iconPath);
     return sound;
 }
 
@@ -260,13 +263,13 @@ void FirebaseManager::publishHandledDocument()
 
 QString FirebaseManager::downloadFile(const QString &id, const QString &extension)
 {
-    const QString relativePath = SoundFiles::relativeFilePath(id, extension);
-    if (!isPlainFileNameComponent(id)) {
+    const std::optional<QString> relativePath = SoundFiles::relativeFilePath(id, extension);
+    if (!relativePath) {
         Console::printError(QStringLiteral("No file is downloaded for a sound whose id cannot name a folder."));
-        return relativePath;
+        return {};
     }
     QPointer<FirebaseManager> manager(this);
-    m_storage->write(relativePath, SoundFiles::fullPath(relativePath), [manager, id](const QString &error) {
+    m_storage->write(*relativePath, SoundFiles::fullPath(*relativePath), [manager, id](const QString &error) {
         if (!error.isEmpty()) {
             Console::printError(error);
             return;
@@ -274,7 +277,7 @@ QString FirebaseManager::downloadFile(const QString &id, const QString &extensio
         if (manager)
             QMetaObject::invokeMethod(manager, [manager, id] { manager->refreshSound(id); }, Qt::QueuedConnection);
     });
-    return relativePath;
+    return *relativePath;
 }
 
 void FirebaseManager::refreshSound(const QString &id)

@@ -57,8 +57,9 @@ public:
 
     // Starts downloading the sound's file ("png" or "mp3") from hosted
     // storage to the same relative path under the Library directory and
-    // returns that path, "sounds/<id>/<id>.<extension>", at once. Callable
-    // from any thread.
+    // returns that path, "sounds/<id>/<id>.<extension>", at once. An id that
+    // cannot name a sound folder gets no path (the empty text) and no
+    // download. Callable from any thread.
     Q_INVOKABLE QString downloadFile(const QString &id, const QString &extension);
 
 signals:

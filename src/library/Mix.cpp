@@ -52,3 +52,12 @@ void Mix::setSoundVolumes(const QHash<QString, float> &volumes)
         stored.insert(it.key(), QVariant(it.value()));
     setSounds(stored);
 }
+
+QVariantMap Mix::soundVolumeMap() const
+{
+    QVariantMap map;
+    const QHash<QString, float> volumes = soundVolumes();
+    for (auto it = volumes.cbegin(); it != volumes.cend(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}

@@ -15,6 +15,7 @@ class Mix : public ManagedObject
     Q_PROPERTY(QVariant name READ nameProperty WRITE setNameProperty NOTIFY nameChanged)
     Q_PROPERTY(QVariant id READ idProperty WRITE setIdProperty NOTIFY idChanged)
     Q_PROPERTY(QVariant sounds READ soundsProperty WRITE setSoundsProperty NOTIFY soundsChanged)
+    Q_PROPERTY(QVariantMap soundVolumes READ soundVolumeMap NOTIFY soundsChanged)
 
 public:
     enum Attribute { Name, ID, Sounds };
@@ -32,6 +33,8 @@ public:
     // a number.
     QHash<QString, float> soundVolumes() const;
     void setSoundVolumes(const QHash<QString, float> &volumes);
+    // The same as sound id to volume, for QML.
+    QVariantMap soundVolumeMap() const;
 
 signals:
     void nameChanged();

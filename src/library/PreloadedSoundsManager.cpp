@@ -10,6 +10,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
@@ -74,18 +75,19 @@ void PreloadedSoundsManager::loadPreloadedSounds(ObjectContext &context) const
 
 std::optional<QString> PreloadedSoundsManager::copyBundledFile(const QString &id, const QString &extension)
 {
+    const std::optional<QString> relativePath = SoundFiles::relativeFilePath(id, extension);
     const QString resource = Bundle::path(id, extension);
-    if (resource.isEmpty())
+    if (!relativePath || resource.isEmpty())
         return std::nullopt;
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
 
-    FileManagerHelper::createDirectoryIfNeeded(SoundFiles::fullPath(SoundFiles::folderRelativePath(id)));
-    const QString relativePath = SoundFiles::relativeFilePath(id, extension);
+    const QString targetPath = SoundFiles::fullPath(*relativePath);
+    FileManagerHelper::createDirectoryIfNeeded(QFileInfo(targetPath).absolutePath());
     // Written beside the target and renamed into place, so a failed copy
     // leaves no half file behind.
-    QSaveFile target(SoundFiles::fullPath(relativePath));
+    QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly))
         return std::nullopt;
     char buffer[64 * 1024];

@@ -23,6 +23,8 @@ class SleepTimer : public ManagedObject
     Q_PROPERTY(QVariant id READ idProperty WRITE setIdProperty NOTIFY idChanged)
     Q_PROPERTY(double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
     Q_PROPERTY(QString safeName READ safeName NOTIFY nameChanged)
+    Q_PROPERTY(TimerTypeForQml::Case safeTimerType READ safeTimerTypeCase NOTIFY timerTypeChanged)
+    Q_PROPERTY(TimerActionForQml::Case safeTimerAction READ safeTimerActionCase NOTIFY timerActionChanged)
 
 public:
     enum Attribute {
@@ -57,6 +59,8 @@ public:
     TimerType safeTimerType() const;
     // Exactly "Close App" reads as `closeApp`; anything else, or unset, as `stopSounds`.
     TimerAction safeTimerAction() const;
+    TimerTypeForQml::Case safeTimerTypeCase() const { return TimerTypeForQml::Case(safeTimerType()); }
+    TimerActionForQml::Case safeTimerActionCase() const { return TimerActionForQml::Case(safeTimerAction()); }
 
 signals:
     void creationDateChanged();

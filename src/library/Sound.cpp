@@ -64,12 +64,12 @@ SoundType Sound::soundType() const
     return fromRawValue<SoundType>(type().value_or(QString())).value_or(SoundType::sound);
 }
 
-QString Sound::localIconFileURL() const
+QUrl Sound::localIconFileURL() const
 {
-    return SoundFiles::fullPath(localIconFilePath().value_or(QString()));
+    return QUrl::fromLocalFile(SoundFiles::fullPath(localIconFilePath().value_or(QString())));
 }
 
-QString Sound::localAudioFileURL() const
+QUrl Sound::localAudioFileURL() const
 {
-    return SoundFiles::fullPath(localAudioFilePath().value_or(QString()));
+    return QUrl::fromLocalFile(SoundFiles::fullPath(localAudioFilePath().value_or(QString())));
 }

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QUrl>
 
 // One entry of the sound catalogue (entity "Sound").
 class Sound : public ManagedObject
@@ -28,8 +29,9 @@ class Sound : public ManagedObject
     Q_PROPERTY(QStringList safeCategories READ safeCategories NOTIFY categoriesChanged)
     Q_PROPERTY(QStringList safeTags READ safeTags NOTIFY tagsChanged)
     Q_PROPERTY(double creationDateInSeconds READ creationDateInSeconds NOTIFY creationDateChanged)
-    Q_PROPERTY(QString localIconFileURL READ localIconFileURL NOTIFY localIconFilePathChanged)
-    Q_PROPERTY(QString localAudioFileURL READ localAudioFileURL NOTIFY localAudioFilePathChanged)
+    Q_PROPERTY(QUrl localIconFileURL READ localIconFileURL NOTIFY localIconFilePathChanged)
+    Q_PROPERTY(QUrl localAudioFileURL READ localAudioFileURL NOTIFY localAudioFilePathChanged)
+    Q_PROPERTY(SoundTypeForQml::Case soundType READ soundTypeCase NOTIFY typeChanged)
 
 public:
     enum Attribute {
@@ -70,12 +72,13 @@ public:
     double creationDateInSeconds() const;
     // The type read as a SoundType; anything but an exact raw value is `sound`.
     SoundType soundType() const;
+    SoundTypeForQml::Case soundTypeCase() const { return SoundTypeForQml::Case(soundType()); }
 
-    // Full paths of the icon and audio files: the Library directory with the
+    // File URLs of the icon and audio files: the Library directory with the
     // stored relative path appended (the Library directory itself when unset),
     // recomputed at each call.
-    QString localIconFileURL() const;
-    QString localAudioFileURL() const;
+    QUrl localIconFileURL() const;
+    QUrl localAudioFileURL() const;
 
 signals:
     void creationDateChanged();

@@ -9,14 +9,20 @@
 
 namespace SoundFiles {
 
-QString folderRelativePath(const QString &id)
+std::optional<QString> folderRelativePath(const QString &id)
 {
+    if (!isPlainFileNameComponent(id))
+        return std::nullopt;
     return QStringLiteral("sounds/") + id;
 }
 
-QString relativeFilePath(const QString &id, QStringView extension)
+std::optional<QString> relativeFilePath(const QString &id, QStringView extension)
 {
-    return folderRelativePath(id) + QLatin1Char('/') + id + QLatin1Char('.') + extension.toString();
+    const QString fileName = id + QLatin1Char('.') + extension.toString();
+    const std::optional<QString> folder = folderRelativePath(id);
+    if (!folder || !isPlainFileNameComponent(fileName))
+        return std::nullopt;
+    return *folder + QLatin1Char('/') + fileName;
 }
 
 QString fullPath(const QString &relativePath)
@@ -33,11 +39,12 @@ void removeSoundFiles(const QString &id)
 {
     if (id.isEmpty())
         return;
-    if (!isPlainFileNameComponent(id)) {
+    const std::optional<QString> relativeFolder = SoundFiles::folderRelativePath(id);
+    if (!relativeFolder) {
         Console::printError(QStringLiteral("“%1” is not a valid sound id; no files were removed.").arg(id));
         return;
     }
-    const QString folder = SoundFiles::fullPath(SoundFiles::folderRelativePath(id));
+    const QString folder = SoundFiles::fullPath(*relativeFolder);
     const QFileInfo info(folder);
     if (!info.exists()) {
         Console::printError(

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The layout of the sound files under the Library directory: one folder per
 // sound, "sounds/<id>", holding "<id>.png" and "<id>.mp3". Hosted storage uses
 // the same relative paths.
@@ -10,11 +12,13 @@ namespace SoundFiles {
 inline constexpr QStringView iconExtension = u"png";
 inline constexpr QStringView audioExtension = u"mp3";
 
-// "sounds/<id>".
-QString folderRelativePath(const QString &id);
+// "sounds/<id>". No path when the id is not a plain file-name component, so
+// an id from outside never names anything but its own folder.
+std::optional<QString> folderRelativePath(const QString &id);
 
-// "sounds/<id>/<id>.<extension>".
-QString relativeFilePath(const QString &id, QStringView extension);
+// "sounds/<id>/<id>.<extension>". No path when the id, or the file name it
+// makes with the extension, is not a plain file-name component.
+std::optional<QString> relativeFilePath(const QString &id, QStringView extension);
 
 // The Library directory with the relative path appended; an empty path gives
 // the Library directory itself.

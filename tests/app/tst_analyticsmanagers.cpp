@@ -106,7 +106,7 @@ void TestAnalyticsManagers::logEventReplacesBlanks()
 
     runOffTheMainThread([] {
         backgroundQueue().waitForDone();
-        AnalyticsLogging::finish(std::chrono::seconds(10));
+        AnalyticsLogging::finish(std::chrono::steady_clock::now() + std::chrono::seconds(10));
     });
     HostedServices::setConfiguration(std::nullopt);
 

@@ -1,12 +1,16 @@
 #include "RecordingServer.h"
 #include "app/AuthenticationManager.h"
 #include "platform/console/Console.h"
+#include "platform/hosted/KeychainCredentialStore.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUuid>
 
 namespace {
 
@@ -50,6 +54,7 @@ private slots:
     void failedSignInIsSilent_data();
     void failedSignInIsSilent();
     void keptUserSignsInWithoutANewAccount();
+    void keptUserSurvivesARestartInTheKeychain();
     void revokedUserEndsSignedOut();
     void answerAfterTheManagerIsGoneChangesNothing();
 
@@ -164,6 +169,57 @@ void TestAuthentication::keptUserSignsInWithoutANewAccount()
     const auto request = m_server->requests().constFirst();
     QCOMPARE(request.path, QStringLiteral("/v1/token"));
     QCOMPARE(request.body, QByteArray("grant_type=refresh_token&refresh_token=kept%2Frefresh%2Btoken"));
+}
+
+// Against the desktop's real Secret Service, which the test command runs.
+void TestAuthentication::keptUserSurvivesARestartInTheKeychain()
+{
+    if (!QDBusConnection::sessionBus().isConnected()
+        || !QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
+        QSKIP("needs a Secret Service on the session bus (the test command runs one)");
+    m_server->setAnswer([](const RecordingServer::Request &request) {
+        if (request.path == QLatin1String("/v1/accounts:signUp"))
+            return Answer{200, signUpAnswer()};
+        return Answer{200, R"({"id_token":"id-token-2","refresh_token":"refresh-1","expires_in":"3600",)"
+                           R"("user_id":"user-1","token_type":"Bearer"})"};
+    });
+    // An entry of this run only.
+    const QString service = QStringLiteral("Lunavendrel test ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString key = QStringLiteral("anonymous-user");
+    const auto signIn = [&] {
+        AuthenticationClient client(std::make_unique<KeychainCredentialStore>(service, key));
+        AuthenticationManager manager(client);
+        // Signed in, with an id token for the services.
+        if (!QTest::qWaitFor([&] { return manager.authenticationState() == State::authenticated && !client.idToken().isEmpty(); },
+                             30'000))
+            return QString();
+        return manager.user()->uid;
+    };
+
+    QCOMPARE(signIn(), QStringLiteral("user-1"));
+    // The secret is in the keychain once a store of its own reads it back.
+    KeychainCredentialStore keychain(service, key);
+    const auto readKept = [&] {
+        std::optional<QByteArray> kept;
+        bool answered = false;
+        keychain.read([&](std::optional<QByteArray> secret) {
+            kept = std::move(secret);
+            answered = true;
+        });
+        return QTest::qWaitFor([&] { return answered; }, 10'000) ? kept : std::nullopt;
+    };
+    std::optional<QByteArray> kept;
+    QTRY_VERIFY_WITH_TIMEOUT((kept = readKept()).has_value(), 30'000);
+    QVERIFY(kept->contains("refresh-1"));
+
+    // The restarted client signs the kept user in: no new account.
+    QCOMPARE(signIn(), QStringLiteral("user-1"));
+    QStringList paths;
+    for (const auto &request : m_server->requests())
+        paths.append(request.path);
+    QCOMPARE(paths, (QStringList{QStringLiteral("/v1/accounts:signUp"), QStringLiteral("/v1/token")}));
+
+    keychain.remove();
 }
 
 void TestAuthentication::revokedUserEndsSignedOut()

@@ -1,5 +1,6 @@
 #include "RecordingServer.h"
 #include "app/AuthenticationManager.h"
+#include "app/FirebaseAnalyticsManager.h"
 #include "app/MixpanelManager.h"
 #include "engine/AppExit.h"
 #include "library/DataModel.h"
@@ -21,6 +22,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -29,7 +31,9 @@
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include "QmlPlugins.h"
@@ -38,7 +42,8 @@ namespace {
 
 const QString outsideAudioKey = QStringLiteral("isOutsideAudioAllowed");
 
-// Hears the launcher-entry signals on its own connection to the session bus.
+// Hears the launcher-entry signals on its own connection to the session bus,
+// only those this process sends: the other tests' apps share the bus.
 class BadgeListener : public QObject
 {
     Q_OBJECT
@@ -46,10 +51,9 @@ class BadgeListener : public QObject
 public:
     explicit BadgeListener(const QDBusConnection &bus) : m_bus(bus)
     {
-        // Only this process's signals: other tests' apps share the bus.
         m_bus.connect(QDBusConnection::sessionBus().baseService(), QString(),
-                      QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
-                      this, SLOT(update(QString, QVariantMap)));
+                      QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"), this,
+                      SLOT(update(QString, QVariantMap)));
     }
     QList<qint64> counts;
     QStringList uris;
@@ -80,6 +84,7 @@ private slots:
     void audioSessionOutcomes();
     void startUpOrder();
     void badgeIsResetOnEveryActivation();
+    void closeAppTimerWritesOutFirst_data();
     void closeAppTimerWritesOutFirst();
 
 private:
@@ -226,11 +231,15 @@ void TestLunavendrelApp::badgeIsResetOnEveryActivation()
     QQmlApplicationEngine engine;
     QVERIFY(app.buildWindowContent(engine));
 
-    // The shown window's own activation arrives first; the phase then starts
-    // from inactive.
-    QTest::qWait(100);
+    // The test alone moves the phase: the platform's own activation of the
+    // window would come at a time of its choosing.
     ScenePhase &phase = app.scenePhase();
+    QObject::disconnect(qGuiApp, &QGuiApplication::applicationStateChanged, &phase, nullptr);
     phase.applyApplicationState(Qt::ApplicationInactive);
+    // Signals of one sender arrive in order: once a marker count is heard,
+    // every reset of the start-up has been heard too.
+    Badge::setApplicationIconBadgeNumber(7);
+    QTRY_VERIFY(listener.counts.contains(7));
     listener.counts.clear();
 
     const QList<Qt::ApplicationState> states{Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationHidden,
@@ -243,52 +252,108 @@ void TestLunavendrelApp::badgeIsResetOnEveryActivation()
     QDBusConnection::disconnectFromBus(QStringLiteral("badge-listener"));
 }
 
+void TestLunavendrelApp::closeAppTimerWritesOutFirst_data()
+{
+    QTest::addColumn<bool>("isAnswering");
+    QTest::newRow("analytics server answers") << true;
+    QTest::newRow("analytics server never answers") << false;
+}
+
+// A "Close App" timer ends the process soon whatever the analytics server
+// does; what it could not send goes out at the next launch.
 void TestLunavendrelApp::closeAppTimerWritesOutFirst()
 {
+    QFETCH(bool, isAnswering);
     RecordingServer server;
     server.setAnswer([](const RecordingServer::Request &) { return RecordingServer::Answer{200, "1", "text/plain"}; });
+    // Takes connections and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QUrl silentAddress(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
     QTemporaryDir package;
-    QFile analytics(package.filePath(QStringLiteral("AnalyticsConfiguration.json")));
-    QVERIFY(analytics.open(QIODevice::WriteOnly));
-    analytics.write(QJsonDocument(QJsonObject{{QStringLiteral("projectToken"), QStringLiteral("0123456789abcdef")},
-                                              {QStringLiteral("serverAddress"), server.address().toString()}})
-                        .toJson());
-    analytics.close();
+    const auto writeAnalyticsConfiguration = [&](const QUrl &address) {
+        QFile analytics(package.filePath(QStringLiteral("AnalyticsConfiguration.json")));
+        QVERIFY(analytics.open(QIODevice::WriteOnly));
+        analytics.write(QJsonDocument(QJsonObject{{QStringLiteral("projectToken"), QStringLiteral("0123456789abcdef")},
+                                                  {QStringLiteral("serverAddress"), address.toString()}})
+                            .toJson());
+    };
+    writeAnalyticsConfiguration(isAnswering ? server.address() : silentAddress);
     QTemporaryDir dataRoot;
+    const auto start = [&](QProcess &child, const char *run) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(run), dataRoot.path() + QLatin1Char('\n') + package.path() + QLatin1Char('\n')
+                                                         + silentAddress.toString());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+    };
 
-    // The child tracks an event, leaves a record unsaved and ends the way a
+    // The child tracks events, leaves a record unsaved and ends the way a
     // "Close App" timer does.
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LV_CLOSE_APP_RUN"), dataRoot.path() + QLatin1Char('\n') + package.path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    start(child, "LV_CLOSE_APP_RUN");
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += child.readAllStandardOutput()).contains("closing\n"), 30'000);
+    QElapsedTimer closing;
+    closing.start();
     QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 30'000);
+    // About a second of write-out; the limit leaves room for a loaded machine.
+    QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 
-    QCOMPARE(server.requests().size(), 1);
-    QCOMPARE(QJsonDocument::fromJson(server.requests().constFirst().body).array().at(0)[QLatin1String("event")].toString(),
-             QStringLiteral("Closed By Timer"));
     PersistentContainer store(lunavendrelDataModel().name, lunavendrelDataModel(),
                               dataRoot.filePath(QStringLiteral("Library/Application Support/LunavendrelDataModel.sqlite")));
     store.loadPersistentStores([](const QString &error) { QVERIFY(error.isEmpty()); });
     const QList<Sound *> sounds = store.viewContext()->fetch<Sound>(Sound::fetchRequest());
     QCOMPARE(sounds.size(), 1);
     QCOMPARE(sounds.constFirst()->safeID(), QStringLiteral("left-unsaved"));
+
+    QProcess nextLaunch;
+    if (!isAnswering) {
+        QVERIFY(server.requests().isEmpty());
+        writeAnalyticsConfiguration(server.address());
+        start(nextLaunch, "LV_NEXT_LAUNCH_RUN");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 30'000);
+    QCOMPARE(QJsonDocument::fromJson(server.requests().constFirst().body).array().at(0)[QLatin1String("event")].toString(),
+             QStringLiteral("Closed By Timer"));
+    if (!isAnswering) {
+        nextLaunch.kill();
+        nextLaunch.waitForFinished();
+    }
 }
 
-static int runClosedByTimer(const QStringList &folders)
+static int runClosedByTimer(const QStringList &settings)
 {
-    DataLocations::setRoot(folders.value(0));
-    Bundle::setResourceDirectory(folders.value(1));
+    DataLocations::setRoot(settings.value(0));
+    Bundle::setResourceDirectory(settings.value(1));
+    // The hosted services never answer: the logging client has to give up too.
+    ServicesConfiguration services = RecordingServer().configuration();
+    const QUrl silent(settings.value(2));
+    services.documentDatabaseAddress = services.fileStorageAddress = services.signInAddress = services.analyticsAddress =
+        services.pushAddress = silent;
+    HostedServices::setConfiguration(services);
     AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
     LunavendrelApp app(QString(), &signIn);
     QQmlApplicationEngine engine;
     app.buildWindowContent(engine);
     MixpanelManager::track(QStringLiteral("Closed By Timer"));
+    FirebaseAnalyticsManager::logEvent(QStringLiteral("Closed By Timer"));
     app.dataController().container()->viewContext()->insertNew<Sound>()->setId(QStringLiteral("left-unsaved"));
+    std::fputs("closing\n", stdout);
+    std::fflush(stdout);
     AppExit::closeApp();
+}
+
+// The launch after: the app runs until the test has seen what it sends.
+static int runNextLaunch(const QStringList &settings)
+{
+    DataLocations::setRoot(settings.value(0));
+    Bundle::setResourceDirectory(settings.value(1));
+    LunavendrelApp app(QString(), nullptr);
+    QTimer::singleShot(std::chrono::seconds(60), qApp, &QCoreApplication::quit);
+    return QCoreApplication::exec();
 }
 
 int main(int argc, char *argv[])
@@ -296,6 +361,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("LV_CLOSE_APP_RUN"))
         return runClosedByTimer(qEnvironmentVariable("LV_CLOSE_APP_RUN").split(QLatin1Char('\n')));
+    if (qEnvironmentVariableIsSet("LV_NEXT_LAUNCH_RUN"))
+        return runNextLaunch(qEnvironmentVariable("LV_NEXT_LAUNCH_RUN").split(QLatin1Char('\n')));
     TestLunavendrelApp test;
     return QTest::qExec(&test, argc, argv);
 }

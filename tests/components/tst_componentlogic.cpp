@@ -1,4 +1,5 @@
 #include "components/ByteCountFormat.h"
+#include "components/Capitalized.h"
 #include "components/NamedColor.h"
 #include "components/RectCorner.h"
 #include "components/SliderMapping.h"
@@ -30,6 +31,8 @@ private slots:
     void sliderValue();
     void characterCounts_data();
     void characterCounts();
+    void capitalizedWords_data();
+    void capitalizedWords();
     void paletteHasEveryColour();
     void animationFilesUseTheKeyframeFormThePlayerReads_data();
     void animationFilesUseTheKeyframeFormThePlayerReads();
@@ -178,6 +181,35 @@ void TestComponentLogic::characterCounts()
     QFETCH(QString, firstThree);
     QCOMPARE(characterCount(text), count);
     QCOMPARE(firstCharacters(text, 3), firstThree);
+}
+
+void TestComponentLogic::capitalizedWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char *text, const char *shown) {
+        QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(shown);
+    };
+    row("", "");
+    row("deep sleep", "Deep Sleep");
+    row("ASMR", "Asmr");
+    row("white NOISE", "White Noise");
+    row("  blanks\tand\nbreaks ", "  Blanks\tAnd\nBreaks ");
+    row("lo-fi beats", "Lo-Fi Beats");
+    row("rain – thunder", "Rain – Thunder");
+    row("rain's 2nd hour", "Rain's 2nd Hour");
+    row("☽", "☽");
+    row("élan VITAL", "Élan Vital");
+    row("ǆungla", "ǅungla");
+    row("𐐨𐐨", "𐐀𐐨");
+}
+
+void TestComponentLogic::capitalizedWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(capitalized(text), shown);
 }
 
 void TestComponentLogic::paletteHasEveryColour()

@@ -40,7 +40,7 @@ Sound *EngineFixture::addSoundWithoutFile(const QString &id, std::optional<QStri
 Sound *EngineFixture::addSound(const QString &id, std::optional<QString> type, int index)
 {
     Sound *sound = addSoundWithoutFile(id, type);
-    const QString relativePath = SoundFiles::relativeFilePath(id, SoundFiles::audioExtension);
+    const QString relativePath = SoundFiles::relativeFilePath(id, SoundFiles::audioExtension).value();
     const QString path = SoundFiles::fullPath(relativePath);
     FileManagerHelper::createDirectoryIfNeeded(QFileInfo(path).path());
     const Mp3Fixture::Options options;
@@ -62,7 +62,7 @@ std::unique_ptr<MixerEngine> EngineFixture::makeEngine(MixerEngine::Dependencies
 
 std::vector<float> EngineFixture::decoded(const Sound *sound) const
 {
-    const auto file = AudioFile::open(sound->localAudioFileURL());
+    const auto file = AudioFile::open(sound->localAudioFileURL().toLocalFile());
     if (!file)
         return {};
     const auto buffer = AudioPCMBuffer::create(file->processingFormat(), quint32(file->length()));

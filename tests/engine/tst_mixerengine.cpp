@@ -210,9 +210,9 @@ void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved()
     Sound *replacement = failure == "no path" ? fixture.addSoundWithoutFile("new", "music")
                                               : fixture.addSound("new", "music", 2);
     if (failure == "deleted")
-        QVERIFY(QFile::remove(replacement->localAudioFileURL()));
+        QVERIFY(QFile::remove(replacement->localAudioFileURL().toLocalFile()));
     if (failure == "not mp3") {
-        QFile file(replacement->localAudioFileURL());
+        QFile file(replacement->localAudioFileURL().toLocalFile());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray("<html>not found</html>\n").repeated(100));
     }

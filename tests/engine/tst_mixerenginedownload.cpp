@@ -71,7 +71,7 @@ private slots:
         connect(task, &FileDownloadTask::progressChanged, this, [&] { lastFraction = task->fractionCompleted(); });
         QTRY_COMPARE(completions, 1);
         QCOMPARE(sound->localAudioFilePath(), std::optional<QString>(QStringLiteral("sounds/X/X.mp3")));
-        QCOMPARE(TestFiles::read(sound->localAudioFileURL()), audio);
+        QCOMPARE(TestFiles::read(sound->localAudioFileURL().toLocalFile()), audio);
         QCOMPARE(lastFraction, 1.0);
         QVERIFY(engine->audioDownloadTasks().isEmpty());
         QCOMPARE(changed.count(), 2);
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(first && second && first != second);
         QTRY_COMPARE(completions, 2);
         QVERIFY(engine->audioDownloadTasks().isEmpty());
-        QCOMPARE(TestFiles::read(sound->localAudioFileURL()), audio);
+        QCOMPARE(TestFiles::read(sound->localAudioFileURL().toLocalFile()), audio);
         QCOMPARE(errorLines(), 0);
     }
 

@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -215,7 +217,7 @@ private slots:
         QCOMPARE(rain->localIconFilePath(), std::optional<QString>(QStringLiteral("sounds/RAIN/RAIN.png")));
         QVERIFY(!rain->localAudioFilePath());
         QVERIFY(!rain->isFavorite());
-        QTRY_COMPARE(TestFiles::read(rain->localIconFileURL()), QByteArray("rain icon"));
+        QTRY_COMPARE(TestFiles::read(rain->localIconFileURL().toLocalFile()), QByteArray("rain icon"));
 
         // A timestamp is no number: the sound is dated 1970.
         Sound *choir = soundWithId(QStringLiteral("CHOIR"));
@@ -223,7 +225,7 @@ private slots:
         QCOMPARE(choir->creationDateInSeconds(), 0.0);
         QCOMPARE(choir->soundType(), SoundType::music);
         QCOMPARE(choir->safeTags(), QStringList{QStringLiteral("new")});
-        QTRY_COMPARE(TestFiles::read(choir->localIconFileURL()), QByteArray("choir icon"));
+        QTRY_COMPARE(TestFiles::read(choir->localIconFileURL().toLocalFile()), QByteArray("choir icon"));
 
         // An update keeps the id, the date, the files and the favourite, and
         // takes the document's defaults: no tags there empties the tags.
@@ -233,7 +235,7 @@ private slots:
         QVERIFY(forest->isFavorite());
         QCOMPARE(forest->localAudioFilePath(), std::optional<QString>(QStringLiteral("sounds/FOREST/FOREST.mp3")));
         QCOMPARE(forest->safeTags(), QStringList{QStringLiteral("new")});
-        QCOMPARE(TestFiles::read(forest->localIconFileURL()), QByteArray("packaged icon"));
+        QCOMPARE(TestFiles::read(forest->localIconFileURL().toLocalFile()), QByteArray("packaged icon"));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 2);
 
         // The sound without tags stays without.
@@ -345,8 +347,9 @@ private slots:
         QCOMPARE(soundCount(), 1);
         QVERIFY(soundWithId(QStringLiteral("GOOD")));
         QCOMPARE(errorLines(), int(ids.size()));
+        // The icon downloads run on after the sync: count once the good one is in.
+        QTRY_VERIFY(QFileInfo::exists(soundWithId(QStringLiteral("GOOD"))->localIconFileURL().toLocalFile()));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
-        QTRY_VERIFY(QFileInfo::exists(soundWithId(QStringLiteral("GOOD"))->localIconFileURL()));
         QVERIFY(QFileInfo::exists(DataLocations::storeFile()));
         verifyFilesStayInLibrary();
     }
@@ -367,7 +370,7 @@ private slots:
         QVERIFY(twin);
         QCOMPARE(soundCount(), 1);
         QCOMPARE(twin->safeName(), QStringLiteral("Second"));
-        QTRY_COMPARE(TestFiles::read(twin->localIconFileURL()), QByteArray("twin"));
+        QTRY_COMPARE(TestFiles::read(twin->localIconFileURL().toLocalFile()), QByteArray("twin"));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
     }
 
@@ -389,6 +392,29 @@ private slots:
         QVERIFY(errorLines() >= 1);
         m_data = new DataController;
         QCOMPARE(soundCount(), 0);
+    }
+
+    // The time moves on only once the changes are in the store file.
+    void failedFinalSaveKeepsStoredTime()
+    {
+        QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), 1000.0);
+        {
+            // The store file refuses new sounds: only the view context's save writes there.
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refusing"));
+            database.setDatabaseName(DataLocations::storeFile());
+            QVERIFY(database.open());
+            QVERIFY(QSqlQuery(database).exec(QStringLiteral(
+                R"(CREATE TRIGGER refuse BEFORE INSERT ON "Sound" BEGIN SELECT RAISE(ABORT, 'refused'); END)")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refusing"));
+
+        QVERIFY(sync());
+
+        QTRY_VERIFY(m_manager->didCreateOrUpdatedSounds()); // documents were handled
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(1000.0));
+        QMutexLocker locker(&m_outputMutex);
+        QVERIFY(m_output.contains(QStringLiteral("refused")));
     }
 
     void downloadFileSucceeds()

@@ -47,7 +47,7 @@ private slots:
             const QString id = sound->safeID();
             if (id == QLatin1String("RAIN") || id == QLatin1String("CHOIR") || id == QLatin1String("FOREST")) {
                 hosted.append(id);
-                QVERIFY2(QFile::exists(sound->localIconFileURL()), qPrintable(sound->localIconFileURL()));
+                QVERIFY2(QFile::exists(sound->localIconFileURL().toLocalFile()), qPrintable(sound->localIconFileURL().toLocalFile()));
             }
         }
         hosted.sort();

@@ -119,7 +119,7 @@ void TestPreloadedSounds::firstLaunchImportsTheTable()
         QCOMPARE(sound->tags(), newest.contains(row.name) ? row.tags + QStringList{"new"} : row.tags);
         QVERIFY(!sound->isFavorite());
         for (const QString &extension : {QStringLiteral("png"), QStringLiteral("mp3")}) {
-            const QString path = SoundFiles::relativeFilePath(row.id, extension);
+            const QString path = SoundFiles::relativeFilePath(row.id, extension).value();
             QCOMPARE(extension == QLatin1String("png") ? sound->localIconFilePath() : sound->localAudioFilePath(), path);
             QFile copy(SoundFiles::fullPath(path));
             QVERIFY(copy.open(QIODevice::ReadOnly));
@@ -155,12 +155,12 @@ void TestPreloadedSounds::withdrawnSoundLosesItsFolderAndRecord()
     sound->setTags(QStringList{"new"});
     sound->setCreationDate(QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC));
     QVERIFY(context().save());
-    write(SoundFiles::fullPath(SoundFiles::relativeFilePath(withdrawn, u"mp3")), "old");
+    write(SoundFiles::fullPath(SoundFiles::relativeFilePath(withdrawn, u"mp3").value()), "old");
 
     QSignalSpy saves(&context(), &ObjectContext::didSave);
     m_manager.loadPreloadedSounds(context());
     QCOMPARE(saves.size(), 1);
-    QVERIFY(!QFileInfo::exists(SoundFiles::fullPath(SoundFiles::folderRelativePath(withdrawn))));
+    QVERIFY(!QFileInfo::exists(SoundFiles::fullPath(SoundFiles::folderRelativePath(withdrawn).value())));
     const QHash<QString, Sound *> sounds = soundsByName();
     QCOMPARE(sounds.size(), 112);
     QVERIFY(!sounds.contains(QStringLiteral("☽")));
@@ -185,7 +185,7 @@ void TestPreloadedSounds::missingBuiltInSoundIsInsertedAgain()
     m_manager.loadPreloadedSounds(context());
     QCOMPARE(inserts.size(), 1);
     QCOMPARE(soundsByName().size(), 112);
-    QFile audio(SoundFiles::fullPath(SoundFiles::relativeFilePath(id, u"mp3")));
+    QFile audio(SoundFiles::fullPath(SoundFiles::relativeFilePath(id, u"mp3").value()));
     QVERIFY(audio.open(QIODevice::ReadOnly));
     QCOMPARE(audio.readAll(), fixture(id, QStringLiteral("mp3")));
 }
@@ -231,11 +231,11 @@ void TestPreloadedSounds::copyBundledFile_data()
 
     const QString id = m_manager.preloadedSoundsArray().first().id;
     QTest::newRow("icon") << id << "png" << QString() << true;
-    QTest::newRow("audio replaces an older file") << id << "mp3" << SoundFiles::relativeFilePath(id, u"mp3") << true;
+    QTest::newRow("audio replaces an older file") << id << "mp3" << SoundFiles::relativeFilePath(id, u"mp3").value() << true;
     QTest::newRow("no such resource") << m_manager.deletedPreloadedSoundsIDs().first() << "mp3" << QString() << false;
     QTest::newRow("no such extension") << id << "wav" << QString() << false;
     QTest::newRow("id that is not a file name") << "../" + id << "mp3" << QString() << false;
-    QTest::newRow("folder cannot be made") << id << "mp3" << SoundFiles::folderRelativePath(id) << false;
+    QTest::newRow("folder cannot be made") << id << "mp3" << SoundFiles::folderRelativePath(id).value() << false;
 }
 
 void TestPreloadedSounds::copyBundledFile()
@@ -257,7 +257,7 @@ void TestPreloadedSounds::copyBundledFile()
     QFile copy(SoundFiles::fullPath(*path));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), fixture(id, extension));
-    QCOMPARE(QDir(SoundFiles::fullPath(SoundFiles::folderRelativePath(id))).entryList(QDir::Files).size(), 1); // no temporary file left behind
+    QCOMPARE(QDir(SoundFiles::fullPath(SoundFiles::folderRelativePath(id).value())).entryList(QDir::Files).size(), 1); // no temporary file left behind
 }
 
 // Each row lists sounds in store order: creation time (-1 for unset) and

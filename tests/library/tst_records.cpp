@@ -1,4 +1,5 @@
 #include "library/DataController.h"
+#include "library/DataModel.h"
 #include "library/Mix.h"
 #include "library/SleepTimer.h"
 #include "library/Sound.h"
@@ -6,6 +7,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QDir>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -29,6 +31,7 @@ private slots:
     void soundVolumes();
     void fileLocations();
     void fetchRequestsReturnOnlyTheirEntity();
+    void everyAttributeIsANotifyingProperty();
     void qmlBindingsFollowWrites();
     void firstLoadLeavesAnEmptyStoreOnDisk();
 
@@ -173,10 +176,10 @@ void TestRecords::fileLocations()
 {
     Sound *sound = context()->insertNew<Sound>();
     const QString library = DataLocations::libraryDirectory();
-    QCOMPARE(sound->localAudioFileURL(), library);
-    QCOMPARE(sound->localIconFileURL(), library);
+    QCOMPARE(sound->localAudioFileURL().toLocalFile(), library);
+    QCOMPARE(sound->localIconFileURL().toLocalFile(), library);
     sound->setLocalIconFilePath(QStringLiteral("sounds/X/X.png"));
-    QCOMPARE(sound->localIconFileURL(), library + QStringLiteral("/sounds/X/X.png"));
+    QCOMPARE(sound->localIconFileURL().toLocalFile(), library + QStringLiteral("/sounds/X/X.png"));
 }
 
 void TestRecords::fetchRequestsReturnOnlyTheirEntity()
@@ -194,6 +197,22 @@ void TestRecords::fetchRequestsReturnOnlyTheirEntity()
     QCOMPARE(context()->fetch<Sound>(Sound::fetchRequest()).size(), 3);
     QCOMPARE(SleepTimer::fetchRequest().entityName, QStringLiteral("SleepTimer"));
     QVERIFY(Sound::fetchRequest().sortDescriptors.isEmpty());
+}
+
+// QML binds to every attribute of every entity: each needs a property of its
+// name on the record class, with a notify signal.
+void TestRecords::everyAttributeIsANotifyingProperty()
+{
+    for (const EntityDescription *entity : lunavendrelDataModel().entities) {
+        const QMetaObject *record = context()->insertObject(*entity)->metaObject();
+        QCOMPARE(QString::fromUtf8(record->className()), entity->name);
+        for (const AttributeDescription &attribute : entity->attributes) {
+            const QString where = entity->name + QLatin1Char('.') + attribute.name;
+            const int index = record->indexOfProperty(attribute.name.toUtf8().constData());
+            QVERIFY2(index >= 0, qPrintable(where + QStringLiteral(" has no property")));
+            QVERIFY2(record->property(index).hasNotifySignal(), qPrintable(where + QStringLiteral(" does not notify")));
+        }
+    }
 }
 
 void TestRecords::firstLoadLeavesAnEmptyStoreOnDisk()

@@ -1,12 +1,69 @@
 #include "ScreenEnvironment.h"
 
+#include "Mp3Fixture.h"
+
+#include "platform/hosted/ServicesConfiguration.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QJsonObject>
+#include <QTemporaryFile>
+
+namespace {
+
+// The store owns its records; QML only borrows them.
+Sound *borrowed(Sound *sound)
+{
+    QJSEngine::setObjectOwnership(sound, QJSEngine::CppOwnership);
+    return sound;
+}
+
+QString hapticName(Haptics::Feedback feedback)
+{
+    switch (feedback) {
+    case Haptics::Feedback::ImpactLight:
+        return QStringLiteral("light");
+    case Haptics::Feedback::ImpactMedium:
+        return QStringLiteral("medium");
+    case Haptics::Feedback::ImpactHeavy:
+        return QStringLiteral("heavy");
+    case Haptics::Feedback::NotificationSuccess:
+        return QStringLiteral("success");
+    case Haptics::Feedback::NotificationWarning:
+        return QStringLiteral("warning");
+    case Haptics::Feedback::NotificationError:
+        return QStringLiteral("error");
+    }
+    return {};
+}
+
+} // namespace
+
 ScreenEnvironment::ScreenEnvironment(QObject *parent)
     : QObject(parent)
     , m_fixture(std::make_unique<EngineFixture>())
+    , m_haptics(std::make_unique<HapticsRecorder>())
 {
+    HostedServices::setConfiguration(m_server.configuration());
+    m_database = std::make_unique<RestDocumentDatabase>();
+    m_storage = std::make_unique<RestFileStorage>();
+    m_firebaseManager = std::make_unique<FirebaseManager>(m_database.get(), m_storage.get(),
+                                                          [this] { return double(now().toMSecsSinceEpoch()) / 1000.0; });
+    MixerEngine::Dependencies dependencies;
+    dependencies.now = [this] { return now(); };
+    dependencies.fileStorage = m_storage.get();
+    m_engine = m_fixture->makeEngine(std::move(dependencies));
 }
 
-ScreenEnvironment::~ScreenEnvironment() = default;
+ScreenEnvironment::~ScreenEnvironment()
+{
+    m_engine.reset();
+    m_firebaseManager.reset();
+    m_storage.reset();
+    m_database.reset();
+    HostedServices::setConfiguration(std::nullopt);
+}
 
 ObjectContext *ScreenEnvironment::managedObjectContext() const
 {
@@ -18,7 +75,84 @@ QString ScreenEnvironment::dataRoot() const
     return m_fixture->dataRoot();
 }
 
+QDateTime ScreenEnvironment::now() const
+{
+    return m_now.isValid() ? m_now : QDateTime::currentDateTime();
+}
+
+void ScreenEnvironment::setNow(const QDateTime &now)
+{
+    if (m_now == now)
+        return;
+    m_now = now;
+    emit nowChanged();
+}
+
 Sound *ScreenEnvironment::addSound(const QString &id, const QString &type)
 {
-    return m_fixture->addSound(id, type, m_addedSounds++);
+    return borrowed(m_fixture->addSound(id, type, m_addedSounds++));
+}
+
+Sound *ScreenEnvironment::addSoundWithoutFile(const QString &id, const QString &type)
+{
+    return borrowed(m_fixture->addSoundWithoutFile(id, type));
+}
+
+void ScreenEnvironment::putHostedFile(const QString &objectPath, const QString &body)
+{
+    m_server.putFile(objectPath, body.toUtf8());
+}
+
+void ScreenEnvironment::putHostedAudio(const QString &id)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return;
+    const Mp3Fixture::Options options;
+    Mp3Fixture::write(file.fileName(), Mp3Fixture::sine(2000, 330, 0.3f, options), options);
+    m_server.putFile(QStringLiteral("sounds/%1/%1.mp3").arg(id), file.readAll());
+}
+
+void ScreenEnvironment::putHostedDocument(const QString &documentId, const QVariantMap &fields)
+{
+    m_server.putDocument(QStringLiteral("sounds"), documentId, QJsonObject::fromVariantMap(fields));
+}
+
+float ScreenEnvironment::nodeVolume(const Sound *sound) const
+{
+    const AudioPlayerNode *node = m_engine->node(sound);
+    return node ? node->volume() : -1.0f;
+}
+
+bool ScreenEnvironment::fileExists(const QUrl &fileURL) const
+{
+    return QFileInfo(fileURL.toLocalFile()).isFile();
+}
+
+QVariantList ScreenEnvironment::trackedEvents() const
+{
+    QVariantList events;
+    for (const AnalyticsRecorder::Event &event : m_analytics.events()) {
+        QVariantMap item{{QStringLiteral("event"), event.name}};
+        if (event.properties)
+            item.insert(QStringLiteral("properties"), *event.properties);
+        events.append(item);
+    }
+    return events;
+}
+
+QStringList ScreenEnvironment::haptics() const
+{
+    QStringList names;
+    for (Haptics::Feedback feedback : m_haptics->feedback())
+        names.append(hapticName(feedback));
+    return names;
+}
+
+void ScreenEnvironment::clearRecords()
+{
+    m_analytics.clear();
+    // Recorders nest: the old one goes before the new one is made.
+    m_haptics.reset();
+    m_haptics = std::make_unique<HapticsRecorder>();
 }

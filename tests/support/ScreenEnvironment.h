@@ -1,40 +1,100 @@
 #pragma once
 
 #include "EngineFixture.h"
+#include "FakeHostedServer.h"
 
+#include "app/MixpanelManager.h"
+#include "engine/MixerEngine.h"
+#include "library/FirebaseManager.h"
 #include "library/Sound.h"
+#include "platform/device/Haptics.h"
+#include "platform/hosted/RestDocumentDatabase.h"
+#include "platform/hosted/RestFileStorage.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
-// The surroundings of a screen under a Qt Quick test: a scratch data root
-// with its own store. One at a time per process (the data root is the
-// process's). In a test file:
+// The surroundings of a screen under a Qt Quick test (lunavendrel_add_quick_test):
+// a scratch data root with its store and view context, a MixerEngine that
+// renders offline, a FirebaseManager over an in-process hosted server, and
+// records of the analytics events and haptics given instead of sending and
+// playing them. `now` is the clock of the engine and the catalogue sync:
+// the current time until a test sets it. One at a time per process (the data
+// root, the hosted services and the recorders are the process's): make one
+// per test file.
 //   import Lunavendrel.Testing
 //   ScreenEnvironment { id: environment }
-//   ... environment.managedObjectContext, environment.addSound("rain", "sound")
+//   SoundsView {
+//       managedObjectContext: environment.managedObjectContext
+//       mixerEngine: environment.mixerEngine
+//       firebaseManager: environment.firebaseManager
+//   }
+//   const rain = environment.addSound("Rain", "sound")
+//   compare(environment.trackedEvents()[0].event, "Tapped Sound")
+//   compare(environment.haptics(), ["light"])
 class ScreenEnvironment : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext CONSTANT)
+    Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine CONSTANT)
+    Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager CONSTANT)
     Q_PROPERTY(QString dataRoot READ dataRoot CONSTANT)
+    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged)
 
 public:
     explicit ScreenEnvironment(QObject *parent = nullptr);
     ~ScreenEnvironment() override;
 
     ObjectContext *managedObjectContext() const;
+    MixerEngine *mixerEngine() const { return m_engine.get(); }
+    FirebaseManager *firebaseManager() const { return m_firebaseManager.get(); }
     QString dataRoot() const;
+    QDateTime now() const;
+    void setNow(const QDateTime &now);
 
     // An unsaved sound of the type's raw value, named like its id, with an
-    // audio file of its own under the Library directory.
+    // audio file of its own under the Library directory (a tone of its own).
     Q_INVOKABLE Sound *addSound(const QString &id, const QString &type = QStringLiteral("sound"));
+    // The same with no audio file named in the record.
+    Q_INVOKABLE Sound *addSoundWithoutFile(const QString &id, const QString &type = QStringLiteral("sound"));
+    // An object of the hosted file storage, e.g. "sounds/rain/rain.png".
+    Q_INVOKABLE void putHostedFile(const QString &objectPath, const QString &body);
+    // A playable MP3 at "sounds/<id>/<id>.mp3" of the hosted file storage.
+    Q_INVOKABLE void putHostedAudio(const QString &id);
+    // A catalogue document of the hosted database: collection "sounds", fields
+    // in the database's typed wire form.
+    Q_INVOKABLE void putHostedDocument(const QString &documentId, const QVariantMap &fields);
+
+    // The sound's node volume as the engine's C++ side reads it.
+    Q_INVOKABLE float nodeVolume(const Sound *sound) const;
+    Q_INVOKABLE bool fileExists(const QUrl &fileURL) const;
+
+    // The events tracked so far: [{ "event": name, "properties": map or undefined }].
+    Q_INVOKABLE QVariantList trackedEvents() const;
+    // The haptics given so far: "light", "medium", "heavy", "success", "warning", "error".
+    Q_INVOKABLE QStringList haptics() const;
+    // Forgets the events and haptics recorded so far.
+    Q_INVOKABLE void clearRecords();
+
+signals:
+    void nowChanged();
 
 private:
     std::unique_ptr<EngineFixture> m_fixture;
+    FakeHostedServer m_server;
+    std::unique_ptr<RestDocumentDatabase> m_database;
+    std::unique_ptr<RestFileStorage> m_storage;
+    std::unique_ptr<FirebaseManager> m_firebaseManager;
+    std::unique_ptr<MixerEngine> m_engine;
+    std::unique_ptr<HapticsRecorder> m_haptics;
+    AnalyticsRecorder m_analytics;
+    QDateTime m_now;
     int m_addedSounds = 0;
 };

@@ -11,6 +11,7 @@ Window {
     height: Device.screenHeight
     visible: true
     color: Colors.Void
+    palette: WindowPalette.dark
 
     property int currentIndex: 0
     readonly property int pageHeight: loader.item && loader.item.fullWindow !== true ? loader.item.implicitHeight : 0
@@ -22,6 +23,11 @@ Window {
         { "name": "alert-two-buttons", "page": alertTwoButtons },
         { "name": "alert-long-text", "page": alertLongText },
         { "name": "alert-sheet", "page": alertSheet, "settle": 600 },
+        { "name": "sheet-medium-detent", "page": mediumSheet, "settle": 600 },
+        { "name": "sheet-tall-content-scrolled", "page": tallSheet, "settle": 600 },
+        { "name": "sheet-full-screen-cover", "page": fullScreenSheet, "settle": 600 },
+        { "name": "verbatim-texts", "page": verbatimTexts },
+        { "name": "stock-controls", "page": stockControls },
         { "name": "list-items", "page": listItems },
         { "name": "toggles", "page": toggles },
         { "name": "search-field", "page": searchFields },
@@ -200,7 +206,7 @@ Window {
             Sheet {
                 adaptSheetHeight: true
                 visible: true
-                contentItem: AlertView {
+                AlertView {
                     title: "Delete this sound?"
                     text: "Its audio file is removed from this device."
                     leftButton: AlertViewButton {
@@ -213,6 +219,164 @@ Window {
                         backgroundColor: Colors.Gem
                         verticalPadding: Device.isLargeScreen ? 17 : 15
                     }
+                }
+            }
+        }
+    }
+
+    component ScreenBehind: StaticText {
+        Layout.margins: 20
+        text: "A screen behind the sheet"
+        color: Colors.Snow
+        font.pixelSize: 22
+    }
+
+    component SheetRow: ListItemView {
+        required property int index
+        width: ListView.view ? ListView.view.width : implicitWidth
+        title: "Timer " + (index + 1)
+        additionalText: (index + 1) * 10 + " min"
+        roundedCorners: [RectCorner.AllCorners]
+    }
+
+    Component {
+        id: mediumSheet
+        GalleryPage {
+            fullWindow: true
+            ScreenBehind {}
+            Sheet {
+                mediumDetent: true
+                visible: true
+                ColumnLayout {
+                    spacing: 20
+                    XButtonLabel { Layout.topMargin: 20; Layout.leftMargin: 20 }
+                    ListView {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        clip: true
+                        spacing: 10
+                        model: 8
+                        delegate: SheetRow {}
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: tallSheet
+        GalleryPage {
+            fullWindow: true
+            ScreenBehind {}
+            Sheet {
+                id: sheet
+                adaptSheetHeight: true
+                visible: true
+                // Shown scrolled to its end: the last button is in reach.
+                onOpened: sheet.scrollView.contentY = sheet.scrollView.contentHeight - sheet.scrollView.height
+                ColumnLayout {
+                    spacing: 10
+                    Repeater {
+                        model: 20
+                        AlertViewButton {
+                            required property int index
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            Layout.bottomMargin: index === 19 ? 40 : 0
+                            text: index === 19 ? "The last button" : "Choice " + (index + 1)
+                            backgroundColor: index === 19 ? Colors.Mushroom : Colors.Tardis
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: fullScreenSheet
+        GalleryPage {
+            fullWindow: true
+            ScreenBehind {}
+            Sheet {
+                fullScreenCover: true
+                visible: true
+                ColumnLayout {
+                    spacing: 20
+                    XButtonLabel { Layout.topMargin: 20; Layout.leftMargin: 20 }
+                    StaticText {
+                        Layout.leftMargin: 20
+                        text: "A full-screen cover"
+                        color: Colors.Snow
+                        font.pixelSize: 22
+                        font.weight: Font.DemiBold
+                    }
+                    Item { Layout.fillHeight: true }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: verbatimTexts
+        GalleryPage {
+            GalleryCaption { text: "Markup characters are shown as they are" }
+            AlertSurface {
+                AlertView {
+                    width: parent.width
+                    title: "<b>Rain</b> & <i>thunder</i>"
+                    text: "A name such as \"<br>Storm &amp; Sea\" is shown letter for letter."
+                    rightButton: AlertViewButton { text: "<u>OK</u>"; verticalPadding: Device.isLargeScreen ? 22 : 20 }
+                }
+            }
+            ListItemView {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 20
+                title: "<h1>Mix</h1>"
+                additionalText: "a < b > c"
+                roundedCorners: [RectCorner.AllCorners]
+            }
+        }
+    }
+
+    Component {
+        id: stockControls
+        GalleryPage {
+            GalleryCaption { text: "Stock controls: fields, pickers, a scroll bar" }
+            TextField {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                placeholderText: "My New Mix"
+            }
+            TextField {
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                text: "Evening rain"
+            }
+            RowLayout {
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 20
+                spacing: 20
+                Tumbler { model: 24; visibleItemCount: 5 }
+                Tumbler { model: 60; visibleItemCount: 5 }
+                ListView {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 200
+                    clip: true
+                    model: 30
+                    delegate: StaticText {
+                        required property int index
+                        text: "Row " + (index + 1)
+                        color: Colors.Snow
+                        font.pixelSize: 16
+                    }
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 }
             }
         }
@@ -425,7 +589,7 @@ Window {
     Component {
         id: lottieViews
         GalleryPage {
-            GalleryCaption { text: "LottieView: mix playing, paused; checkmark; missing file" }
+            GalleryCaption { text: "LottieView: playing · paused · once · missing" }
             RowLayout {
                 Layout.margins: 20
                 spacing: 16
@@ -438,8 +602,8 @@ Window {
                     ]
                     Rectangle {
                         required property var modelData
-                        Layout.preferredWidth: 86
-                        Layout.preferredHeight: 86
+                        Layout.preferredWidth: Math.min(86, (window.width - 40 - 3 * 16) / 4)
+                        Layout.preferredHeight: Layout.preferredWidth
                         radius: 12
                         color: Colors.Sodalite
                         LottieView {

@@ -17,8 +17,8 @@ void openURL(const QString &address)
 
 void openAppSettings()
 {
-    // The app's page of the system settings is the notification centre's own
-    // dialog, where the user turns the app's notifications on or off.
+    // The app keeps its notification permission itself, so its settings page
+    // is the notification centre's own dialog, not the desktop's.
     NotificationCenter::current().openAppSettings();
 }
 

@@ -8,8 +8,8 @@ namespace Device {
 // is ignored. The outcome is not checked.
 void openURL(const QString &address);
 
-// Opens this app's settings: the notification centre's dialog, where the
-// user allows or stops the app's notifications.
+// Opens the app's settings page: the notification centre's dialog where the
+// user turns the app's notifications on or off.
 void openAppSettings();
 
 } // namespace Device

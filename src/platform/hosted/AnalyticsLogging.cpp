@@ -47,7 +47,7 @@ void logEvent(const QString &name)
         logging->track(name);
 }
 
-void finish(std::chrono::milliseconds timeout)
+void finish(std::chrono::steady_clock::time_point deadline)
 {
     std::shared_ptr<ProductAnalytics> logging;
     {
@@ -55,7 +55,7 @@ void finish(std::chrono::milliseconds timeout)
         logging = std::exchange(clientSlot(), nullptr);
     }
     if (logging)
-        logging->flushAndWait(timeout);
+        logging->flush().waitUntil(deadline);
 }
 
 } // namespace AnalyticsLogging

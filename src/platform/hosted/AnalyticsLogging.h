@@ -13,7 +13,8 @@ namespace AnalyticsLogging {
 // Callable from any thread; never blocks on the network.
 void logEvent(const QString &name);
 
-// Sends what is queued, waiting at most timeout (the exit), then stops the client.
-void finish(std::chrono::milliseconds timeout);
+// Sends what is queued, waiting until the deadline at most (the exit), then
+// stops the client; what is not sent by then stays queued for the next launch.
+void finish(std::chrono::steady_clock::time_point deadline);
 
 } // namespace AnalyticsLogging

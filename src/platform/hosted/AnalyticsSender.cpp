@@ -45,7 +45,11 @@ void AnalyticsSender::start()
                                                m_settings.maximumQueuedEvents);
     m_network = new QNetworkAccessManager(this);
     m_network->setTransferTimeout(transferTimeoutMs);
-    schedule(m_settings.flushIntervalMs);
+    // What an earlier run could not send goes out now.
+    if (m_queue->count() > 0)
+        flush();
+    else
+        schedule(m_settings.flushIntervalMs);
 }
 
 void AnalyticsSender::enqueue(const QueuedAnalyticsEvent &event)

@@ -39,7 +39,8 @@ public:
     explicit AnalyticsSender(AnalyticsSenderSettings settings);
     ~AnalyticsSender() override;
 
-    // Opens the queue and schedules the first flush. Runs on the sender's thread.
+    // Opens the queue and sends what it still holds from an earlier run, or
+    // schedules the first flush. Runs on the sender's thread.
     void start();
 
     void enqueue(const QueuedAnalyticsEvent &event);

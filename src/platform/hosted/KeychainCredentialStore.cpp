@@ -13,14 +13,15 @@ void KeychainCredentialStore::read(std::function<void(std::optional<QByteArray>)
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setInsecureFallback(false);
     job->setKey(m_key);
-    QObject::connect(job, &QKeychain::Job::finished, [this, done = std::move(done)](QKeychain::Job *finished) {
+    QObject::connect(job, &QKeychain::Job::finished,
+                     [available = m_isKeychainAvailable, done = std::move(done)](QKeychain::Job *finished) {
         auto *reader = static_cast<QKeychain::ReadPasswordJob *>(finished);
         if (reader->error() == QKeychain::NoError) {
             done(reader->binaryData());
             return;
         }
         if (reader->error() != QKeychain::EntryNotFound)
-            m_isKeychainAvailable = false;
+            *available = false;
         done(std::nullopt);
     });
     job->start();
@@ -28,22 +29,22 @@ void KeychainCredentialStore::read(std::function<void(std::optional<QByteArray>)
 
 void KeychainCredentialStore::write(const QByteArray &secret)
 {
-    if (!m_isKeychainAvailable)
+    if (!*m_isKeychainAvailable)
         return;
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setInsecureFallback(false);
     job->setKey(m_key);
     job->setBinaryData(secret);
-    QObject::connect(job, &QKeychain::Job::finished, [this](QKeychain::Job *finished) {
+    QObject::connect(job, &QKeychain::Job::finished, [available = m_isKeychainAvailable](QKeychain::Job *finished) {
         if (finished->error() != QKeychain::NoError)
-            m_isKeychainAvailable = false;
+            *available = false;
     });
     job->start();
 }
 
 void KeychainCredentialStore::remove()
 {
-    if (!m_isKeychainAvailable)
+    if (!*m_isKeychainAvailable)
         return;
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setInsecureFallback(false);

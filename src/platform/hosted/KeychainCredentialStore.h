@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // Keeps the secret in the system keychain (the desktop's secret service).
 // Where none runs, nothing is kept (the client holds the secret in memory for
 // this run): it never falls back to a plain file.
@@ -19,5 +21,6 @@ public:
 private:
     const QString m_service;
     const QString m_key;
-    bool m_isKeychainAvailable = true;
+    // Shared with the running jobs, which may end after the store.
+    std::shared_ptr<bool> m_isKeychainAvailable = std::make_shared<bool>(true);
 };

@@ -12,6 +12,9 @@
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
+#include <atomic>
+
 namespace {
 
 Guarded<std::shared_ptr<ProductAnalytics>> &mainInstanceSlot()
@@ -84,20 +87,41 @@ void ProductAnalytics::track(const QString &event, const std::optional<QVariantM
     QMetaObject::invokeMethod(m_sender, [sender = m_sender, queued] { sender->enqueue(queued); }, Qt::QueuedConnection);
 }
 
-bool ProductAnalytics::flushAndWait(std::chrono::milliseconds timeout)
+struct ProductAnalytics::PendingFlush::State
 {
-    auto finished = std::make_shared<QSemaphore>();
-    auto sent = std::make_shared<bool>(false);
+    QSemaphore finished;
+    std::atomic<bool> sent = false;
+};
+
+bool ProductAnalytics::PendingFlush::waitUntil(std::chrono::steady_clock::time_point deadline) const
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (!m_state->finished.tryAcquire(1, int(std::max<qint64>(0, left.count()))))
+        return false;
+    m_state->finished.release(); // a later wait sees the same outcome
+    return m_state->sent;
+}
+
+ProductAnalytics::PendingFlush ProductAnalytics::flush()
+{
+    PendingFlush pending;
+    pending.m_state = std::make_shared<PendingFlush::State>();
+    // Queued behind every earlier event on the sender's thread.
     QMetaObject::invokeMethod(
         m_sender,
-        [sender = m_sender, finished, sent] {
-            sender->flush([finished, sent](bool ok) {
-                *sent = ok;
-                finished->release();
+        [sender = m_sender, state = pending.m_state] {
+            sender->flush([state](bool ok) {
+                state->sent = ok;
+                state->finished.release();
             });
         },
         Qt::QueuedConnection);
-    return finished->tryAcquire(1, int(timeout.count())) && *sent;
+    return pending;
+}
+
+bool ProductAnalytics::flushAndWait(std::chrono::milliseconds timeout)
+{
+    return flush().waitUntil(std::chrono::steady_clock::now() + timeout);
 }
 
 QString ProductAnalytics::queueFile(const QString &storageDirectory, const QString &projectToken)

@@ -52,9 +52,26 @@ public:
     // Queues an event. Callable from any thread; never blocks on the network.
     void track(const QString &event, const std::optional<QVariantMap> &properties = std::nullopt);
 
-    // Sends what is queued and waits for the outcome at most timeout; for
-    // the exit, when the background thread is about to stop. Returns whether
-    // the queue was sent empty.
+    // A send of what is queued, started by flush.
+    class PendingFlush
+    {
+    public:
+        // Waits for the outcome until the deadline at most. Returns whether
+        // the queue was sent empty by then.
+        bool waitUntil(std::chrono::steady_clock::time_point deadline) const;
+
+    private:
+        friend class ProductAnalytics;
+        struct State;
+        std::shared_ptr<State> m_state;
+    };
+
+    // Starts sending what is queued, at once; for the exit. Every event
+    // tracked before the call is in the queue on disk before the send
+    // begins, so what the send does not get out stays for the next launch.
+    PendingFlush flush();
+
+    // flush, waiting at most timeout for the outcome.
     bool flushAndWait(std::chrono::milliseconds timeout);
 
     // The queue file of a project token inside a folder.

@@ -1,5 +1,7 @@
 #include "platform/notifications/DesktopNotifications.h"
 
+#include "platform/DesktopEntry.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -55,7 +57,8 @@ void DesktopNotifications::notify(const Shown &notification, const QStringList &
     // A server that reads markup in the body is given the body as plain text.
     const QString body = capabilities.contains(QStringLiteral("body-markup")) ? notification.body.toHtmlEscaped()
                                                                               : notification.body;
-    QVariantMap hints{{QStringLiteral("desktop-entry"), desktopEntry}};
+    // The desktop entry gives the server the app's icon.
+    QVariantMap hints{{QStringLiteral("desktop-entry"), DesktopEntry::name}};
     const bool playsSound = !notification.soundFile.isEmpty() && capabilities.contains(QStringLiteral("sound"));
     if (playsSound)
         hints.insert(QStringLiteral("sound-file"), notification.soundFile);

@@ -14,10 +14,8 @@ class DesktopNotifications : public QObject
     Q_OBJECT
 
 public:
-    // The app's name as notifications show it, and the name of its desktop
-    // entry, which gives the server its icon.
+    // The app's name as notifications show it.
     static inline const QString appName = QStringLiteral("Lunavendrel");
-    static inline const QString desktopEntry = QStringLiteral("lunavendrel");
 
     explicit DesktopNotifications(QDBusConnection bus, QObject *parent = nullptr);
 

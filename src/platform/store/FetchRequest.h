@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+class ManagedObject;
 
 // One key of a fetch's order.
 struct SortDescriptor
@@ -25,11 +28,24 @@ struct SortDescriptor
     }
 };
 
-// All records of one entity, in the store's own order unless sort descriptors
-// are given. Unset values come first in ascending order; records equal under
+// One condition of a fetch: the attribute holds exactly the value (numbers
+// compare by value; an invalid value stands for unset).
+struct AttributeEquals
+{
+    QString key; // an attribute name
+    QVariant value;
+};
+
+// The records of one entity that meet every condition of the predicate (all
+// when it is empty), in the store's own order unless sort descriptors are
+// given. Unset values come first in ascending order; records equal under
 // every descriptor keep the store's order.
 struct FetchRequest
 {
     QString entityName;
     QList<SortDescriptor> sortDescriptors;
+    QList<AttributeEquals> predicate {};
+
+    // Whether the record, of the request's entity, meets the predicate.
+    bool matches(const ManagedObject &object) const;
 };

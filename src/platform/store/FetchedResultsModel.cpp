@@ -5,6 +5,20 @@
 
 #include <QJSEngine>
 
+namespace {
+
+const QString comparisonKey = QStringLiteral("comparison");
+const QString localizedStandard = QStringLiteral("localizedStandard");
+const QString natural = QStringLiteral("natural");
+
+} // namespace
+
+FetchedResultsModel::FetchedResultsModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_declared(true)
+{
+}
+
 FetchedResultsModel::FetchedResultsModel(ObjectContext *context, const FetchRequest &request, QObject *parent)
     : QAbstractListModel(parent)
     , m_context(context)
@@ -12,20 +26,129 @@ FetchedResultsModel::FetchedResultsModel(ObjectContext *context, const FetchRequ
 {
 }
 
+void FetchedResultsModel::setContext(ObjectContext *context)
+{
+    if (m_context == context)
+        return;
+    stopFollowing();
+    m_context = context;
+    emit contextChanged();
+    requestChanged();
+}
+
+void FetchedResultsModel::setEntityName(const QString &entityName)
+{
+    if (m_request.entityName == entityName)
+        return;
+    m_request.entityName = entityName;
+    emit entityNameChanged();
+    requestChanged();
+}
+
+QVariantList FetchedResultsModel::sortDescriptorList() const
+{
+    QVariantList list;
+    for (const SortDescriptor &descriptor : m_request.sortDescriptors) {
+        list.append(QVariantMap{
+            {QStringLiteral("key"), descriptor.key},
+            {QStringLiteral("ascending"), descriptor.ascending},
+            {comparisonKey, descriptor.comparison == SortDescriptor::Comparison::LocalizedStandard ? localizedStandard : natural},
+        });
+    }
+    return list;
+}
+
+void FetchedResultsModel::setSortDescriptorList(const QVariantList &descriptors)
+{
+    m_request.sortDescriptors.clear();
+    m_descriptorError.clear();
+    for (const QVariant &item : descriptors) {
+        const QVariantMap map = item.toMap();
+        const QString comparison = map.value(comparisonKey, natural).toString();
+        if (comparison != natural && comparison != localizedStandard) {
+            m_descriptorError = QStringLiteral("A sort descriptor compares “natural” or “localizedStandard”, not “%1”.").arg(comparison);
+            continue;
+        }
+        m_request.sortDescriptors.append({map.value(QStringLiteral("key")).toString(),
+                                          map.value(QStringLiteral("ascending"), true).toBool(),
+                                          comparison == natural ? SortDescriptor::Comparison::Natural
+                                                                : SortDescriptor::Comparison::LocalizedStandard});
+    }
+    emit sortDescriptorsChanged();
+    requestChanged();
+}
+
+QVariantMap FetchedResultsModel::predicateMap() const
+{
+    QVariantMap map;
+    for (const AttributeEquals &condition : m_request.predicate)
+        map.insert(condition.key, condition.value);
+    return map;
+}
+
+void FetchedResultsModel::setPredicateMap(const QVariantMap &predicate)
+{
+    m_request.predicate.clear();
+    for (auto it = predicate.cbegin(); it != predicate.cend(); ++it)
+        m_request.predicate.append({it.key(), it->isNull() ? QVariant() : *it});
+    emit predicateChanged();
+    requestChanged();
+}
+
+void FetchedResultsModel::componentComplete()
+{
+    m_completed = true;
+    requestChanged();
+}
+
+void FetchedResultsModel::requestChanged()
+{
+    if (!m_declared || !m_completed)
+        return;
+    QString error;
+    if (!performFetch(&error) && error.isEmpty())
+        error = QStringLiteral("The fetch failed.");
+    setError(error);
+}
+
+void FetchedResultsModel::setError(const QString &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    emit errorChanged();
+}
+
+void FetchedResultsModel::stopFollowing()
+{
+    if (m_context)
+        disconnect(m_context, nullptr, this, nullptr);
+    m_following = false;
+}
+
 bool FetchedResultsModel::performFetch(QString *error)
 {
-    if (!m_context || !m_context->isViewContext()) {
-        if (error)
-            *error = QStringLiteral("A fetched-results model follows the view context only.");
-        return false;
-    }
-    QString failure;
-    QList<ManagedObject *> objects = m_context->fetchObjects(m_request, &failure);
-    if (!failure.isEmpty()) {
+    const auto fail = [this, error](const QString &failure) {
         if (error)
             *error = failure;
+        if (!m_objects.isEmpty()) {
+            beginResetModel();
+            m_objects.clear();
+            m_keys.clear();
+            endResetModel();
+            emit countChanged();
+        }
+        m_order.reset();
         return false;
-    }
+    };
+    if (!m_descriptorError.isEmpty())
+        return fail(m_descriptorError);
+    if (!m_context || !m_context->isViewContext())
+        return fail(QStringLiteral("A fetched-results model follows the view context only."));
+    QString failure;
+    QList<ManagedObject *> objects = m_context->fetchObjects(m_request, &failure);
+    if (!failure.isEmpty())
+        return fail(failure);
     m_order.emplace(*m_context->model().entity(m_request.entityName), m_request.sortDescriptors);
 
     beginResetModel();
@@ -50,7 +173,7 @@ bool FetchedResultsModel::performFetch(QString *error)
 
 bool FetchedResultsModel::follows(const ManagedObject *object) const
 {
-    return m_order && object->entityName() == m_request.entityName;
+    return m_order && object->entityName() == m_request.entityName && m_request.matches(*object);
 }
 
 qsizetype FetchedResultsModel::insertionRow(const FetchOrder::Key &key) const
@@ -62,10 +185,8 @@ qsizetype FetchedResultsModel::insertionRow(const FetchOrder::Key &key) const
     return qsizetype(position - m_keys.cbegin());
 }
 
-void FetchedResultsModel::objectInserted(ManagedObject *object)
+void FetchedResultsModel::insertRow(ManagedObject *object)
 {
-    if (!follows(object) || m_objects.contains(object))
-        return;
     QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     FetchOrder::Key key = m_order->keyFor(*object);
     const qsizetype row = insertionRow(key);
@@ -76,11 +197,8 @@ void FetchedResultsModel::objectInserted(ManagedObject *object)
     emit countChanged();
 }
 
-void FetchedResultsModel::objectDeleted(ManagedObject *object)
+void FetchedResultsModel::removeRow(qsizetype row)
 {
-    const qsizetype row = m_objects.indexOf(object);
-    if (row < 0)
-        return;
     beginRemoveRows({}, int(row), int(row));
     m_objects.removeAt(row);
     m_keys.erase(m_keys.begin() + row);
@@ -88,11 +206,33 @@ void FetchedResultsModel::objectDeleted(ManagedObject *object)
     emit countChanged();
 }
 
+void FetchedResultsModel::objectInserted(ManagedObject *object)
+{
+    if (follows(object) && !m_objects.contains(object))
+        insertRow(object);
+}
+
+void FetchedResultsModel::objectDeleted(ManagedObject *object)
+{
+    const qsizetype row = m_objects.indexOf(object);
+    if (row >= 0)
+        removeRow(row);
+}
+
 void FetchedResultsModel::objectChanged(ManagedObject *object, int attribute)
 {
     qsizetype row = m_objects.indexOf(object);
-    if (row < 0)
+    // A change can bring a record into the predicate or take it out.
+    const bool matches = follows(object);
+    if (row < 0) {
+        if (matches)
+            insertRow(object);
         return;
+    }
+    if (!matches) {
+        removeRow(row);
+        return;
+    }
     if (m_order->dependsOn(attribute)) {
         FetchOrder::Key key = m_order->keyFor(*object);
         m_objects.removeAt(row);
@@ -120,6 +260,7 @@ void FetchedResultsModel::objectChanged(ManagedObject *object, int attribute)
 
 void FetchedResultsModel::contextDestroyed()
 {
+    m_following = false;
     beginResetModel();
     m_objects.clear();
     m_keys.clear();

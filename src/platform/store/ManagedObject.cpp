@@ -80,3 +80,9 @@ void ManagedObject::notifyAttributeChanged(int attribute)
     if (method.isValid() && isSignalConnected(method))
         method.invoke(this, Qt::DirectConnection);
 }
+
+void ManagedObject::becomeGone()
+{
+    m_state = State::Gone;
+    emit isValidChanged();
+}

@@ -24,6 +24,7 @@ class ManagedObject : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A record is made by its context.")
+    Q_PROPERTY(bool isValid READ isValid NOTIFY isValidChanged)
 
 public:
     const EntityDescription &entity() const { return *m_entity; }
@@ -41,6 +42,9 @@ public:
     bool isUpdated() const { return m_state == State::Updated; }
     // Deleted in its context and not yet saved.
     bool isDeleted() const { return m_state == State::Deleted; }
+    // Still a record of its context: false once its delete was saved, or at
+    // once when an unsaved insert is deleted.
+    bool isValid() const { return m_state != State::Gone; }
 
     // The attribute's value; an invalid QVariant when it is unset.
     QVariant primitiveValue(int attribute) const { return m_values.at(attribute); }
@@ -51,6 +55,9 @@ public:
     // of the wrong type is refused with a warning. Returns whether it was taken.
     bool setPrimitiveValue(int attribute, const QVariant &value);
     bool setPrimitiveValue(QStringView attributeName, const QVariant &value);
+
+signals:
+    void isValidChanged();
 
 protected:
     explicit ManagedObject(const EntityDescription &entity);
@@ -76,6 +83,7 @@ private:
     enum class State { Clean, Inserted, Updated, Deleted, Gone };
 
     void notifyAttributeChanged(int attribute);
+    void becomeGone();
 
     const EntityDescription *m_entity;
     ObjectContext *m_context = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/store/FetchOrder.h"
 #include "platform/store/PersistentStore.h"
 
+#include <QJSEngine>
+
 namespace {
 
 const QString parentGone = QStringLiteral("The parent context no longer exists.");
@@ -93,7 +95,7 @@ void ObjectContext::deleteObject(ManagedObject *object)
     case ManagedObject::State::Inserted:
         m_inserted.removeOne(object);
         m_registered[&object->entity()].remove(object->m_id);
-        object->m_state = ManagedObject::State::Gone;
+        object->becomeGone();
         break;
     case ManagedObject::State::Updated:
         m_updated.removeOne(object);
@@ -148,6 +150,12 @@ QList<ManagedObject *> ObjectContext::fetchObjects(const FetchRequest &request, 
         setError(error, QStringLiteral("The model has no entity named “%1”.").arg(request.entityName));
         return {};
     }
+    for (const AttributeEquals &condition : request.predicate) {
+        if (entity->attributeIndex(condition.key) < 0) {
+            setError(error, QStringLiteral("The entity “%1” has no attribute named “%2”.").arg(request.entityName, condition.key));
+            return {};
+        }
+    }
 
     std::optional<QList<StoredRow>> rows;
     if (m_isChild) {
@@ -181,6 +189,7 @@ QList<ManagedObject *> ObjectContext::fetchObjects(const FetchRequest &request, 
         if (&object->entity() == entity)
             objects.append(object);
     }
+    objects.removeIf([&request](const ManagedObject *object) { return !request.matches(*object); });
     FetchOrder(*entity, request.sortDescriptors).sort(objects);
     return objects;
 }
@@ -214,7 +223,7 @@ void ObjectContext::forgetSavedChanges()
         object->m_changedAttributes = 0;
     }
     for (ManagedObject *object : std::as_const(m_deleted)) {
-        object->m_state = ManagedObject::State::Gone;
+        object->becomeGone();
         m_registered[&object->entity()].remove(object->m_id);
     }
     m_inserted.clear();
@@ -222,7 +231,38 @@ void ObjectContext::forgetSavedChanges()
     m_deleted.clear();
 }
 
+ManagedObject *ObjectContext::insert(const QString &entityName)
+{
+    const EntityDescription *entity = m_model.entity(entityName);
+    if (!entity) {
+        qWarning("ObjectContext::insert: the model has no entity named “%s”.", qUtf8Printable(entityName));
+        return nullptr;
+    }
+    ManagedObject *object = insertObject(*entity);
+    // The context owns its records; QML only borrows them.
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}
+
+void ObjectContext::setSaveError(const QString &error)
+{
+    if (m_saveError == error)
+        return;
+    m_saveError = error;
+    emit saveErrorChanged();
+}
+
 bool ObjectContext::save(QString *error)
+{
+    QString failure;
+    const bool saved = saveChanges(&failure);
+    setSaveError(saved ? QString() : failure.isEmpty() ? QStringLiteral("The changes could not be saved.") : failure);
+    if (!saved && error)
+        *error = m_saveError;
+    return saved;
+}
+
+bool ObjectContext::saveChanges(QString *error)
 {
     checkQueue("save");
     if (!hasChanges())

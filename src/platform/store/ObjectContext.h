@@ -47,6 +47,7 @@ class ObjectContext : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A context is made by its container.")
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
     ~ObjectContext() override;
@@ -64,9 +65,12 @@ public:
         return static_cast<T *>(insertObject(T::entityDescription()));
     }
     ManagedObject *insertObject(const EntityDescription &entity);
+    // The same by the entity's name, for QML: none, with a warning, when the
+    // model has no such entity.
+    Q_INVOKABLE ManagedObject *insert(const QString &entityName);
 
     // Marks a record of this context as deleted; saving removes it.
-    void deleteObject(ManagedObject *object);
+    Q_INVOKABLE void deleteObject(ManagedObject *object);
 
     // The records of the request's entity. On failure returns an empty list
     // and sets the error.
@@ -93,8 +97,9 @@ public:
 
     // Saves the context's changes: the view context into the store file, a
     // child into the view context. On failure the changes stay in the context
-    // and the error is set.
-    bool save(QString *error = nullptr);
+    // and the error is set; saveError holds it until the next save succeeds.
+    Q_INVOKABLE bool save(QString *error = nullptr);
+    QString saveError() const { return m_saveError; }
 
     void perform(std::function<void()> block);
     void performAndWait(const std::function<void()> &block);
@@ -105,6 +110,7 @@ signals:
     void objectDeleted(ManagedObject *object);
     void objectChanged(ManagedObject *object, int attribute);
     void didSave();
+    void saveErrorChanged();
 
 private:
     friend class ManagedObject;
@@ -115,6 +121,8 @@ private:
 
     void objectDidChange(ManagedObject *object, int attribute);
     bool checkQueue(const char *operation) const;
+    void setSaveError(const QString &error);
+    bool saveChanges(QString *error);
     ManagedObject *makeObject(const StoredRow &row, ManagedObject::State state);
     ManagedObject *registered(const EntityDescription &entity, qint64 id) const;
     std::optional<QList<StoredRow>> visibleRows(const EntityDescription &entity, QString *error);
@@ -134,4 +142,5 @@ private:
     QList<ManagedObject *> m_inserted;
     QList<ManagedObject *> m_updated;
     QList<ManagedObject *> m_deleted;
+    QString m_saveError;
 };

@@ -99,6 +99,10 @@ bool PersistentStore::load(QString *error)
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return fail(describe(query.lastError()), error);
     const int version = query.value(0).toInt();
+    // No version of the app writes a negative schema: the file is damaged or
+    // another program's.
+    if (version < 0)
+        return fail(QStringLiteral("it is not a store of %1 (schema %2).").arg(m_model.name).arg(version), error);
     if (version > m_model.schemaVersion())
         return fail(QStringLiteral("it was written by a newer version of the app (schema %1).").arg(version), error);
     if (version == 0) {

@@ -70,7 +70,7 @@ Item {
             id: alertSheet
             Sheet {
                 adaptSheetHeight: true
-                contentItem: AlertView {
+                AlertView {
                     title: "Delete this sound?"
                     text: "Its audio file is removed from this device."
                     rightButton: AlertViewButton { text: "Delete" }
@@ -82,7 +82,7 @@ Item {
             const sheet = createTemporaryObject(alertSheet, scene)
             sheet.open()
             tryCompare(sheet, "opened", true)
-            const alert = sheet.contentItem
+            const alert = sheet.content
             compare(sheet.height, alert.implicitHeight)
             verify(alert.implicitHeight > 20 + 34 + 20 + 10 + 80)
 
@@ -90,6 +90,18 @@ Item {
             verify(sheet.visible, "a button does not close the sheet by itself")
             mouseClick(alert, 30, 30)
             tryCompare(sheet, "visible", false)
+        }
+
+        function test_sheetFollowsTheAlertsHeight() {
+            const sheet = createTemporaryObject(alertSheet, scene)
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            const height = sheet.height
+            sheet.content.text = "A much longer explanation that needs several lines on this screen, "
+                    + "so the alert grows and the sheet grows with it."
+            tryVerify(() => sheet.height > height, 1000, "the sheet grows with its alert")
+            compare(sheet.height, sheet.content.implicitHeight)
+            compare(sheet.y, scene.height - sheet.height)
         }
 
         function test_twoButtonsShareTheRowLeftFirst() {

@@ -45,6 +45,52 @@ Item {
             compare(view.animationView.source, "")
             view.isPlaying = false
             compare(view.animationView.status, LottieAnimation.Null)
+            waitForRendering(view)
+            compare(drawnPixels(view), 0)
+        }
+
+        // Pixels of the view that differ from the scene's white background.
+        function drawnPixels(view) {
+            const image = grabImage(view)
+            let drawn = 0
+            for (let x = 0; x < image.width; x += 2) {
+                for (let y = 0; y < image.height; y += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (pixel.r + pixel.g + pixel.b < 2.9)
+                        drawn += 1
+                }
+            }
+            return drawn
+        }
+
+        function test_madePausedStartsPausesAndResumes() {
+            const view = createTemporaryObject(lottieView, scene, { filename: "MixPlayingLottie" })
+            tryCompare(view.animationView, "status", LottieAnimation.Ready)
+            const first = view.animationView.startFrame
+            tryVerify(() => drawnPixels(view) > 0, 2000, "the first frame is drawn")
+            wait(150)
+            compare(view.currentFrame, first, "made paused, it stays still")
+
+            view.isPlaying = true
+            tryVerify(() => view.currentFrame > first, 2000, "it starts")
+            view.isPlaying = false
+            const paused = view.currentFrame
+            wait(150)
+            compare(view.currentFrame, paused, "it pauses on the current frame")
+
+            view.isPlaying = true
+            tryVerify(() => view.currentFrame !== paused, 2000, "it resumes")
+        }
+
+        function test_playOnceEndsOnItsLastFrame() {
+            const view = createTemporaryObject(lottieView, scene,
+                                               { filename: "CheckmarkLottie", lottieLoopMode: LottieView.PlayOnce, isPlaying: true })
+            tryCompare(view.animationView, "status", LottieAnimation.Ready)
+            tryVerify(() => view.isFinished, 3000)
+            compare(view.currentFrame, view.animationView.endFrame)
+            tryVerify(() => drawnPixels(view) > 0, 2000, "the last frame is drawn")
+            wait(150)
+            compare(view.currentFrame, view.animationView.endFrame, "it stays on its last frame")
         }
 
         function test_finishesOnceAndStaysFinished() {

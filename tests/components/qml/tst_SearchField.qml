@@ -46,6 +46,23 @@ Item {
             verify(placeholder.visible)
         }
 
+        function test_heightStaysWhenThePlaceholderGoes() {
+            const view = createTemporaryObject(searchField, scene)
+            waitForRendering(view)
+            const placeholder = findChild(view, "placeholder")
+            const height = view.height
+            verify(height > 2 * view.verticalPadding)
+
+            // The row lays out its items on the next frame.
+            findChild(view, "field").forceActiveFocus()
+            verify(!placeholder.visible)
+            waitForRendering(view)
+            compare(view.height, height)
+            keyClick(Qt.Key_R)
+            waitForRendering(view)
+            compare(view.height, height)
+        }
+
         function test_fieldHasNoClearButton() {
             const view = createTemporaryObject(searchField, scene, { text: createTemporaryQmlObject("import QtQml; QtObject { property string value: 'rain' }", scene) })
             waitForRendering(view)

@@ -61,5 +61,118 @@ Item {
                 drag(view, fromX, toX)
             compare(spy.count, data.dismissals)
         }
+
+        // A pushed screen as screens place the swipe: last child, over everything.
+        Component {
+            id: busyScreen
+            Item {
+                width: Device.screenWidth
+                height: 400
+                property alias button: button
+                property alias slider: slider
+                property alias toggle: toggle
+                property alias list: list
+                property alias swipe: swipe
+
+                MouseArea {
+                    id: button
+                    x: 100; y: 10; width: 120; height: 40
+                    property int clicks: 0
+                    onClicked: clicks += 1
+                }
+                CustomSlider {
+                    id: slider
+                    x: 100; y: 80; width: 200
+                    percentage: QtObject { property real value: 0 }
+                }
+                ToggleView {
+                    id: toggle
+                    x: 100; y: 110; width: 250
+                    title: "Play with other apps"
+                    isOn: QtObject { property bool value: false }
+                }
+                ListView {
+                    id: list
+                    x: 0; y: 160; width: parent.width; height: 240
+                    model: 50
+                    delegate: Rectangle {
+                        required property int index
+                        width: ListView.view.width
+                        height: 40
+                        color: index % 2 ? Colors.Sodalite : Colors.Tardis
+                    }
+                }
+                SwipeToDismiss {
+                    id: swipe
+                    anchors.fill: parent
+                    minimumDistance: 20
+                }
+            }
+        }
+
+        function dragList(view, x, useTouch) {
+            const list = view.list
+            compare(list.contentY, 0)
+            if (useTouch) {
+                touchEvent(view).press(0, view, x, 380).commit()
+                for (let y = 370; y >= 220; y -= 10)
+                    touchEvent(view).move(0, view, x, y).commit()
+                touchEvent(view).release(0, view, x, 220).commit()
+            } else {
+                mousePress(view, x, 380)
+                for (let y = 370; y >= 220; y -= 10)
+                    mouseMove(view, x, y, -1, Qt.LeftButton)
+                mouseRelease(view, x, 220)
+            }
+            tryVerify(() => !list.moving)
+            verify(list.contentY > 100, "the list scrolled to " + list.contentY)
+        }
+
+        function test_screenUnderItKeepsItsInput() {
+            const view = createTemporaryObject(busyScreen, scene)
+            const spy = createTemporaryObject(dismissSpy, testCase, { target: view.swipe })
+            waitForRendering(view)
+
+            mouseClick(view.button)
+            compare(view.button.clicks, 1, "a click reaches a mouse area")
+
+            mousePress(view.slider, 0, view.slider.height / 2)
+            for (let x = 10; x <= 150; x += 10)
+                mouseMove(view.slider, x, view.slider.height / 2, -1, Qt.LeftButton)
+            mouseRelease(view.slider, 150, view.slider.height / 2)
+            fuzzyCompare(view.slider.percentage.value, 0.75, 1e-6)
+
+            mouseClick(findChild(view.toggle, "toggle"))
+            verify(view.toggle.isOn.value, "a tap flips a switch")
+            compare(spy.count, 0)
+        }
+
+        function test_listUnderItScrolls_data() {
+            return [
+                { tag: "mouse drag", touch: false },
+                { tag: "touch drag", touch: true },
+            ]
+        }
+
+        function test_listUnderItScrolls(data) {
+            const view = createTemporaryObject(busyScreen, scene)
+            waitForRendering(view)
+            dragList(view, Device.screenWidth / 2, data.touch)
+        }
+
+        function test_listUnderItScrollsByWheel() {
+            const view = createTemporaryObject(busyScreen, scene)
+            waitForRendering(view)
+            mouseWheel(view, Device.screenWidth / 2, 300, 0, -120)
+            tryVerify(() => view.list.contentY > 0)
+        }
+
+        function test_edgeSwipeOverTheListStillDismisses() {
+            const view = createTemporaryObject(busyScreen, scene)
+            const spy = createTemporaryObject(dismissSpy, testCase, { target: view.swipe })
+            waitForRendering(view)
+            drag(view, 2, 0.1 * Device.screenWidth - 1)
+            compare(spy.count, 1)
+        }
     }
 }

@@ -2,8 +2,10 @@
 #include "platform/device/SafeArea.h"
 #include "platform/device/ScreenMetrics.h"
 #include "platform/device/SystemOpen.h"
+#include "platform/notifications/NotificationCenter.h"
 
 #include <QDesktopServices>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
@@ -30,6 +32,7 @@ private slots:
     void everyProfileIsInItsClass();
     void valuesAreComputedOnceFromTheFirstScreen();
     void openURLIgnoresTextThatIsNoAddress();
+    void appSettingsAreTheNotificationCentresDialog();
     void bottomInsetIsZeroWithoutAKeyWindow();
 };
 
@@ -114,6 +117,13 @@ void TestDeviceHelpers::openURLIgnoresTextThatIsNoAddress()
     Device::openURL("https://lunavendrel.example/support");
     QCOMPARE(recorder.opened, QList<QUrl>{QUrl("https://lunavendrel.example/support")});
     QDesktopServices::unsetUrlHandler("https");
+}
+
+void TestDeviceHelpers::appSettingsAreTheNotificationCentresDialog()
+{
+    QSignalSpy requested(&NotificationCenter::current(), &NotificationCenter::appSettingsRequested);
+    Device::openAppSettings();
+    QCOMPARE(requested.count(), 1);
 }
 
 void TestDeviceHelpers::bottomInsetIsZeroWithoutAKeyWindow()

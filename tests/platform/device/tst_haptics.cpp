@@ -2,10 +2,13 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QTest>
 
-// Stands in for the feedback daemon on the test's session bus.
-class FakeFeedbackDaemon : public QObject
+// Stands in for the feedback daemon on the test's session bus. It hears only
+// this process: the other tests' apps share the bus.
+class FakeFeedbackDaemon : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.sigxcpu.Feedback")
@@ -17,6 +20,8 @@ public:
 public slots:
     Q_SCRIPTABLE uint TriggerFeedback(const QString &app, const QString &event, const QVariantMap &, int)
     {
+        if (message().service() != QDBusConnection::sessionBus().baseService())
+            return 0;
         appId = app;
         events.append(event);
         return uint(events.size());

@@ -359,18 +359,33 @@ void TestObjectStore::failedMigrationLeavesTheStoreAsItWas()
 void TestObjectStore::unreadableStoreIsLeftUntouched_data()
 {
     QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("isOurs"); // a store this app wrote, changed by the setup
     QTest::addColumn<QString>("setup");
 
-    QTest::newRow("not a database") << QByteArray("these are the user's bytes, not SQLite\n").repeated(200) << QString();
-    QTest::newRow("newer schema") << QByteArray() << QStringLiteral("PRAGMA user_version = 7");
-    QTest::newRow("another app's database") << QByteArray() << QStringLiteral("CREATE TABLE other (x)");
+    QTest::newRow("not a database") << QByteArray("these are the user's bytes, not SQLite\n").repeated(200) << false
+                                    << QString();
+    QTest::newRow("newer schema") << QByteArray() << true << QStringLiteral("PRAGMA user_version = 7");
+    QTest::newRow("another app's database") << QByteArray() << false << QStringLiteral("CREATE TABLE other (x)");
+    // Schema versions no app writes, on a store of ours and on a foreign file.
+    for (const qint64 version : {-1LL, -2147483648LL, 2147483647LL}) {
+        const QString setVersion = QStringLiteral("PRAGMA user_version = %1").arg(version);
+        QTest::addRow("ours, schema %lld", version) << QByteArray() << true << setVersion;
+        QTest::addRow("foreign, schema %lld", version)
+            << QByteArray() << false << QStringLiteral("CREATE TABLE other (x);") + setVersion;
+    }
 }
 
 void TestObjectStore::unreadableStoreIsLeftUntouched()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(bool, isOurs);
     QFETCH(QString, setup);
-    if (setup.isEmpty()) {
+    if (isOurs) {
+        auto container = open();
+        insertNotes(container->viewContext(), {"kept"});
+        QVERIFY(container->viewContext()->save());
+    }
+    if (!contents.isEmpty()) {
         QFile file(storeFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
@@ -379,7 +394,11 @@ void TestObjectStore::unreadableStoreIsLeftUntouched()
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
             database.setDatabaseName(storeFile());
             QVERIFY(database.open());
-            QVERIFY(QSqlQuery(database).exec(setup));
+            QSqlQuery query(database);
+            for (const QString &statement : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                QVERIFY(query.exec(statement));
+            // Folds the journal into the file, so the file alone is the store.
+            QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("setup"));
     }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// One app runs per data root: two processes on one root would hand out the
+// same record ids and overwrite each other's rows and settings. The app takes
+// a lock file in Library/ at launch; a later launch on the same root asks the
+// running app, over the session bus, to bring its window forward, and ends.
+//
+// The running app answers at a bus name of its own data root, so apps on
+// different roots never meet.
+class InstanceLock : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.lunavendrel.Lunavendrel.Instance")
+
+public:
+    static constexpr const char *objectPath = "/org/lunavendrel/Lunavendrel";
+
+    enum class Outcome {
+        Locked,    // this process runs the data root
+        Activated, // another app runs it and came forward: end with status 0
+        InUse,     // another app runs it and could not be reached: end with status 1
+        Unlocked,  // the lock cannot be written (an unwritable folder): run without it
+    };
+
+    // The lock file of the current data root.
+    static QString lockFile();
+
+    // The bus name of the app that runs the data root.
+    static QString serviceName(const QString &dataRoot);
+
+    explicit InstanceLock(QObject *parent = nullptr);
+    ~InstanceLock() override;
+
+    // Takes the lock of the current data root, taking over a lock left by a
+    // process that is gone. When a running app holds it, asks that app on
+    // the session bus to come forward. Touches no file of a root another app
+    // runs. Sets the error for InUse and Unlocked.
+    Outcome acquire(QString *error);
+
+    // Answers later launches at the data root's bus name: each runs activate.
+    bool publish(const QDBusConnection &bus, std::function<void()> activate);
+
+public slots:
+    Q_SCRIPTABLE void Activate();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+    std::function<void()> m_activate;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "browser/SoundFiltering.h"
+#include "platform/store/FetchedResultsModel.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QQmlEngine>
+
+// The fetched sounds narrowed by the selected filter and the search text, for
+// one layout of the Sounds screen. The list is derived once per change and
+// shared by every row, count and hint. A change of the filter or the search
+// text applies at once; changes of the records are gathered and applied once
+// the event loop runs, so an import of many records costs one pass. The rows
+// are reset only when they really changed, so marking a favourite outside
+// favourites mode leaves every row and its tile in place.
+class FilteredSoundsModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(FetchedResultsModel *sounds READ sounds WRITE setSounds NOTIFY soundsChanged)
+    Q_PROPERTY(QString selectedFilter READ selectedFilter WRITE setSelectedFilter NOTIFY selectedFilterChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool isFavoritesMode READ isFavoritesMode NOTIFY selectedFilterChanged)
+    // n: the number of filtered sounds, shown or not.
+    Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredCountChanged)
+
+public:
+    explicit FilteredSoundsModel(QObject *parent = nullptr);
+
+    FetchedResultsModel *sounds() const { return m_sounds; }
+    void setSounds(FetchedResultsModel *sounds);
+    QString selectedFilter() const { return m_selectedFilter; }
+    void setSelectedFilter(const QString &filter);
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    bool isFavoritesMode() const;
+    int filteredCount() const { return int(m_filtered.size()); }
+    const QList<Sound *> &filteredSounds() const { return m_filtered; }
+
+    // Applies gathered record changes now.
+    Q_INVOKABLE void update();
+
+signals:
+    void soundsChanged();
+    void selectedFilterChanged();
+    void searchTextChanged();
+    void filteredCountChanged();
+
+protected:
+    virtual QList<Sound *> filtered(const QList<Sound *> &sounds, const SoundQuery &query) const = 0;
+    // Derives the rows of a new list aside; whether they differ from the rows shown.
+    virtual bool prepareRows(const QList<Sound *> &filteredSounds) = 0;
+    // Shows the prepared rows; called inside a model reset.
+    virtual void commitRows() = 0;
+
+private:
+    void scheduleUpdate();
+
+    QPointer<FetchedResultsModel> m_sounds;
+    QString m_selectedFilter = QStringLiteral("all");
+    QString m_searchText;
+    QList<Sound *> m_filtered;
+    bool m_isUpdateScheduled = false;
+};

@@ -1,0 +1,75 @@
+#include "browser/ListedSoundsModel.h"
+
+#include "browser/LayoutMetrics.h"
+#include "library/Sound.h"
+
+ListedSoundsModel::ListedSoundsModel(QObject *parent)
+    : FilteredSoundsModel(parent)
+{
+    connect(this, &FilteredSoundsModel::selectedFilterChanged, this, &ListedSoundsModel::showsFavoritesHintChanged);
+    connect(this, &FilteredSoundsModel::filteredCountChanged, this, &ListedSoundsModel::showsFavoritesHintChanged);
+}
+
+bool ListedSoundsModel::showsFavoritesHint() const
+{
+    return ListedLayout::showsFavoritesHint(isFavoritesMode(), filteredCount());
+}
+
+double ListedSoundsModel::bottomSpacing(bool hasSelectedSounds) const
+{
+    return ListedLayout::bottomSpacing(hasSelectedSounds);
+}
+
+QList<Sound *> ListedSoundsModel::filtered(const QList<Sound *> &sounds, const SoundQuery &query) const
+{
+    return ListedSounds::filteredSounds(sounds, query);
+}
+
+bool ListedSoundsModel::prepareRows(const QList<Sound *> &filteredSounds)
+{
+    m_preparedRows.clear();
+    for (const ListedSounds::Section &section : ListedSounds::sections(filteredSounds)) {
+        const qsizetype last = section.soundsInSection.size() - 1;
+        for (qsizetype i = 0; i <= last; ++i)
+            m_preparedRows.append({section.soundsInSection[i], section.categoryName, i == 0, i == last});
+    }
+    return m_preparedRows != m_rows;
+}
+
+void ListedSoundsModel::commitRows()
+{
+    m_rows = std::move(m_preparedRows);
+    m_preparedRows.clear();
+}
+
+int ListedSoundsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ListedSoundsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Row &row = m_rows[index.row()];
+    switch (role) {
+    case SoundRole:
+        return QVariant::fromValue(static_cast<QObject *>(row.sound));
+    case CategoryNameRole:
+        return row.categoryName;
+    case IsFirstInSectionRole:
+        return row.isFirstInSection;
+    case IsLastInSectionRole:
+        return row.isLastInSection;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ListedSoundsModel::roleNames() const
+{
+    return {{SoundRole, "sound"},
+            {CategoryNameRole, "categoryName"},
+            {IsFirstInSectionRole, "isFirstInSection"},
+            {IsLastInSectionRole, "isLastInSection"}};
+}

@@ -1,0 +1,47 @@
+#include "browser/SoundsScreen.h"
+
+#include "browser/CodePointOrder.h"
+#include "library/Sound.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+FetchRequest Sounds::fetchRequest()
+{
+    return FetchRequest{Sound::entityDescription().name, {SortDescriptor::localizedStandard(QStringLiteral("name"))}};
+}
+
+QStringList Sounds::collectFilters(const QList<Sound *> &sounds)
+{
+    // Repeats are dropped as they come: the catalogue repeats a handful of
+    // texts thousands of times.
+    QStringList tags;
+    QStringList categories;
+    QSet<QString> seenTags;
+    QSet<QString> seenCategories;
+    const auto addNew = [](QStringList &list, QSet<QString> &seen, const QStringList &texts) {
+        for (const QString &text : texts) {
+            if (!seen.contains(text)) {
+                seen.insert(text);
+                list.append(text);
+            }
+        }
+    };
+    for (const Sound *sound : sounds) {
+        addNew(tags, seenTags, sound->safeTags());
+        addNew(categories, seenCategories, sound->safeCategories());
+    }
+    sortByCodePoints(tags);
+    return tags + categories;
+}
+
+bool Sounds::hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::optional<double> lastSoundsUpdateDate)
+{
+    if (!lastSoundsUpdateDate)
+        return false;
+    constexpr double week = 604800;
+    return std::any_of(sounds.cbegin(), sounds.cend(), [&](const Sound *sound) {
+        return *lastSoundsUpdateDate - sound->creationDateInSeconds() <= week;
+    });
+}

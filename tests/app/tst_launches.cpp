@@ -1,0 +1,218 @@
+#include "app/InstanceLock.h"
+#include "library/DataController.h"
+#include "platform/files/DataLocations.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+// Every file under the folder, by relative path, with its bytes.
+Files filesUnder(const QString &folder)
+{
+    Files files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+    qint64 milliseconds = 0;
+};
+
+// Runs the app to its end; the app never runs longer than a minute here.
+Run runApp(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE), arguments);
+    Run run;
+    // The event loop runs meanwhile: a lock holder in this process answers the bus.
+    if (!QTest::qWaitFor([&] { return app.state() == QProcess::NotRunning; }, 60'000)) {
+        app.kill();
+        app.waitForFinished();
+        return run;
+    }
+    run.milliseconds = timer.elapsed();
+    run.exitCode = app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
+    run.output = QString::fromUtf8(app.readAllStandardOutput());
+    return run;
+}
+
+bool hasSessionBus()
+{
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+} // namespace
+
+// The real app, launched as a user does.
+class TestLaunches : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void secondLaunchLeavesTheFolderAlone_data();
+    void secondLaunchLeavesTheFolderAlone();
+    void runningAppComesForwardAndALockOfAKilledAppIsTakenOver();
+    void damagedStoreIsLeftUntouched_data();
+    void damagedStoreIsLeftUntouched();
+};
+
+void TestLaunches::cleanup()
+{
+    DataLocations::setRoot({});
+}
+
+void TestLaunches::secondLaunchLeavesTheFolderAlone_data()
+{
+    QTest::addColumn<bool>("withBus");
+    QTest::newRow("session bus: the running app comes forward") << true;
+    QTest::newRow("no session bus: the folder is in use") << false;
+}
+
+void TestLaunches::secondLaunchLeavesTheFolderAlone()
+{
+    QFETCH(bool, withBus);
+    if (withBus && !hasSessionBus())
+        QSKIP("needs a session bus (the test command runs one)");
+
+    // This process runs the data root, with a store, settings and a sound file in it.
+    QTemporaryDir root;
+    DataLocations::setRoot(root.path());
+    InstanceLock running;
+    QString error;
+    QCOMPARE(running.acquire(&error), InstanceLock::Outcome::Locked);
+    int activations = 0;
+    if (withBus)
+        QVERIFY(running.publish(QDBusConnection::sessionBus(), [&] { ++activations; }));
+    DataController().container();
+    SettingsStore::standard().setValue(QStringLiteral("appOpenCount"), 3);
+    QDir().mkpath(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN"));
+    QFile sound(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN/RAIN.mp3"));
+    QVERIFY(sound.open(QIODevice::WriteOnly));
+    sound.write("rain");
+    sound.close();
+    const Files before = filesUnder(root.path());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!withBus)
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + root.filePath("no-bus"));
+    const Run second = runApp({QStringLiteral("--data-dir"), root.path()}, environment);
+
+    QCOMPARE(second.exitCode, withBus ? 0 : 1);
+    // A second is what a person notices; the limit leaves room for a loaded machine.
+    QVERIFY2(second.milliseconds < 10'000, qPrintable(QString::number(second.milliseconds)));
+    QCOMPARE(activations, withBus ? 1 : 0);
+    QCOMPARE(second.output, withBus ? QString()
+                                    : QStringLiteral("\n❌ Error: The data folder “%1” is in use by another Lunavendrel.\n\n")
+                                          .arg(root.path()));
+    QCOMPARE(filesUnder(root.path()), before);
+}
+
+void TestLaunches::runningAppComesForwardAndALockOfAKilledAppIsTakenOver()
+{
+    QTemporaryDir root;
+    QTemporaryDir otherRoot;
+    QProcess first;
+    first.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE), {QStringLiteral("--data-dir"), root.path()});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root.filePath(QStringLiteral("Library/Lunavendrel.lock"))), 30'000);
+
+    if (hasSessionBus()) {
+        const QString name = InstanceLock::serviceName(root.path());
+        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(name), 30'000);
+        const Run second = runApp({QStringLiteral("--data-dir"), root.path()});
+        QVERIFY2(second.exitCode == 0, qPrintable(second.output));
+        QCOMPARE(first.state(), QProcess::Running);
+    }
+    // Another data root is another app's.
+    const QString otherShot = otherRoot.filePath(QStringLiteral("window.png"));
+    QCOMPARE(runApp({QStringLiteral("--data-dir"), otherRoot.filePath(QStringLiteral("data")), QStringLiteral("--screenshot"),
+                     otherShot, QStringLiteral("--after"), QStringLiteral("0.2")})
+                 .exitCode,
+             0);
+    QVERIFY(QFile::exists(otherShot));
+
+    ::kill(pid_t(first.processId()), SIGKILL);
+    QVERIFY(first.waitForFinished(30'000));
+    QVERIFY(QFile::exists(root.filePath(QStringLiteral("Library/Lunavendrel.lock"))));
+    const QString shot = root.filePath(QStringLiteral("window.png"));
+    const Run next = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
+                             QStringLiteral("--after"), QStringLiteral("0.2")});
+    QCOMPARE(next.exitCode, 0);
+    QVERIFY(QFile::exists(shot));
+}
+
+void TestLaunches::damagedStoreIsLeftUntouched_data()
+{
+    QTest::addColumn<bool>("isOurs");
+    QTest::addColumn<qint64>("version");
+    for (const qint64 version : {-1LL, -2147483648LL, 2147483647LL}) {
+        QTest::addRow("ours, schema %lld", version) << true << version;
+        QTest::addRow("foreign, schema %lld", version) << false << version;
+    }
+}
+
+// A store the app cannot read stays as it is, and the app runs on.
+void TestLaunches::damagedStoreIsLeftUntouched()
+{
+    QFETCH(bool, isOurs);
+    QFETCH(qint64, version);
+    QTemporaryDir root;
+    DataLocations::setRoot(root.path());
+    if (isOurs)
+        DataController().container();
+    {
+        QDir().mkpath(QFileInfo(DataLocations::storeFile()).absolutePath());
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        database.setDatabaseName(DataLocations::storeFile());
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        if (!isOurs)
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE other (x)")));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    QFile store(DataLocations::storeFile());
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray before = store.readAll();
+    store.close();
+
+    const QString shot = root.filePath(QStringLiteral("window.png"));
+    const Run run = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
+                            QStringLiteral("--after"), QStringLiteral("0.2")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(shot));
+    QVERIFY2(run.output.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
+             qPrintable(run.output));
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QCOMPARE(store.readAll(), before);
+}
+
+QTEST_GUILESS_MAIN(TestLaunches)
+#include "tst_launches.moc"

@@ -1,0 +1,217 @@
+#include "browser/HangedSoundsModel.h"
+#include "browser/LayoutMetrics.h"
+#include "browser/ListedSoundsModel.h"
+#include "browser/SoundsScreen.h"
+#include "library/DataController.h"
+#include "library/Sound.h"
+#include "platform/files/DataLocations.h"
+#include "platform/store/FetchedResultsModel.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The layouts' sizes by screen class, and the two models over a live fetch
+// (the process runs with the default large screen).
+class TestSoundsModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void hangedColumns_data();
+    void hangedColumns();
+    void columnSpacingAndPadding();
+    void favoritesHints_data();
+    void favoritesHints();
+    void hangedModelFillsColumnByColumn();
+    void listedModelRowsAndSeparators();
+    void recordChangesAreGatheredAndResetOnlyWhenRowsChange();
+
+private:
+    Sound *add(const QString &name, const QStringList &categories, double created, bool isFavorite = false);
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<DataController> m_controller;
+    std::unique_ptr<FetchedResultsModel> m_fetch;
+};
+
+namespace {
+
+const Device::ScreenClasses small{true, false, false, false};
+const Device::ScreenClasses compact{false, true, false, false};
+const Device::ScreenClasses medium{false, false, true, false};
+const Device::ScreenClasses large{false, false, false, true};
+const Device::ScreenClasses unclassed{};
+
+QStringList namesOf(const QVariant &column)
+{
+    QStringList names;
+    for (const QVariant &sound : column.toList())
+        names.append(qobject_cast<Sound *>(sound.value<QObject *>())->safeName());
+    return names;
+}
+
+} // namespace
+
+void TestSoundsModels::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    DataLocations::setRoot(m_root->path());
+    m_controller = std::make_unique<DataController>();
+    m_fetch = std::make_unique<FetchedResultsModel>(m_controller->container()->viewContext(), Sounds::fetchRequest());
+    QVERIFY(m_fetch->performFetch());
+}
+
+void TestSoundsModels::cleanup()
+{
+    m_fetch.reset();
+    m_controller.reset();
+    DataLocations::setRoot({});
+}
+
+Sound *TestSoundsModels::add(const QString &name, const QStringList &categories, double created, bool isFavorite)
+{
+    Sound *sound = m_controller->container()->viewContext()->insertNew<Sound>();
+    sound->setName(name);
+    sound->setCategories(categories);
+    sound->setCreationDate(QDateTime::fromSecsSinceEpoch(qint64(created), Qt::UTC));
+    sound->setIsFavorite(isFavorite);
+    return sound;
+}
+
+void TestSoundsModels::hangedColumns_data()
+{
+    QTest::addColumn<Device::ScreenClasses>("screen");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("no sounds") << large << 0 << 4 << 0;
+    QTest::newRow("one sound") << large << 1 << 4 << 1;
+    QTest::newRow("four fill one column") << large << 4 << 4 << 1;
+    QTest::newRow("four on a small screen") << small << 4 << 3 << 2;
+    QTest::newRow("ten in four rows") << medium << 10 << 4 << 3;
+    QTest::newRow("a screen of no class") << unclassed << 9 << 4 << 3;
+}
+
+void TestSoundsModels::hangedColumns()
+{
+    QFETCH(Device::ScreenClasses, screen);
+    QFETCH(int, count);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QCOMPARE(HangedLayout::rowsPerColumn(screen), rows);
+    QCOMPARE(HangedLayout::columnCount(count, rows), columns);
+}
+
+void TestSoundsModels::columnSpacingAndPadding()
+{
+    QCOMPARE(HangedLayout::columnSpacing(medium), 2.0);
+    QCOMPARE(HangedLayout::columnSpacing(small), 4.0);
+    QCOMPARE(HangedLayout::columnSpacing(compact), 4.0);
+    QCOMPARE(HangedLayout::columnSpacing(large), 15.0);
+    QCOMPARE(HangedLayout::columnSpacing(unclassed), 15.0);
+    QCOMPARE((QList<double>{HangedLayout::columnTopPadding(0), HangedLayout::columnTopPadding(1),
+                            HangedLayout::columnTopPadding(2)}),
+             (QList<double>{30, 15, 30}));
+    QCOMPARE(ListedLayout::bottomSpacing(false), 80.0);
+    QCOMPARE(ListedLayout::bottomSpacing(true), 160.0);
+}
+
+void TestSoundsModels::favoritesHints_data()
+{
+    QTest::addColumn<bool>("isFavoritesMode");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Device::ScreenClasses>("screen");
+    QTest::addColumn<bool>("hanged");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("no favourites") << true << 0 << large << true << true;
+    QTest::newRow("one favourite") << true << 1 << medium << true << true;
+    QTest::newRow("two favourites") << true << 2 << small << true << false;
+    QTest::newRow("three on a large screen") << true << 3 << large << true << false;
+    QTest::newRow("three on a small screen") << true << 3 << small << false << false;
+    QTest::newRow("four") << true << 4 << compact << false << false;
+    QTest::newRow("not favourites mode") << false << 0 << large << false << false;
+}
+
+void TestSoundsModels::favoritesHints()
+{
+    QFETCH(bool, isFavoritesMode);
+    QFETCH(int, count);
+    QFETCH(Device::ScreenClasses, screen);
+    QFETCH(bool, hanged);
+    QFETCH(bool, listed);
+    QCOMPARE(HangedLayout::showsFavoritesHint(isFavoritesMode, count, screen), hanged);
+    QCOMPARE(ListedLayout::showsFavoritesHint(isFavoritesMode, count), listed);
+}
+
+void TestSoundsModels::hangedModelFillsColumnByColumn()
+{
+    for (int i = 0; i < 10; ++i)
+        add(QStringLiteral("Sound %1").arg(i), {"Nature"}, 100 - i);
+    HangedSoundsModel model;
+    model.setSounds(m_fetch.get());
+    QCOMPARE(model.rowsPerColumn(), 4);
+    QCOMPARE(model.rowCount(), 3);
+    const int role = HangedSoundsModel::ColumnSoundsRole;
+    QCOMPARE(namesOf(model.index(0).data(role)), (QStringList{"Sound 0", "Sound 1", "Sound 2", "Sound 3"}));
+    QCOMPARE(namesOf(model.index(1).data(role)), (QStringList{"Sound 4", "Sound 5", "Sound 6", "Sound 7"}));
+    QCOMPARE(namesOf(model.index(2).data(role)), (QStringList{"Sound 8", "Sound 9"}));
+
+    model.setSelectedFilter("favorite");
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(model.showsFavoritesHint());
+}
+
+void TestSoundsModels::listedModelRowsAndSeparators()
+{
+    add("Wind", {"Forest", "Rain"}, 3);
+    add("Drops", {"Rain"}, 2);
+    add("Pines", {"Forest"}, 1);
+    add("Loose", {}, 0);
+    ListedSoundsModel model;
+    model.setSounds(m_fetch.get());
+    QCOMPARE(model.filteredCount(), 4);
+    QStringList rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex row = model.index(i);
+        rows.append(QStringLiteral("%1/%2%3%4")
+                        .arg(row.data(ListedSoundsModel::CategoryNameRole).toString(),
+                             qobject_cast<Sound *>(row.data(ListedSoundsModel::SoundRole).value<QObject *>())->safeName(),
+                             row.data(ListedSoundsModel::IsFirstInSectionRole).toBool() ? " first" : "",
+                             row.data(ListedSoundsModel::IsLastInSectionRole).toBool() ? " last" : ""));
+    }
+    QCOMPARE(rows, (QStringList{"Forest/Wind first", "Forest/Pines last", "Rain/Drops first last"}));
+}
+
+void TestSoundsModels::recordChangesAreGatheredAndResetOnlyWhenRowsChange()
+{
+    Sound *rain = add("Rain", {"Nature"}, 1);
+    HangedSoundsModel model;
+    model.setSounds(m_fetch.get());
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    for (int i = 0; i < 50; ++i)
+        add(QStringLiteral("Imported %1").arg(i), {"Nature"}, 0);
+    QCOMPARE(model.filteredCount(), 1);
+    QTRY_COMPARE(model.filteredCount(), 51);
+    QCOMPARE(resets.count(), 1);
+
+    rain->setIsFavorite(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(resets.count(), 1);
+
+    model.setSelectedFilter("Favorite");
+    QCOMPARE(model.filteredCount(), 1);
+    QCOMPARE(resets.count(), 2);
+    rain->setIsFavorite(false);
+    QTRY_COMPARE(model.filteredCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSoundsModels)
+#include "tst_soundsmodels.moc"

@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Layouts
+import QtTest
+import Lunavendrel.Components
+
+// The sheets are shown in the test window: `scene` fills it.
+Item {
+    id: scene
+    width: 430
+    height: 700
+
+    TestCase {
+        id: testCase
+        name: "Sheet"
+        when: windowShown
+
+        Component {
+            id: alertSheet
+            Sheet {
+                adaptSheetHeight: true
+                AlertView {
+                    title: "Delete this sound?"
+                    text: "Its audio file is removed from this device."
+                    rightButton: AlertViewButton { text: "Delete" }
+                }
+            }
+        }
+
+        Component {
+            id: longSheet
+            Sheet {
+                id: sheet
+                adaptSheetHeight: true
+                property int lastTapped: -1
+                ColumnLayout {
+                    spacing: 10
+                    Repeater {
+                        model: 25
+                        AlertViewButton {
+                            required property int index
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            text: "Row " + (index + 1)
+                            action: function () { sheet.lastTapped = index }
+                        }
+                    }
+                }
+            }
+        }
+
+        Component {
+            id: sizedSheet
+            Sheet {
+                Item { implicitHeight: 80 }
+            }
+        }
+
+        Component {
+            id: closedSpy
+            SignalSpy { signalName: "closed" }
+        }
+
+        function openSheet(component, properties) {
+            const sheet = createTemporaryObject(component, scene, properties || {})
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            return sheet
+        }
+
+        function dragVertically(item, x, fromY, toY) {
+            const step = fromY < toY ? 10 : -10
+            mousePress(item, x, fromY)
+            for (let y = fromY + step; step > 0 ? y <= toY : y >= toY; y += step)
+                mouseMove(item, x, y, -1, Qt.LeftButton)
+            mouseRelease(item, x, toY)
+        }
+
+        function test_heights_data() {
+            return [
+                { tag: "large", properties: {}, height: scene.height - 54, y: 54 },
+                { tag: "medium detent", properties: { mediumDetent: true }, height: scene.height / 2, y: scene.height / 2 },
+                { tag: "content height", properties: { adaptSheetHeight: true }, height: 80, y: scene.height - 80 },
+                { tag: "full-screen cover", properties: { fullScreenCover: true }, height: scene.height, y: 0 },
+            ]
+        }
+
+        function test_heights(data) {
+            const sheet = openSheet(sizedSheet, data.properties)
+            compare(sheet.height, data.height)
+            compare(sheet.y, data.y)
+            compare(sheet.content.height, data.height, "the content fills the sheet")
+        }
+
+        function test_tallContentScrollsToItsLastButton() {
+            const sheet = openSheet(longSheet)
+            verify(sheet.naturalHeight > scene.height)
+            compare(sheet.height, scene.height - 54)
+
+            const scroller = sheet.scrollView
+            const last = sheet.content.children[24]
+            for (let drag = 0; drag < 10 && !scroller.atYEnd; ++drag) {
+                dragVertically(scroller, 200, 500, 100)
+                tryVerify(() => !scroller.moving)
+            }
+            verify(scroller.atYEnd)
+            const bottom = last.mapToItem(scroller, 0, last.height).y
+            verify(bottom <= scroller.height, "the last button is in view")
+            mouseClick(last)
+            compare(sheet.lastTapped, 24)
+            verify(sheet.visible, "scrolling does not close the sheet")
+        }
+
+        function test_reopensInPlace() {
+            const sheet = openSheet(alertSheet)
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            compare(sheet.y, scene.height - sheet.height)
+        }
+
+        function test_everyWayOfClosingReportsOnce_data() {
+            return [
+                { tag: "close button", close: sheet => { mouseClick(sheet.content, 30, 30); mouseClick(sheet.content, 30, 30) } },
+                { tag: "dismiss twice", close: sheet => { sheet.content.dismiss(); sheet.content.dismiss() } },
+                { tag: "swipe down", close: sheet => dragVertically(sheet.contentItem, 200, 40, 200) },
+                { tag: "tap outside", close: sheet => { mouseClick(scene, 200, 50); mouseClick(scene, 200, 60) } },
+                { tag: "escape", close: sheet => { keyClick(Qt.Key_Escape); keyClick(Qt.Key_Escape) } },
+                { tag: "programmatic", close: sheet => { sheet.close(); sheet.close() } },
+            ]
+        }
+
+        function test_everyWayOfClosingReportsOnce(data) {
+            const sheet = openSheet(alertSheet)
+            const spy = createTemporaryObject(closedSpy, testCase, { target: sheet })
+            data.close(sheet)
+            tryCompare(sheet, "visible", false)
+            spy.wait(1000)
+            wait(300)
+            compare(spy.count, 1)
+        }
+
+        function test_shortSwipeSettlesBack() {
+            const sheet = openSheet(alertSheet)
+            const resting = sheet.y
+            dragVertically(sheet.contentItem, 200, 40, 80)
+            verify(sheet.opened)
+            compare(sheet.y, resting)
+        }
+
+        function test_fullScreenCoverClosesOnlyThroughItsContent() {
+            const sheet = openSheet(alertSheet, { fullScreenCover: true, adaptSheetHeight: false })
+            const spy = createTemporaryObject(closedSpy, testCase, { target: sheet })
+            dragVertically(sheet.contentItem, 200, 100, 400)
+            keyClick(Qt.Key_Escape)
+            wait(300)
+            verify(sheet.opened)
+            compare(sheet.y, 0)
+
+            mouseClick(sheet.content, 30, 30)
+            spy.wait(1000)
+            compare(spy.count, 1)
+        }
+    }
+}
