@@ -2,8 +2,8 @@
 
 #include "app/AudioSessionSetup.h"
 #include "app/AuthenticationManager.h"
-#include "app/BackgroundQueue.h"
 #include "app/RootViewState.h"
+#include "components/BackgroundQueue.h"
 #include "components/TabBarController.h"
 #include "engagement/NotificationsManager.h"
 #include "engine/AppExit.h"
@@ -16,7 +16,7 @@
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
 #include "platform/notifications/NotificationCenter.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QQmlApplicationEngine>
@@ -72,7 +72,7 @@ LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, Authentication
     , m_authenticationClient(authenticationClient)
     , m_appDelegate(servicesConfigFile)
 {
-    setUpAudioSession(SettingsStore::standard().flag(QStringLiteral("isOutsideAudioAllowed")).value_or(false));
+    setUpAudioSession(UserDefaults::isOutsideAudioAllowed());
     initializeProductAnalytics();
 
     // A "Close App" timer ends the process without tearing anything down:

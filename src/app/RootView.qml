@@ -105,6 +105,12 @@ Item {
             else
                 splashFadeOut.restart()
         }
+        function onIsShowingNotificationSuggestionSheetChanged() {
+            if (root.state.isShowingNotificationSuggestionSheet)
+                suggestionSheet.open()
+            else
+                suggestionSheet.close()
+        }
         function onIsShowingRateOurAppSheetChanged() {
             if (root.state.isShowingRateOurAppSheet)
                 rateSheet.open()
@@ -127,6 +133,26 @@ Item {
                 text: "Enjoying your experience?"
             }
             onLoaded: (item as RateOurApp).dismiss.connect(rateSheet.close)
+        }
+    }
+
+    Sheet {
+        id: suggestionSheet
+
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        onClosed: root.state.isShowingNotificationSuggestionSheet = false
+        // Built anew for each presentation, which it records.
+        Loader {
+            active: suggestionSheet.visible
+            sourceComponent: NotificationSuggestion {
+                isShowing: true
+            }
+            onLoaded: {
+                const suggestion = item as NotificationSuggestion
+                suggestion.dismiss.connect(suggestionSheet.close)
+                suggestion.isShowingChanged.connect(suggestionSheet.close)
+            }
         }
     }
 

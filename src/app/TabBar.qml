@@ -11,10 +11,8 @@ Rectangle {
 
     required property TabBarController tabBarController
 
-    AppStorage { id: appOpenCount; key: "appOpenCount"; defaultValue: 0 }
-    AppStorage { id: didShowBedtimeReminderConfiguration; key: "didShowBedtimeReminderConfiguration"; defaultValue: false }
     readonly property int profileBadgeCount: tabBarController.profileBadgeCount(
-        didShowBedtimeReminderConfiguration.value, appOpenCount.value)
+        UserDefaults.didShowBedtimeReminderConfiguration.value, UserDefaults.appOpenCount.value)
 
     implicitWidth: Device.screenWidth
     implicitHeight: items.implicitHeight + items.anchors.topMargin + items.anchors.bottomMargin
