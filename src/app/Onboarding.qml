@@ -6,15 +6,15 @@ import Lunavendrel.Components
 // The full-screen introduction of the first launch: three benefit pages, page
 // dots, the arrow (then "Get Started") and a discreet "Skip". It marks the
 // first launch done as it appears; when it ends it clears `isFirstLaunch`,
-// asks for a store review, fades out over one second (taking no more input)
-// and, shortly after, raises the notification suggestion when permission was
-// never decided. The presenter removes it on `faded`.
+// asks for a store review and fades out over one second (taking no more
+// input); the timeline's own check raises the notification suggestion a
+// moment later. The presenter removes it on `faded`.
 Item {
     id: root
 
     property bool isFirstLaunch: true
-    property bool isShowingNotificationSuggestionSheet: false
-    property OnboardingTimeline timeline: OnboardingTimeline {}
+    // Owned by the presenter: its delayed steps may outlive this view.
+    required property OnboardingTimeline timeline
     // The measured height of a hidden "Get Started" label: the button row
     // keeps it on every page, so nothing moves when the last page comes.
     readonly property real buttonsHeight: heightProbe.implicitHeight
@@ -45,9 +45,6 @@ Item {
             root.isFirstLaunch = false
             root.reviewRequested()
             fadeOut.start()
-        }
-        function onNotificationSuggestionWanted() {
-            root.isShowingNotificationSuggestionSheet = true
         }
     }
 

@@ -1,32 +1,12 @@
 #include "app/OnboardingTimeline.h"
 
 #include "components/MixpanelManager.h"
-#include "platform/notifications/NotificationCenter.h"
 #include "platform/settings/UserDefaults.h"
-
-namespace {
-
-void readSystemPermission(QObject *context, std::function<void(bool)> completion)
-{
-    NotificationCenter::current().getNotificationSettings(
-        context, [completion = std::move(completion)](const NotificationSettings &settings) {
-            completion(settings.authorizationStatus == AuthorizationStatus::NotDetermined);
-        });
-}
-
-} // namespace
-
-OnboardingTimeline::OnboardingTimeline(QObject *parent)
-    : OnboardingTimeline(Dependencies{}, parent)
-{
-}
 
 OnboardingTimeline::OnboardingTimeline(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
 {
-    if (!m_dependencies.readIsPermissionNotDetermined)
-        m_dependencies.readIsPermissionNotDetermined = readSystemPermission;
 }
 
 int OnboardingTimeline::pageCount() const
@@ -92,6 +72,8 @@ bool OnboardingTimeline::completeOnboarding()
         return false;
     m_isCompleted = true;
     m_dependencies.clock->callAfter(notificationCheckDelay, this, [this] {
+        if (!m_dependencies.readIsPermissionNotDetermined)
+            return;
         m_dependencies.readIsPermissionNotDetermined(this, [this](bool isNotDetermined) {
             if (isNotDetermined)
                 emit notificationSuggestionWanted();

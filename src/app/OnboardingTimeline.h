@@ -17,6 +17,7 @@ class OnboardingTimeline : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("The root view's state makes the introduction's timeline.")
     Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageIndexChanged)
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
     Q_PROPERTY(bool isShowingSkipButton READ isShowingSkipButton NOTIFY isShowingSkipButtonChanged)
@@ -32,11 +33,10 @@ public:
     {
         ViewClock *clock = &ViewClock::system();
         // Answers later, on the main thread, whether notification permission
-        // was never asked; dropped when the context has gone.
+        // was never asked; dropped when the context has gone. None: no check.
         std::function<void(QObject *context, std::function<void(bool)> completion)> readIsPermissionNotDetermined;
     };
 
-    explicit OnboardingTimeline(QObject *parent = nullptr);
     explicit OnboardingTimeline(Dependencies dependencies, QObject *parent = nullptr);
 
     int pageIndex() const { return m_pageIndex; }

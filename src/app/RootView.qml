@@ -18,6 +18,8 @@ Item {
     required property FirebaseManager firebaseManager
     required property TabBarController tabBarController
     required property RootViewState state
+    // The ended onboarding stays in the overlay while it fades out.
+    property bool isOnboardingLeaving: false
 
     // The screens that plug in here, one line each. A screen is built anew
     // each time its tab is selected.
@@ -25,7 +27,22 @@ Item {
     Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     Component { id: profileScreen; VoidScreen { name: "Profile" } }
     Component { id: mixerBar; Item {} }
-    Component { id: onboarding; OnboardingPlace {} }
+    // A component cannot name this file's ids: the onboarding reaches the
+    // root view through its Loader, whose parent it is.
+    Component {
+        id: onboarding
+        Onboarding {
+            id: introduction
+            readonly property RootView view: parent.parent as RootView
+            timeline: introduction.view.state.onboardingTimeline
+            onIsFirstLaunchChanged: {
+                introduction.view.isOnboardingLeaving = true
+                introduction.view.state.isFirstLaunch = introduction.isFirstLaunch
+            }
+            onReviewRequested: RatingPrompt.requestReview(introduction.Window.window)
+            onFaded: introduction.view.isOnboardingLeaving = false
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -74,8 +91,9 @@ Item {
 
         anchors.fill: parent
         z: 1
-        active: root.state.isFirstLaunch || root.state.isShowingSplashScreen || splashFadeOut.running
-        sourceComponent: root.state.isFirstLaunch ? onboarding : splash
+        active: root.state.isFirstLaunch || root.isOnboardingLeaving || root.state.isShowingSplashScreen
+            || splashFadeOut.running
+        sourceComponent: root.state.isFirstLaunch || root.isOnboardingLeaving ? onboarding : splash
         onLoaded: {
             if (root.state.isFirstLaunch)
                 root.tabBarController.selectTab(Tab.Sounds, 0.1)

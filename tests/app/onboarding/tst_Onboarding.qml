@@ -17,6 +17,10 @@ TestCase {
 
     ScreenEnvironment { id: environment }
     OnboardingFixture { id: fixture }
+    SignalSpy {
+        id: suggestionWanted
+        signalName: "notificationSuggestionWanted"
+    }
 
     Component {
         id: onboarding
@@ -36,6 +40,7 @@ TestCase {
         UserDefaults.isHapticTouchEnabled.value = true
         fixture.isPermissionNotDetermined = true
         environment.clearRecords()
+        suggestionWanted.clear()
     }
 
     function eventNames() {
@@ -85,6 +90,7 @@ TestCase {
     function test_skipWaitsForItsFadeIn(data) {
         fixture.isPermissionNotDetermined = data.notDetermined
         const view = show()
+        suggestionWanted.target = view.timeline
         tap(view, "skip")
         fixture.advance(1.4)
         tap(view, "skip")
@@ -100,9 +106,9 @@ TestCase {
         compare(eventNames(), ["Seen Onboarding Benefit 1"])
 
         fixture.advance(0.6)
-        compare(view.isShowingNotificationSuggestionSheet, false)
+        compare(suggestionWanted.count, 0)
         fixture.advance(0.1)
-        compare(view.isShowingNotificationSuggestionSheet, data.notDetermined)
+        compare(suggestionWanted.count, data.notDetermined ? 1 : 0)
     }
 
     function test_eachPagePausesTheArrowButNotSkip() {
