@@ -1,0 +1,54 @@
+#include "engagement/Day.h"
+
+QString rawValue(Day day)
+{
+    switch (day) {
+    case Day::Sunday:
+        return QStringLiteral("Sunday");
+    case Day::Monday:
+        return QStringLiteral("Monday");
+    case Day::Tuesday:
+        return QStringLiteral("Tuesday");
+    case Day::Wednesday:
+        return QStringLiteral("Wednesday");
+    case Day::Thursday:
+        return QStringLiteral("Thursday");
+    case Day::Friday:
+        return QStringLiteral("Friday");
+    case Day::Saturday:
+        return QStringLiteral("Saturday");
+    }
+    return {};
+}
+
+template<>
+std::optional<Day> fromRawValue<Day>(const QString &rawValue)
+{
+    static const Day allCases[] = {Day::Sunday,   Day::Monday, Day::Tuesday, Day::Wednesday,
+                                   Day::Thursday, Day::Friday, Day::Saturday};
+    return caseWithRawValue(rawValue, allCases);
+}
+
+namespace Days {
+
+const QList<Day> &allDays()
+{
+    static const QList<Day> days = {Day::Sunday,   Day::Monday, Day::Tuesday, Day::Wednesday,
+                                    Day::Thursday, Day::Friday, Day::Saturday};
+    return days;
+}
+
+QStringList allIdentifiers()
+{
+    QStringList identifiers;
+    for (Day day : allDays())
+        identifiers.append(rawValue(day));
+    return identifiers;
+}
+
+int weekdayNumber(Day day)
+{
+    return int(day) + 1;
+}
+
+} // namespace Days
