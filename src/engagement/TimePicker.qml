@@ -117,6 +117,8 @@ Item {
 
         StaticText {
             required property string modelData
+            // The Tumbler's attached displacement needs it.
+            required property int index
             text: modelData
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
