@@ -1,5 +1,12 @@
 #include "engagement/Day.h"
 
+namespace {
+
+constexpr Day allCases[] = {Day::Sunday,   Day::Monday, Day::Tuesday, Day::Wednesday,
+                            Day::Thursday, Day::Friday, Day::Saturday};
+
+} // namespace
+
 QString rawValue(Day day)
 {
     switch (day) {
@@ -24,8 +31,6 @@ QString rawValue(Day day)
 template<>
 std::optional<Day> fromRawValue<Day>(const QString &rawValue)
 {
-    static const Day allCases[] = {Day::Sunday,   Day::Monday, Day::Tuesday, Day::Wednesday,
-                                   Day::Thursday, Day::Friday, Day::Saturday};
     return caseWithRawValue(rawValue, allCases);
 }
 
@@ -33,8 +38,7 @@ namespace Days {
 
 const QList<Day> &allDays()
 {
-    static const QList<Day> days = {Day::Sunday,   Day::Monday, Day::Tuesday, Day::Wednesday,
-                                    Day::Thursday, Day::Friday, Day::Saturday};
+    static const QList<Day> days(std::begin(allCases), std::end(allCases));
     return days;
 }
 
