@@ -2,6 +2,7 @@
 
 #include "components/MixpanelManager.h"
 #include "engagement/BedtimeReminderRequest.h"
+#include "engagement/NotificationsManager.h"
 #include "platform/device/Haptics.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/notifications/RemoteNotifications.h"
@@ -186,14 +187,14 @@ void BedtimeReminderScreen::checkAuthorization()
             UserDefaults::isBedtimeReminderActive.set(isActive);
     };
 
-    center->getNotificationSettings(nullptr, [screen, center, storeIsActive](const NotificationSettings &settings) {
+    const auto answer = [screen, center, storeIsActive](AuthorizationStatus status) {
         const bool isActive = UserDefaults::isBedtimeReminderActive();
-        switch (settings.authorizationStatus) {
+        switch (status) {
         case AuthorizationStatus::NotDetermined:
             // Only switching on asks; a switch turned off stays off.
             if (!isActive)
                 return;
-            center->requestAuthorization(nullptr, [screen, storeIsActive](bool granted) {
+            NotificationsManager::requestAuthorization(*center, nullptr, [screen, storeIsActive](bool granted) {
                 const bool isUnchanged = granted == UserDefaults::isBedtimeReminderActive();
                 storeIsActive(screen, granted);
                 // A grant that leaves the switch on schedules its days now.
@@ -216,7 +217,8 @@ void BedtimeReminderScreen::checkAuthorization()
         case AuthorizationStatus::Ephemeral:
             return;
         }
-    });
+    };
+    NotificationsManager::getAuthorizationStatus(*center, nullptr, answer);
 }
 
 void BedtimeReminderScreen::applyActiveState()
