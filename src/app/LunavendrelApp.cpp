@@ -2,7 +2,7 @@
 
 #include "app/AudioSessionSetup.h"
 #include "app/AuthenticationManager.h"
-#include "app/BackgroundQueue.h"
+#include "components/BackgroundQueue.h"
 #include "engine/AppExit.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
@@ -13,7 +13,7 @@
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
 #include "platform/notifications/NotificationCenter.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QQmlApplicationEngine>
@@ -69,7 +69,7 @@ LunavendrelApp::LunavendrelApp(const QString &servicesConfigFile, Authentication
     , m_authenticationClient(authenticationClient)
     , m_appDelegate(servicesConfigFile)
 {
-    setUpAudioSession(SettingsStore::standard().flag(QStringLiteral("isOutsideAudioAllowed")).value_or(false));
+    setUpAudioSession(UserDefaults::isOutsideAudioAllowed());
     initializeProductAnalytics();
 
     // A "Close App" timer ends the process without tearing anything down:

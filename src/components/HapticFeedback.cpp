@@ -1,10 +1,23 @@
 #include "components/HapticFeedback.h"
 
-#include "library/UserDefaultsAccessors.h"
 #include "platform/device/Haptics.h"
 
 void HapticFeedback::lightImpact() const
 {
-    if (UserDefaults::isHapticTouchEnabled())
-        Haptics::play(Haptics::Feedback::ImpactLight);
+    Haptics::play(Haptics::Feedback::ImpactLight);
+}
+
+void HapticFeedback::mediumImpact() const
+{
+    Haptics::play(Haptics::Feedback::ImpactMedium);
+}
+
+void HapticFeedback::heavyImpact() const
+{
+    Haptics::play(Haptics::Feedback::ImpactHeavy);
+}
+
+void HapticFeedback::errorNotification() const
+{
+    Haptics::play(Haptics::Feedback::NotificationError);
 }

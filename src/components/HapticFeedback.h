@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// Haptic feedback for views: given only while the user's "isHapticTouchEnabled"
-// setting is on, read at the moment of the touch.
+// Haptic feedback for views, each kind given only while the user's
+// "isHapticTouchEnabled" setting is on, read at the moment of the touch.
 class HapticFeedback : public QObject
 {
     Q_OBJECT
@@ -15,4 +15,7 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE void lightImpact() const;
+    Q_INVOKABLE void mediumImpact() const;
+    Q_INVOKABLE void heavyImpact() const;
+    Q_INVOKABLE void errorNotification() const;
 };

@@ -3,9 +3,9 @@ import Lunavendrel.Components
 import QtQuick.Layouts
 
 // A settings row with a title, an optional description and a switch. `isOn`
-// is the caller's flag: an object with a `value` (an AppStorage for a
-// setting). The switch writes it; a tap also gives a light haptic while
-// haptics are on.
+// is the caller's flag: an object with a `value` (a setting such as
+// UserDefaults.isHapticTouchEnabled). The switch writes it; a tap also gives
+// a light haptic while haptics are on.
 Item {
     id: root
 

@@ -1,7 +1,6 @@
 #include "engine/MixerEngine.h"
 
 #include "engine/AppExit.h"
-#include "library/UserDefaultsAccessors.h"
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioPCMBuffer.h"
 #include "platform/device/Haptics.h"
@@ -167,8 +166,7 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
     const SoundType type = sound->soundType();
     if (const auto limit = checkSoundLimit(sound)) {
         if (*limit == SoundType::sound) {
-            if (UserDefaults::isHapticTouchEnabled())
-                Haptics::play(Haptics::Feedback::NotificationError);
+            Haptics::play(Haptics::Feedback::NotificationError);
             setIsShowingMaximumSoundsSelectedAlert(true);
             return;
         }

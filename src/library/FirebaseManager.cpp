@@ -3,13 +3,12 @@
 #include "library/NewSoundsTagging.h"
 #include "library/Sound.h"
 #include "library/SoundFiles.h"
-#include "library/UserDefaultsAccessors.h"
 #include "platform/console/Console.h"
 #include "platform/hosted/DocumentDatabase.h"
 #include "platform/hosted/FileStorage.h"
 #include "platform/hosted/RestDocumentDatabase.h"
 #include "platform/hosted/RestFileStorage.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QCoreApplication>
@@ -138,7 +137,7 @@ void FirebaseManager::runSync(const QPointer<ObjectContext> &viewContext, const 
     // The time moves on only once the changes are in the store file: else the
     // next sync would never fetch them again.
     if (handledDocuments && saved)
-        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), m_clock());
+        UserDefaults::lastSoundsUpdateDate.set(m_clock());
 }
 
 void FirebaseManager::removeDeletedSounds(ObjectContext &child)

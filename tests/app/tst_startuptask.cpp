@@ -4,11 +4,11 @@
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
 #include "library/Sound.h"
-#include "library/UserDefaultsAccessors.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/RestDocumentDatabase.h"
 #include "platform/hosted/RestFileStorage.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QQuickWindow>

@@ -4,12 +4,12 @@
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
 #include "library/Sound.h"
-#include "library/UserDefaultsAccessors.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/RestDocumentDatabase.h"
 #include "platform/hosted/RestFileStorage.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QDirIterator>

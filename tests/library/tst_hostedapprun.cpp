@@ -3,8 +3,8 @@
 
 #include "library/DataController.h"
 #include "library/Sound.h"
-#include "library/UserDefaultsAccessors.h"
 #include "platform/files/DataLocations.h"
+#include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QFile>

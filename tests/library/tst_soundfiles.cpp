@@ -1,9 +1,7 @@
 #include "library/FileManagerHelper.h"
 #include "library/SoundFiles.h"
-#include "library/UserDefaultsAccessors.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
-#include "platform/settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +24,6 @@ private slots:
     void removeSoundFilesRefusesUnsafeIds_data();
     void removeSoundFilesRefusesUnsafeIds();
     void removeSoundFilesOfMissingFolderPrintsOneErrorLine();
-    void settingsAccessors();
 
 private:
     void touch(const QString &relativePath);
@@ -152,23 +149,6 @@ void TestSoundFiles::removeSoundFilesOfMissingFolderPrintsOneErrorLine()
     QVERIFY(m_printed.first().startsWith(QStringLiteral("\n❌ Error: ")));
     QVERIFY(m_printed.first().endsWith(QStringLiteral("\n\n")));
     QVERIFY(QFileInfo::exists(SoundFiles::fullPath(QStringLiteral("sounds/B/B.mp3"))));
-}
-
-void TestSoundFiles::settingsAccessors()
-{
-    QVERIFY(UserDefaults::isHapticTouchEnabled());
-    QVERIFY(UserDefaults::isFirstLaunch());
-    QVERIFY(!UserDefaults::lastSoundsUpdateDate().has_value());
-
-    SettingsStore &store = SettingsStore::standard();
-    store.setValue(QStringLiteral("isHapticTouchEnabled"), QStringLiteral("no"));
-    QVERIFY(UserDefaults::isHapticTouchEnabled());
-    store.setValue(QStringLiteral("isHapticTouchEnabled"), 0);
-    QVERIFY(!UserDefaults::isHapticTouchEnabled());
-    store.setValue(QStringLiteral("isFirstLaunch"), false);
-    QVERIFY(!UserDefaults::isFirstLaunch());
-    store.setValue(QStringLiteral("lastSoundsUpdateDate"), 1700000000);
-    QCOMPARE(UserDefaults::lastSoundsUpdateDate(), 1700000000.0);
 }
 
 QTEST_GUILESS_MAIN(TestSoundFiles)

@@ -3,7 +3,7 @@
 #include "EngineFixture.h"
 #include "FakeHostedServer.h"
 
-#include "app/MixpanelManager.h"
+#include "components/MixpanelManager.h"
 #include "engine/MixerEngine.h"
 #include "library/FirebaseManager.h"
 #include "library/Sound.h"

@@ -1,6 +1,7 @@
 #include "platform/device/Haptics.h"
 
 #include "platform/DesktopEntry.h"
+#include "platform/settings/UserDefaults.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -33,6 +34,8 @@ QString eventName(Haptics::Feedback feedback)
 
 void Haptics::play(Feedback feedback)
 {
+    if (!UserDefaults::isHapticTouchEnabled())
+        return;
     if (currentRecorder) {
         currentRecorder->m_feedback.append(feedback);
         return;

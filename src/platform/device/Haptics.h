@@ -3,8 +3,9 @@
 #include <QList>
 
 // Haptic feedback through the feedback daemon of Linux phones (feedbackd, on
-// the session bus); where it does not run, feedback is nothing. Callers check
-// the user's haptics setting first.
+// the session bus); where it does not run, feedback is nothing. Every kind is
+// given only while the user's "isHapticTouchEnabled" setting is on, read at
+// the moment of the call.
 namespace Haptics {
 
 enum class Feedback {
@@ -20,8 +21,8 @@ void play(Feedback feedback);
 
 } // namespace Haptics
 
-// While one exists, feedback is recorded here instead of being played: for
-// tests. Recorders nest; the newest records.
+// While one exists, feedback that the setting lets through is recorded here
+// instead of being played: for tests. Recorders nest; the newest records.
 class HapticsRecorder
 {
 public:

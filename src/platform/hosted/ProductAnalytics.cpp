@@ -23,6 +23,33 @@ Guarded<std::shared_ptr<ProductAnalytics>> &mainInstanceSlot()
     return instance;
 }
 
+// A property value as the service reads it. The service takes a date as
+// "YYYY-MM-DDTHH:MM:SS" in UTC; a local time written without its offset, as
+// JSON conversion would write it, would be read hours off.
+QVariant wireValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    case QMetaType::QVariantList: {
+        QVariantList items = value.toList();
+        for (QVariant &item : items)
+            item = wireValue(item);
+        return items;
+    }
+    default:
+        return value;
+    }
+}
+
+QByteArray propertiesJson(const QVariantMap &properties)
+{
+    QJsonObject json;
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        json.insert(it.key(), QJsonValue::fromVariant(wireValue(it.value())));
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
 } // namespace
 
 ProductAnalytics::ProductAnalytics(Options options)
@@ -80,8 +107,7 @@ void ProductAnalytics::track(const QString &event, const std::optional<QVariantM
 {
     QueuedAnalyticsEvent queued;
     queued.name = event;
-    queued.propertiesJson = QJsonDocument(QJsonObject::fromVariantMap(properties.value_or(QVariantMap())))
-                                .toJson(QJsonDocument::Compact);
+    queued.propertiesJson = propertiesJson(properties.value_or(QVariantMap()));
     queued.timeMs = m_clock->nowMs();
     queued.insertId = QUuid::createUuid().toString(QUuid::Id128);
     QMetaObject::invokeMethod(m_sender, [sender = m_sender, queued] { sender->enqueue(queued); }, Qt::QueuedConnection);

@@ -21,6 +21,7 @@ class QThread;
 // caller's values plus "token" (the project token), "distinct_id" (kept with
 // the queue across launches), "time" (milliseconds since 1970) and
 // "$insert_id" (so the service drops an event it already has).
+// Dates among the caller's values go out in UTC as "YYYY-MM-DDTHH:MM:SS".
 //
 // The queue file is named after the project token, so every launch of the
 // same build continues the same queue whatever the instance is called.

@@ -48,7 +48,9 @@ public:
 // authorisation asks the consent presenter once (the consentRequested signal;
 // concurrent requests share the one answer) and keeps its answer as
 // authorised or denied. In any other status nothing is asked and the answer is
-// granted only when authorised. The app's notification settings dialog
+// granted only when authorised. With no presenter connected nothing can be
+// asked: the answer is not granted and the status stays not determined. The
+// app's notification settings dialog
 // (openAppSettings) lets the user turn notifications on or off again at any
 // time.
 //

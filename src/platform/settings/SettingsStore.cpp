@@ -28,9 +28,19 @@ SettingsStore &SettingsStore::standard()
     const QString path = DataLocations::settingsFile();
     QMutexLocker locker(&mutex);
     SettingsStore *&store = stores[path];
-    if (!store)
+    if (!store) {
         store = new SettingsStore(path);
+        // Direct: the relay may have been made on a worker thread that has ended.
+        QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(), &StandardSettingsChanges::valueChanged,
+                         Qt::DirectConnection);
+    }
     return *store;
+}
+
+StandardSettingsChanges &SettingsStore::standardChanges()
+{
+    static auto *changes = new StandardSettingsChanges;
+    return *changes;
 }
 
 QString SettingsStore::filePath() const

@@ -7,6 +7,17 @@
 
 #include <optional>
 
+// Changes of every store that SettingsStore::standard() made, whichever data
+// root it belongs to: views follow the standard store through it while tests
+// move the data root.
+class StandardSettingsChanges : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void valueChanged(const QString &key);
+};
+
 // The user-defaults store: typed values under text keys, kept in one JSON file.
 // Every write reaches the disk atomically before it returns, so an abrupt exit
 // loses no earlier write. Safe to use from any thread; valueChanged is emitted
@@ -24,6 +35,7 @@ public:
 
     // The store of the current data root's settings file, made on first use.
     static SettingsStore &standard();
+    static StandardSettingsChanges &standardChanges();
 
     QString filePath() const;
 

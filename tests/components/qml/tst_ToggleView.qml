@@ -14,11 +14,7 @@ Item {
         name: "ToggleView"
         when: windowShown
 
-        AppStorage {
-            id: hapticSetting
-            key: "isHapticTouchEnabled"
-            defaultValue: true
-        }
+        readonly property FlagSetting hapticSetting: UserDefaults.isHapticTouchEnabled
 
         Component {
             id: row
@@ -41,7 +37,7 @@ Item {
         }
 
         function test_oneLightHapticPerTapWhileEnabled(data) {
-            hapticSetting.value = data.enabled
+            testCase.hapticSetting.value = data.enabled
             const view = createTemporaryObject(row, scene)
             waitForRendering(view)
             haptics.start()
@@ -55,22 +51,22 @@ Item {
         }
 
         function test_settingIsReadAtTheMomentOfTheTap() {
-            hapticSetting.value = false
+            testCase.hapticSetting.value = false
             const view = createTemporaryObject(row, scene)
             waitForRendering(view)
             haptics.start()
 
             mouseClick(toggleOf(view))
-            hapticSetting.value = true
+            testCase.hapticSetting.value = true
             mouseClick(toggleOf(view))
             compare(haptics.lightImpacts(), 1)
         }
 
         function test_followsItsFlagWhenAnotherScreenWritesIt() {
-            const view = createTemporaryObject(row, scene, { isOn: hapticSetting })
-            hapticSetting.value = false
+            const view = createTemporaryObject(row, scene, { isOn: testCase.hapticSetting })
+            testCase.hapticSetting.value = false
             verify(!toggleOf(view).checked)
-            hapticSetting.value = true
+            testCase.hapticSetting.value = true
             verify(toggleOf(view).checked)
         }
     }

@@ -1,9 +1,12 @@
 #include "platform/device/Haptics.h"
+#include "platform/files/DataLocations.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Stands in for the feedback daemon on the test's session bus. It hears only
@@ -33,10 +36,21 @@ class TestHaptics : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void recorderTakesTheFeedbackInOrder();
+    void everyKindFollowsTheSettingAtTheMomentOfTheCall_data();
+    void everyKindFollowsTheSettingAtTheMomentOfTheCall();
     void feedbackReachesTheDaemon_data();
     void feedbackReachesTheDaemon();
+
+private:
+    QTemporaryDir m_root;
 };
+
+void TestHaptics::initTestCase()
+{
+    DataLocations::setRoot(m_root.path());
+}
 
 void TestHaptics::recorderTakesTheFeedbackInOrder()
 {
@@ -49,6 +63,33 @@ void TestHaptics::recorderTakesTheFeedbackInOrder()
     Haptics::play(Haptics::Feedback::ImpactLight);
     Haptics::play(Haptics::Feedback::ImpactHeavy);
     QCOMPARE(outer.feedback(), (QList { Haptics::Feedback::ImpactLight, Haptics::Feedback::ImpactHeavy }));
+}
+
+void TestHaptics::everyKindFollowsTheSettingAtTheMomentOfTheCall_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("given");
+    QTest::newRow("missing") << QVariant() << true;
+    QTest::newRow("on") << QVariant(true) << true;
+    QTest::newRow("off") << QVariant(false) << false;
+    QTest::newRow("stored 0") << QVariant(0) << false;
+    QTest::newRow("a text is no flag") << QVariant(QStringLiteral("no")) << true;
+}
+
+void TestHaptics::everyKindFollowsTheSettingAtTheMomentOfTheCall()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, given);
+    SettingsStore::standard().setValue(QStringLiteral("isHapticTouchEnabled"), stored);
+
+    const QList<Haptics::Feedback> kinds{Haptics::Feedback::ImpactLight,         Haptics::Feedback::ImpactMedium,
+                                         Haptics::Feedback::ImpactHeavy,         Haptics::Feedback::NotificationSuccess,
+                                         Haptics::Feedback::NotificationWarning, Haptics::Feedback::NotificationError};
+    HapticsRecorder recorder;
+    for (const Haptics::Feedback kind : kinds)
+        Haptics::play(kind);
+    QCOMPARE(recorder.feedback(), given ? kinds : QList<Haptics::Feedback>());
+    SettingsStore::standard().remove(QStringLiteral("isHapticTouchEnabled"));
 }
 
 void TestHaptics::feedbackReachesTheDaemon_data()

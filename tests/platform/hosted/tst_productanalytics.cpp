@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <ctime>
 #include <future>
 #include <unistd.h>
 
@@ -74,6 +75,7 @@ private slots:
     void init();
 
     void eventsGoOutInBatchesEveryFlushInterval();
+    void datesGoOutInUtc();
     void nothingIsLostWhileTheServerIsDown_data();
     void nothingIsLostWhileTheServerIsDown();
     void refusedBatchIsDroppedAndTheQueueGoesOn();
@@ -169,6 +171,26 @@ void TestProductAnalytics::eventsGoOutInBatchesEveryFlushInterval()
     m_clock->advance(minute);
     QTRY_COMPARE(m_server->requests().size(), 3);
     QCOMPARE(eventNames({m_server->requests().last()}), QStringList{QStringLiteral("Selected Timer")});
+}
+
+void TestProductAnalytics::datesGoOutInUtc()
+{
+    // A zone far from UTC, so that a local time without its offset shows.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    auto client = makeClient();
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(1'759'000'000'250);
+    client->track(QStringLiteral("Enabled Bedtime Reminder"),
+                  QVariantMap{{QStringLiteral("Time"), moment}, {QStringLiteral("Times"), QVariantList{moment}}});
+    m_clock->advance(minute);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    qputenv("TZ", zone);
+    tzset();
+
+    const QJsonObject properties = batchOf(m_server->requests()[0])[0][QLatin1String("properties")].toObject();
+    QCOMPARE(properties[QLatin1String("Time")].toString(), QStringLiteral("2025-09-27T19:06:40"));
+    QCOMPARE(properties[QLatin1String("Times")].toArray(), QJsonArray{QStringLiteral("2025-09-27T19:06:40")});
 }
 
 void TestProductAnalytics::nothingIsLostWhileTheServerIsDown_data()

@@ -72,11 +72,26 @@ private slots:
         PostedTypes posted(center);
         SleepInterruptionSource source(center, QDBusConnection::sessionBus());
         QVERIFY(source.isListening());
+        // The connection learns who owns logind's name in the background and
+        // drops the signals until then: wake-up notices go out until one is heard.
+        for (int tries = 0; posted.types.isEmpty() && tries < 1000; ++tries) {
+            QVERIFY(logind.send(prepareForSleep(false)));
+            QTest::qWait(20);
+        }
+        QVERIFY(!posted.types.isEmpty());
+        posted.types.clear();
+        // Wake-up notices of that warm-up may still be on their way.
+        const auto heard = [&] {
+            QList<int> types = posted.types;
+            while (!types.isEmpty() && types.constFirst() == 0)
+                types.removeFirst();
+            return types;
+        };
 
         QVERIFY(impostor.send(prepareForSleep(true)));
         QVERIFY(logind.send(prepareForSleep(true)));
         QVERIFY(logind.send(prepareForSleep(false)));
-        QTRY_COMPARE(posted.types, (QList<int>{1, 0}));
+        QTRY_COMPARE(heard(), (QList<int>{1, 0}));
 
         logind.unregisterService(QStringLiteral("org.freedesktop.login1"));
         QDBusConnection::disconnectFromBus(QStringLiteral("logind"));

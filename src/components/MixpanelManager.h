@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// Sends usage events to the product-analytics client.
+// Sends usage events to the product-analytics client. Property values are
+// texts, numbers, dates (QDateTime) and lists of texts.
 class MixpanelManager
 {
 public:
@@ -17,9 +18,9 @@ public:
     static void track(const QString &event, const std::optional<QVariantMap> &properties = std::nullopt);
 };
 
-// While one exists, tracked events are recorded here instead of being sent:
-// for tests. Recorders nest; the newest records. Make and read it on one
-// thread; track may be called from any.
+// While one exists, events given to MixpanelManager::track are recorded here,
+// as they were given, instead of being sent: for tests. Recorders nest; the
+// newest records. Events may come from any thread.
 class AnalyticsRecorder
 {
 public:
@@ -39,9 +40,6 @@ public:
 
 private:
     friend class MixpanelManager;
-    // Records the event in the newest recorder; false when there is none.
-    static bool record(const QString &event, const std::optional<QVariantMap> &properties);
-
     QList<Event> m_events;
     AnalyticsRecorder *m_previous;
 };

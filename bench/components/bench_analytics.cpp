@@ -1,5 +1,5 @@
-#include "app/BackgroundQueue.h"
-#include "app/MixpanelManager.h"
+#include "components/BackgroundQueue.h"
+#include "components/MixpanelManager.h"
 #include "platform/hosted/AnalyticsQueue.h"
 #include "platform/hosted/ProductAnalytics.h"
 

@@ -1,4 +1,4 @@
-#include "app/BackgroundQueue.h"
+#include "components/BackgroundQueue.h"
 
 #include <QThreadPool>
 

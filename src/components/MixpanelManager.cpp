@@ -1,6 +1,6 @@
-#include "app/MixpanelManager.h"
+#include "components/MixpanelManager.h"
 
-#include "app/BackgroundQueue.h"
+#include "components/BackgroundQueue.h"
 #include "platform/hosted/ProductAnalytics.h"
 
 #include <QMutex>
@@ -9,14 +9,19 @@
 namespace {
 
 QMutex recorderMutex;
-AnalyticsRecorder *newestRecorder = nullptr;
+AnalyticsRecorder *currentRecorder = nullptr;
 
 } // namespace
 
 void MixpanelManager::track(const QString &event, const std::optional<QVariantMap> &properties)
 {
-    if (AnalyticsRecorder::record(event, properties))
-        return;
+    {
+        QMutexLocker locker(&recorderMutex);
+        if (currentRecorder) {
+            currentRecorder->m_events.append({event, properties});
+            return;
+        }
+    }
     backgroundQueue().start([event, properties] {
         if (const auto client = ProductAnalytics::mainInstance())
             client->track(event, properties);
@@ -26,14 +31,13 @@ void MixpanelManager::track(const QString &event, const std::optional<QVariantMa
 AnalyticsRecorder::AnalyticsRecorder()
 {
     QMutexLocker locker(&recorderMutex);
-    m_previous = newestRecorder;
-    newestRecorder = this;
+    m_previous = std::exchange(currentRecorder, this);
 }
 
 AnalyticsRecorder::~AnalyticsRecorder()
 {
     QMutexLocker locker(&recorderMutex);
-    newestRecorder = m_previous;
+    currentRecorder = m_previous;
 }
 
 QList<AnalyticsRecorder::Event> AnalyticsRecorder::events() const
@@ -46,13 +50,4 @@ void AnalyticsRecorder::clear()
 {
     QMutexLocker locker(&recorderMutex);
     m_events.clear();
-}
-
-bool AnalyticsRecorder::record(const QString &event, const std::optional<QVariantMap> &properties)
-{
-    QMutexLocker locker(&recorderMutex);
-    if (!newestRecorder)
-        return false;
-    newestRecorder->m_events.append({event, properties});
-    return true;
 }

@@ -1,6 +1,6 @@
-#include "app/FirebaseAnalyticsManager.h"
+#include "components/FirebaseAnalyticsManager.h"
 
-#include "app/BackgroundQueue.h"
+#include "components/BackgroundQueue.h"
 #include "platform/hosted/AnalyticsLogging.h"
 
 #include <QThreadPool>
