@@ -13,6 +13,10 @@ void installAppFonts()
         if (!path.isEmpty())
             QFontDatabase::addApplicationFont(path);
     }
+    // The rounded face of titles.
+    const QString rounded = Bundle::path(QStringLiteral("Comfortaa-Bold"), QStringLiteral("ttf"));
+    if (!rounded.isEmpty())
+        QFontDatabase::addApplicationFont(rounded);
     QFont font(QStringLiteral("Inter"));
     font.setStyleStrategy(QFont::PreferAntialias);
     QGuiApplication::setFont(font);
