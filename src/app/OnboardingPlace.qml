@@ -8,6 +8,5 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: "Onboarding"
 
-    AppStorage { id: isFirstLaunch; key: "isFirstLaunch"; defaultValue: true }
-    Component.onCompleted: isFirstLaunch.value = false
+    Component.onCompleted: UserDefaults.isFirstLaunch.value = false
 }

@@ -3,6 +3,7 @@ import Lunavendrel.Components
 import Lunavendrel.Engagement
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Mixes
 import Lunavendrel.Store
 // Last, so that its TabBar wins over the Controls' one.
 import Lunavendrel.App
@@ -24,7 +25,7 @@ Item {
     Component { id: soundsScreen; VoidScreen { name: "Sounds" } }
     Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     Component { id: profileScreen; VoidScreen { name: "Profile" } }
-    Component { id: mixerBar; Item {} }
+    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
     Component { id: onboarding; OnboardingPlace {} }
 
     Rectangle {

@@ -11,10 +11,10 @@ Rectangle {
 
     required property TabBarController tabBarController
 
-    AppStorage { id: appOpenCount; key: "appOpenCount"; defaultValue: 0 }
-    AppStorage { id: didShowBedtimeReminderConfiguration; key: "didShowBedtimeReminderConfiguration"; defaultValue: false }
+    readonly property IntegerSetting appOpenCount: UserDefaults.appOpenCount
+    readonly property FlagSetting didShowBedtimeReminderConfiguration: UserDefaults.didShowBedtimeReminderConfiguration
     readonly property int profileBadgeCount: tabBarController.profileBadgeCount(
-        didShowBedtimeReminderConfiguration.value, appOpenCount.value)
+        root.didShowBedtimeReminderConfiguration.value, root.appOpenCount.value)
 
     implicitWidth: Device.screenWidth
     implicitHeight: items.implicitHeight + items.anchors.topMargin + items.anchors.bottomMargin

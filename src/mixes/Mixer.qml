@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Mixes
 import Lunavendrel.Store
 
 // The mixer sheet: the current mix in three sections by sound type, each

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Engine
+import Lunavendrel.Mixes
 
 // The strip at the bottom of the mixer sheet, under a thin line: the audio
 // output button, "Save Mix", the sleep-timer item and the play/pause button.

@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Mixes
 
 // An item of the mixer's action bar: an icon over its caption, both in one
 // colour. Digits of the caption keep one width, for the countdown. A tap

@@ -2,6 +2,7 @@ import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Mixes
 import Lunavendrel.Store
 
 // The mini player above the tab bar: what plays (the title, and the time left

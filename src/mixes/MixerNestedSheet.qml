@@ -1,5 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
+import Lunavendrel.Mixes
 
 // One sheet over the mixer: the view is made when the sheet opens and goes
 // when it closes; the view's `dismiss` signal closes it.
@@ -14,11 +15,11 @@ Sheet {
         id: loader
         active: sheet.visible
         sourceComponent: sheet.view
-    }
 
-    Connections {
-        target: loader.item
-        ignoreUnknownSignals: true
-        function onDismiss() { sheet.close() }
+        Connections {
+            target: loader.item
+            ignoreUnknownSignals: true
+            function onDismiss() { sheet.close() }
+        }
     }
 }

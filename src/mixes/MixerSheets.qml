@@ -1,6 +1,7 @@
 import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engine
+import Lunavendrel.Mixes
 import Lunavendrel.Store
 
 // The views of other screens that the mixer shows: the audio-output button,

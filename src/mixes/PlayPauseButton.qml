@@ -1,6 +1,7 @@
 import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engine
+import Lunavendrel.Mixes
 
 // The mixer's round play/pause button: "pause" while the mix plays, "play"
 // while it is paused, in Void on a Snow disc. A tap gives the light haptic and

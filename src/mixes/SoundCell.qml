@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Mixes
 
 // One selected sound in the mixer: its icon, name and first category, a
 // volume slider on the sound's own player node, and the trash button, which
@@ -70,7 +71,7 @@ ColumnLayout {
                 height: width
                 sourceSize: Qt.size(width, height)
                 fillMode: Image.PreserveAspectFit
-                source: root.sound.localIconFileURL
+                source: root.sound.localIconFilePath ? root.sound.localIconFileURL : ""
             }
 
             AssetImage {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Mixes
 
 // One section of the mixer: the type's title and count, a row per selected
 // sound of the type in the order of the selection, or, while it has none, the
@@ -64,6 +65,7 @@ RowLayout {
                 SoundCell {
                     required property Sound modelData
 
+                    objectName: "soundCell"
                     Layout.fillWidth: true
                     mixerEngine: root.mixerEngine
                     sound: modelData

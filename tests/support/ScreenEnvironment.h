@@ -4,6 +4,7 @@
 #include "FakeHostedServer.h"
 
 #include "components/MixpanelManager.h"
+#include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
 #include "library/FirebaseManager.h"
 #include "library/Sound.h"
@@ -22,7 +23,8 @@
 
 // The surroundings of a screen under a Qt Quick test (lunavendrel_add_quick_test):
 // a scratch data root with its store and view context, a MixerEngine that
-// renders offline, a FirebaseManager over an in-process hosted server, and
+// renders offline, a FirebaseManager over an in-process hosted server, the
+// tab state (a TabBarController on the Sounds tab), and
 // records of the analytics events and haptics given instead of sending and
 // playing them. `now` is the clock of the engine and the catalogue sync:
 // the current time until a test sets it. One at a time per process (the data
@@ -45,6 +47,7 @@ class ScreenEnvironment : public QObject
     Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext CONSTANT)
     Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine CONSTANT)
     Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager CONSTANT)
+    Q_PROPERTY(TabBarController *tabBarController READ tabBarController CONSTANT)
     Q_PROPERTY(QString dataRoot READ dataRoot CONSTANT)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged)
 
@@ -55,6 +58,7 @@ public:
     ObjectContext *managedObjectContext() const;
     MixerEngine *mixerEngine() const { return m_engine.get(); }
     FirebaseManager *firebaseManager() const { return m_firebaseManager.get(); }
+    TabBarController *tabBarController() const { return m_tabBarController.get(); }
     QString dataRoot() const;
     QDateTime now() const;
     void setNow(const QDateTime &now);
@@ -93,6 +97,7 @@ private:
     std::unique_ptr<RestFileStorage> m_storage;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
     std::unique_ptr<MixerEngine> m_engine;
+    std::unique_ptr<TabBarController> m_tabBarController = std::make_unique<TabBarController>();
     std::unique_ptr<HapticsRecorder> m_haptics;
     AnalyticsRecorder m_analytics;
     QDateTime m_now;

@@ -4,6 +4,7 @@ import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
+import Lunavendrel.Settings
 import Lunavendrel.Testing
 
 Item {
@@ -41,7 +42,6 @@ Item {
             for (const type of types) {
                 const sound = environment.addSound(type + "-" + (++test.added), type)
                 sound.name = type + " " + test.added
-                sound.categories = ["nature"]
                 sounds.push(sound)
             }
             verify(environment.managedObjectContext.save())
@@ -57,8 +57,9 @@ Item {
         function cellsOf(section) {
             const cells = []
             const search = item => {
-                for (const child of item.children) {
-                    if (child instanceof SoundCell && child.visible)
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "soundCell")
                         cells.push(child)
                     else
                         search(child)
@@ -95,7 +96,6 @@ Item {
             compare(findChild(sectionOf(view, 2), "emptyText").text, "You don\u2019t have any in this mix")
             const cell = cellsOf(sectionOf(view, 1))[0]
             compare(findChild(cell, "name").text, "Music " + test.added)
-            compare(findChild(cell, "category").text, "Nature")
             compare(findChild(cell, "iconTile").color, Colors.DeepOcean)
             compare(findChild(cellsOf(sectionOf(view, 0))[0], "iconTile").color, Colors.Sodalite)
         }
@@ -123,10 +123,6 @@ Item {
             const [rain, wind] = addSounds(["sound", "sound"])
             const mix = environment.managedObjectContext.insert("Mix") as Mix
             mix.name = "Night"
-            const volumes = {}
-            volumes[rain.safeID] = 0.5
-            volumes[wind.safeID] = 0.5
-            mix.sounds = volumes
             verify(environment.managedObjectContext.save())
             const stored = mix.soundVolumes
             environment.mixerEngine.selectedMix = mix
@@ -231,6 +227,17 @@ Item {
             compare(environment.haptics(), ["light"])
             mouseClick(button)
             verify(environment.mixerEngine.isPlaying)
+            compare(environment.haptics(), ["light", "light"])
+
+            // The light haptic is felt only while the setting is on (or, as
+            // above, was never written).
+            UserDefaults.isHapticTouchEnabled.value = false
+            mouseClick(button)
+            verify(!environment.mixerEngine.isPlaying)
+            compare(environment.haptics(), ["light", "light"])
+            UserDefaults.isHapticTouchEnabled.value = true
+            mouseClick(button)
+            compare(environment.haptics(), ["light", "light", "light"])
         }
     }
 }

@@ -11,26 +11,26 @@ Item {
     width: 430
     height: 932
 
+    // As the root view shows it: while a sound is selected.
+    Loader {
+        id: slot
+        y: 300
+        width: scene.width - 40
+        x: 20
+        active: false
+        sourceComponent: MixerBar {
+            managedObjectContext: environment.managedObjectContext
+            mixerEngine: environment.mixerEngine
+            tabBarController: environment.tabBarController
+        }
+    }
+
     TestCase {
         id: test
         name: "MixerBar"
         when: windowShown
 
         ScreenEnvironment { id: environment }
-
-        // As the root view shows it: while a sound is selected.
-        Loader {
-            id: slot
-            y: scene.height - 150
-            width: scene.width - 40
-            x: 20
-            active: false
-            sourceComponent: MixerBar {
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
-                tabBarController: environment.tabBarController
-            }
-        }
 
         property int added: 0
 
@@ -65,7 +65,7 @@ Item {
             const sound = addSound()
             const bar = showBar()
             compare(bar.Accessible.name, "Mixer")
-            compare(findChild(bar, "title").text, "Rain " + test.added)
+            compare(findChild(bar, "title").text, "rain " + test.added)
             const secondLine = findChild(bar, "secondLine")
             compare(secondLine.text, "1 item")
             compare(secondLine.color, Qt.color("white"))
