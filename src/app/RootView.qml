@@ -25,7 +25,9 @@ Item {
     Component { id: soundsScreen; VoidScreen { name: "Sounds" } }
     Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     Component { id: profileScreen; VoidScreen { name: "Profile" } }
+    // qmllint disable unqualified
     Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
+    // qmllint enable unqualified
     Component { id: onboarding; OnboardingPlace {} }
 
     Rectangle {

@@ -58,35 +58,40 @@ Rectangle {
             width: list.width
             spacing: 0
 
-            Repeater {
-                model: [SoundType.Sound, SoundType.Music, SoundType.Brainwave]
+            SoundTypeSection {
+                objectName: "section0"
+                soundType: SoundType.Sound
+                mixerEngine: root.mixerEngine
+                tabBarController: root.tabBarController
+                onDismiss: root.dismiss()
+            }
 
-                ColumnLayout {
-                    id: part
-                    required property int modelData
-                    required property int index
+            Separator {
+                Layout.topMargin: 30
+                Layout.bottomMargin: 30
+                color: Colors.Sodalite
+            }
 
-                    Layout.fillWidth: true
-                    spacing: 0
+            SoundTypeSection {
+                objectName: "section1"
+                soundType: SoundType.Music
+                mixerEngine: root.mixerEngine
+                tabBarController: root.tabBarController
+                onDismiss: root.dismiss()
+            }
 
-                    Separator {
-                        visible: part.index > 0
-                        Layout.topMargin: 30
-                        Layout.bottomMargin: 30
-                        color: Colors.Sodalite
-                    }
+            Separator {
+                Layout.topMargin: 30
+                Layout.bottomMargin: 30
+                color: Colors.Sodalite
+            }
 
-                    SoundTypeSection {
-                        objectName: "section" + part.index
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        mixerEngine: root.mixerEngine
-                        tabBarController: root.tabBarController
-                        soundType: part.modelData
-                        onDismiss: root.dismiss()
-                    }
-                }
+            SoundTypeSection {
+                objectName: "section2"
+                soundType: SoundType.Brainwave
+                mixerEngine: root.mixerEngine
+                tabBarController: root.tabBarController
+                onDismiss: root.dismiss()
             }
         }
     }

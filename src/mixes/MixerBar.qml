@@ -1,7 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engine
-import Lunavendrel.Library
 import Lunavendrel.Mixes
 import Lunavendrel.Store
 
@@ -123,6 +122,9 @@ Rectangle {
         objectName: "mixerSheet"
         backgroundColor: Colors.Void
         onClosed: root.isShowingMixer = false
+        // The linter of Qt 6.4 does not see the file's ids inside a component;
+        // they resolve at run time.
+        // qmllint disable unqualified
         contentItem: Loader {
             active: mixerSheet.visible
             sourceComponent: Mixer {
@@ -132,5 +134,6 @@ Rectangle {
                 onDismiss: mixerSheet.close()
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -25,6 +25,9 @@ Row {
         font: root.font
     }
 
+    // The linter of Qt 6.4 does not see the file's ids inside a delegate;
+    // they resolve at run time.
+    // qmllint disable unqualified
     Repeater {
         model: root.text.split("")
 
@@ -39,4 +42,5 @@ Row {
             font: root.font
         }
     }
+    // qmllint enable unqualified
 }

@@ -69,7 +69,8 @@ ColumnLayout {
                 anchors.centerIn: parent
                 width: parent.iconSize
                 height: width
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 fillMode: Image.PreserveAspectFit
                 source: root.sound.localIconFilePath ? root.sound.localIconFileURL : ""
             }

@@ -16,12 +16,22 @@ RowLayout {
     required property int soundType
 
     readonly property string title: SoundTypeSectionRules.title(root.soundType)
-    readonly property list<Sound> sounds: root.mixerEngine.selectedSounds.filter(
-        sound => SoundTypeSectionRules.belongs(sound as Sound, root.soundType))
+    // Read anew whenever the selection changes.
+    property list<Sound> sounds: SoundTypeSectionRules.sounds(root.mixerEngine, root.soundType)
 
     signal dismiss()
 
+    Layout.fillWidth: true
+    Layout.leftMargin: 20
+    Layout.rightMargin: 20
     spacing: 0
+
+    Connections {
+        target: root.mixerEngine
+        function onSelectedSoundsChanged() {
+            root.sounds = SoundTypeSectionRules.sounds(root.mixerEngine, root.soundType)
+        }
+    }
 
     function addSounds() {
         root.mixerEngine.selectedFilter = SoundTypeSectionRules.addFilter(root.soundType)
@@ -59,6 +69,9 @@ RowLayout {
             visible: root.sounds.length > 0
             spacing: 30
 
+            // The linter of Qt 6.4 does not see the file's ids inside a
+            // delegate; they resolve at run time.
+            // qmllint disable unqualified
             Repeater {
                 model: root.sounds
 
@@ -71,6 +84,7 @@ RowLayout {
                     sound: modelData
                 }
             }
+            // qmllint enable unqualified
         }
 
         StaticText {

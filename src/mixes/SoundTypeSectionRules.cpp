@@ -1,7 +1,6 @@
 #include "mixes/SoundTypeSectionRules.h"
 
 #include "components/Capitalized.h"
-#include "library/Sound.h"
 
 QString SoundTypeSectionRules::title(SoundType type)
 {
@@ -47,6 +46,16 @@ QString SoundTypeSectionRules::addPillText(SoundType type)
 int SoundTypeSectionRules::count(const QVariantMap &soundTypeCount, SoundTypeForQml::Case type) const
 {
     return soundTypeCount.value(rawValue(SoundType(type)), 0).toInt();
+}
+
+QList<Sound *> SoundTypeSectionRules::sounds(const MixerEngine *engine, SoundTypeForQml::Case type) const
+{
+    QList<Sound *> sounds;
+    if (engine)
+        for (const auto &selected : engine->selectedSounds())
+            if (belongs(selected.sound, type))
+                sounds.append(selected.sound);
+    return sounds;
 }
 
 bool SoundTypeSectionRules::belongs(const Sound *sound, SoundTypeForQml::Case type) const

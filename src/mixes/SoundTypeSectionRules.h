@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/MixerEngine.h"
+#include "library/Sound.h"
 #include "library/SoundType.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-class Sound;
 
 // What each of the mixer sheet's three sections says and does: its title, the
 // most sounds of its type, the catalogue filter of its Add pill, and its texts.
@@ -34,6 +34,8 @@ public:
     // The selected sounds of one type from the engine's count per raw value
     // (an absent entry counts 0).
     Q_INVOKABLE int count(const QVariantMap &soundTypeCount, SoundTypeForQml::Case type) const;
+    // The selected sounds of the type's section, in the selection's order.
+    Q_INVOKABLE QList<Sound *> sounds(const MixerEngine *engine, SoundTypeForQml::Case type) const;
     // Whether the sound is listed in the type's section.
     Q_INVOKABLE bool belongs(const Sound *sound, SoundTypeForQml::Case type) const;
 
