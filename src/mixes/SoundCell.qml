@@ -101,6 +101,7 @@ ColumnLayout {
             StaticText {
                 objectName: "category"
                 Layout.fillWidth: true
+                visible: text !== ""
                 text: SoundTypeSectionRules.firstCategory(root.sound)
                 elide: Text.ElideRight
                 color: Colors.Rock
