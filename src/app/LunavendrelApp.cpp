@@ -2,8 +2,8 @@
 
 #include "app/AudioSessionSetup.h"
 #include "app/AuthenticationManager.h"
-#include "components/BackgroundQueue.h"
 #include "app/RootViewState.h"
+#include "components/BackgroundQueue.h"
 #include "components/TabBarController.h"
 #include "engagement/NotificationsManager.h"
 #include "engine/AppExit.h"

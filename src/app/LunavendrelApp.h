@@ -70,7 +70,7 @@ private:
     std::unique_ptr<MixerEngine> m_mixerEngine;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
-    QPointer<QQuickWindow> m_window;
     std::unique_ptr<TabBarController> m_tabBarController;
     std::unique_ptr<RootViewState> m_rootViewState;
+    QPointer<QQuickWindow> m_window;
 };

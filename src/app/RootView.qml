@@ -108,6 +108,12 @@ Item {
             else
                 splashFadeOut.restart()
         }
+        function onIsShowingNotificationSuggestionSheetChanged() {
+            if (root.state.isShowingNotificationSuggestionSheet)
+                suggestionSheet.open()
+            else
+                suggestionSheet.close()
+        }
         function onIsShowingRateOurAppSheetChanged() {
             if (root.state.isShowingRateOurAppSheet)
                 rateSheet.open()
@@ -122,13 +128,34 @@ Item {
         adaptSheetHeight: true
         backgroundColor: "transparent"
         onClosed: root.state.isShowingRateOurAppSheet = false
-        contentItem: Loader {
+        // Built anew for each presentation.
+        Loader {
             active: rateSheet.visible
             sourceComponent: RateOurApp {
                 type: RatingType.Rate
                 text: "Enjoying your experience?"
             }
             onLoaded: (item as RateOurApp).dismiss.connect(rateSheet.close)
+        }
+    }
+
+    Sheet {
+        id: suggestionSheet
+
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        onClosed: root.state.isShowingNotificationSuggestionSheet = false
+        // Built anew for each presentation, which it records.
+        Loader {
+            active: suggestionSheet.visible
+            sourceComponent: NotificationSuggestion {
+                isShowing: true
+            }
+            onLoaded: {
+                const suggestion = item as NotificationSuggestion
+                suggestion.dismiss.connect(suggestionSheet.close)
+                suggestion.isShowingChanged.connect(suggestionSheet.close)
+            }
         }
     }
 

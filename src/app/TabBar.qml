@@ -11,10 +11,8 @@ Rectangle {
 
     required property TabBarController tabBarController
 
-    readonly property IntegerSetting appOpenCount: UserDefaults.appOpenCount
-    readonly property FlagSetting didShowBedtimeReminderConfiguration: UserDefaults.didShowBedtimeReminderConfiguration
     readonly property int profileBadgeCount: tabBarController.profileBadgeCount(
-        root.didShowBedtimeReminderConfiguration.value, root.appOpenCount.value)
+        UserDefaults.didShowBedtimeReminderConfiguration.value, UserDefaults.appOpenCount.value)
 
     implicitWidth: Device.screenWidth
     implicitHeight: items.implicitHeight + items.anchors.topMargin + items.anchors.bottomMargin

@@ -13,11 +13,13 @@ QString rawValue(Tab tab)
     return {};
 }
 
-template<>
-std::optional<Tab> fromRawValue<Tab>(const QString &rawValue)
+std::optional<Tab> tabWithRawValue(const QString &text)
 {
-    static const Tab allCases[] = {Tab::sounds, Tab::mixes, Tab::profile};
-    return caseWithRawValue(rawValue, allCases);
+    for (Tab tab : allTabs) {
+        if (rawValue(tab) == text)
+            return tab;
+    }
+    return std::nullopt;
 }
 
 QString iconName(Tab tab)

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "library/RawValue.h"
-
 #include <QHashFunctions>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <optional>
 
 // The app's three tabs, in the order of the tab bar. The raw value is the
 // label under the tab's icon.
@@ -26,8 +25,8 @@ constexpr std::array<Tab, 3> allTabs{Tab::sounds, Tab::mixes, Tab::profile};
 
 QString rawValue(Tab tab);
 
-template<>
-std::optional<Tab> fromRawValue<Tab>(const QString &rawValue);
+// The tab whose raw value is exactly the text (case-sensitive), or none.
+std::optional<Tab> tabWithRawValue(const QString &text);
 
 // The name of the tab item's image.
 QString iconName(Tab tab);

@@ -28,22 +28,6 @@ public:
         return m_recorder ? int(m_recorder->feedback().count(Haptics::Feedback::ImpactLight)) : 0;
     }
     Q_INVOKABLE int total() const { return m_recorder ? int(m_recorder->feedback().size()) : 0; }
-    // The kinds given, in order: "light", "medium", "heavy", "error" and the others.
-    Q_INVOKABLE QStringList given() const
-    {
-        QStringList kinds;
-        for (const Haptics::Feedback feedback : m_recorder ? m_recorder->feedback() : QList<Haptics::Feedback>()) {
-            switch (feedback) {
-            case Haptics::Feedback::ImpactLight: kinds.append(QStringLiteral("light")); break;
-            case Haptics::Feedback::ImpactMedium: kinds.append(QStringLiteral("medium")); break;
-            case Haptics::Feedback::ImpactHeavy: kinds.append(QStringLiteral("heavy")); break;
-            case Haptics::Feedback::NotificationError: kinds.append(QStringLiteral("error")); break;
-            case Haptics::Feedback::NotificationSuccess: kinds.append(QStringLiteral("success")); break;
-            case Haptics::Feedback::NotificationWarning: kinds.append(QStringLiteral("warning")); break;
-            }
-        }
-        return kinds;
-    }
 
 private:
     std::unique_ptr<HapticsRecorder> m_recorder;

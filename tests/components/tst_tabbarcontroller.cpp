@@ -42,7 +42,7 @@ void TestTabBarController::tabFromRawValue()
 {
     QFETCH(QString, text);
     QFETCH(int, tab);
-    const std::optional<Tab> parsed = fromRawValue<Tab>(text);
+    const std::optional<Tab> parsed = tabWithRawValue(text);
     QCOMPARE(parsed ? int(*parsed) : -1, tab);
     if (parsed)
         QCOMPARE(rawValue(*parsed), text);
