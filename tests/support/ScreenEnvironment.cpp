@@ -13,10 +13,11 @@
 namespace {
 
 // The store owns its records; QML only borrows them.
-Sound *borrowed(Sound *sound)
+template<class Record>
+Record *borrowed(Record *record)
 {
-    QJSEngine::setObjectOwnership(sound, QJSEngine::CppOwnership);
-    return sound;
+    QJSEngine::setObjectOwnership(record, QJSEngine::CppOwnership);
+    return record;
 }
 
 QString hapticName(Haptics::Feedback feedback)
@@ -96,6 +97,19 @@ Sound *ScreenEnvironment::addSound(const QString &id, const QString &type)
 Sound *ScreenEnvironment::addSoundWithoutFile(const QString &id, const QString &type)
 {
     return borrowed(m_fixture->addSoundWithoutFile(id, type));
+}
+
+SleepTimer *ScreenEnvironment::addTimer(const QString &name, int minutesAgo, const QString &type)
+{
+    auto *timer = m_fixture->context()->insertNew<SleepTimer>();
+    timer->setId(QStringLiteral("timer-%1").arg(++m_addedTimers));
+    if (!name.isEmpty())
+        timer->setName(name);
+    timer->setTimerType(type);
+    timer->setDurationInSeconds(600);
+    timer->setFadeOutDurationInSeconds(60);
+    timer->setCreationDate(QDateTime(QDate(2024, 5, 1), QTime(21, 0), Qt::UTC).addSecs(-60 * minutesAgo));
+    return borrowed(timer);
 }
 
 void ScreenEnvironment::putHostedFile(const QString &objectPath, const QString &body)

@@ -7,6 +7,7 @@
 #include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
 #include "library/FirebaseManager.h"
+#include "library/SleepTimer.h"
 #include "library/Sound.h"
 #include "platform/device/Haptics.h"
 #include "platform/hosted/RestDocumentDatabase.h"
@@ -68,6 +69,10 @@ public:
     Q_INVOKABLE Sound *addSound(const QString &id, const QString &type = QStringLiteral("sound"));
     // The same with no audio file named in the record.
     Q_INVOKABLE Sound *addSoundWithoutFile(const QString &id, const QString &type = QStringLiteral("sound"));
+    // An unsaved countdown timer of ten minutes with the name (none when
+    // empty), created `minutesAgo` before 2024-05-01 21:00 UTC.
+    Q_INVOKABLE SleepTimer *addTimer(const QString &name, int minutesAgo,
+                                     const QString &type = QStringLiteral("Countdown"));
     // An object of the hosted file storage, e.g. "sounds/rain/rain.png".
     Q_INVOKABLE void putHostedFile(const QString &objectPath, const QString &body);
     // A playable MP3 at "sounds/<id>/<id>.mp3" of the hosted file storage.
@@ -102,4 +107,5 @@ private:
     AnalyticsRecorder m_analytics;
     QDateTime m_now;
     int m_addedSounds = 0;
+    int m_addedTimers = 0;
 };
