@@ -3,6 +3,7 @@ import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Mixes
 import Lunavendrel.Store
+import Lunavendrel.Timers
 
 // The views of other screens that the mixer shows: the audio-output button,
 // and the sheets it opens over itself (naming the current mix, deleting the
@@ -19,13 +20,14 @@ Item {
     readonly property bool isShowingMixDeletion: mixDeletionSheet.visible
     readonly property bool isShowingTimerSelection: timerSelectionSheet.visible
 
-    // The audio-output button of the action bar.
-    readonly property Component airPlayView: Component { Item {} }
-
-    // The views that plug in here, one line each.
+    // The views that plug in here, one line each. The linter of Qt 6.4 does
+    // not see the file's ids inside a component; they resolve at run time.
+    // qmllint disable unqualified
+    readonly property Component airPlayView: Component { AirPlayView { mixerEngine: root.mixerEngine } }
     Component { id: mixName; Item {} }
     Component { id: mixDeletion; Item {} }
-    Component { id: timerSelection; Item {} }
+    Component { id: timerSelection; TimerSelection { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }
+    // qmllint enable unqualified
 
     function showMixName() { mixNameSheet.open() }
     function showMixDeletion() { mixDeletionSheet.open() }
