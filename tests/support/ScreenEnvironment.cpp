@@ -4,7 +4,10 @@
 
 #include "platform/hosted/ServicesConfiguration.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QJsonObject>
@@ -127,6 +130,43 @@ void ScreenEnvironment::putHostedAudio(const QString &id)
     m_server.putFile(QStringLiteral("sounds/%1/%1.mp3").arg(id), file.readAll());
 }
 
+namespace {
+
+QByteArray pngImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+void ScreenEnvironment::putHostedImage(const QString &objectPath, int width, int height)
+{
+    m_server.putFile(objectPath, pngImage(width, height));
+}
+
+bool ScreenEnvironment::writeImage(const QUrl &fileURL, int width, int height) const
+{
+    QFile file(fileURL.toLocalFile());
+    return QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(pngImage(width, height)) > 0;
+}
+
+void ScreenEnvironment::holdHostedFile(const QString &objectPath)
+{
+    m_server.holdFile(objectPath);
+}
+
+void ScreenEnvironment::releaseHostedFiles()
+{
+    m_server.releaseHeldFiles();
+}
+
 void ScreenEnvironment::putHostedDocument(const QString &documentId, const QVariantMap &fields)
 {
     m_server.putDocument(QStringLiteral("sounds"), documentId, QJsonObject::fromVariantMap(fields));
@@ -141,6 +181,11 @@ float ScreenEnvironment::nodeVolume(const Sound *sound) const
 bool ScreenEnvironment::fileExists(const QUrl &fileURL) const
 {
     return QFileInfo(fileURL.toLocalFile()).isFile();
+}
+
+bool ScreenEnvironment::removeFile(const QUrl &fileURL) const
+{
+    return QFile::remove(fileURL.toLocalFile());
 }
 
 QVariantList ScreenEnvironment::trackedEvents() const

@@ -77,6 +77,13 @@ public:
     Q_INVOKABLE void putHostedFile(const QString &objectPath, const QString &body);
     // A playable MP3 at "sounds/<id>/<id>.mp3" of the hosted file storage.
     Q_INVOKABLE void putHostedAudio(const QString &id);
+    // A PNG of the given size in one colour, as a hosted object or a file.
+    Q_INVOKABLE void putHostedImage(const QString &objectPath, int width, int height);
+    Q_INVOKABLE bool writeImage(const QUrl &fileURL, int width, int height) const;
+    // Downloads of the hosted object wait, still running, until
+    // releaseHostedFiles answers them in full.
+    Q_INVOKABLE void holdHostedFile(const QString &objectPath);
+    Q_INVOKABLE void releaseHostedFiles();
     // A catalogue document of the hosted database: collection "sounds", fields
     // in the database's typed wire form.
     Q_INVOKABLE void putHostedDocument(const QString &documentId, const QVariantMap &fields);
@@ -84,6 +91,7 @@ public:
     // The sound's node volume as the engine's C++ side reads it.
     Q_INVOKABLE float nodeVolume(const Sound *sound) const;
     Q_INVOKABLE bool fileExists(const QUrl &fileURL) const;
+    Q_INVOKABLE bool removeFile(const QUrl &fileURL) const;
 
     // The events tracked so far: [{ "event": name, "properties": map or undefined }].
     Q_INVOKABLE QVariantList trackedEvents() const;
