@@ -2,6 +2,7 @@
 
 #include "components/MixpanelManager.h"
 #include "engagement/NotificationSuggestionActions.h"
+#include "engagement/NotificationsManager.h"
 #include "platform/files/DataLocations.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/notifications/RemoteNotifications.h"
@@ -24,10 +25,12 @@ private slots:
     void enableNow();
     void maybeLaterSendsItsEventAndCloses();
     void eachPresentationRecordsItsTime();
+    void answersForAGoneCallerAreDropped();
 
 private:
     struct Outcome
     {
+        bool isAnswerHeard;
         int eventsBeforeTheAnswer;
         QStringList events;
         bool haveProperties;
@@ -69,14 +72,15 @@ TestNotificationSuggestion::Outcome TestNotificationSuggestion::enableNowAt(Auth
     QSignalSpy closed(&actions, &NotificationSuggestionActions::closeRequested);
     actions.enableNotifications();
     const int eventsBeforeTheAnswer = int(analytics.events().size());
+    bool isAnswerHeard = false;
     if (status == AuthorizationStatus::NotDetermined) {
-        closed.wait(5000);
+        isAnswerHeard = closed.wait(5000);
     } else {
         // The centre answers in order: once a later question is answered,
         // the suggestion has heard its status.
         bool isAnswered = false;
         center.getNotificationSettings(this, [&](const NotificationSettings &) { isAnswered = true; });
-        QTest::qWaitFor([&] { return isAnswered; }, 5000);
+        isAnswerHeard = QTest::qWaitFor([&] { return isAnswered; }, 5000);
     }
     disconnect(answering);
 
@@ -86,7 +90,7 @@ TestNotificationSuggestion::Outcome TestNotificationSuggestion::enableNowAt(Auth
         events << event.name;
         haveProperties = haveProperties || event.properties.has_value();
     }
-    return {eventsBeforeTheAnswer, events, haveProperties, subscribed, RemoteNotifications::isRegistrationRequested(), !closed.isEmpty(), consentsAsked};
+    return {isAnswerHeard, eventsBeforeTheAnswer, events, haveProperties, subscribed, RemoteNotifications::isRegistrationRequested(), !closed.isEmpty(), consentsAsked};
 }
 
 void TestNotificationSuggestion::enableNow_data()
@@ -111,6 +115,7 @@ void TestNotificationSuggestion::enableNow()
     QFETCH(bool, isClosed);
 
     const Outcome outcome = enableNowAt(AuthorizationStatus(status), allow);
+    QVERIFY(outcome.isAnswerHeard);
     // One event, sent before the status is known, without properties.
     QCOMPARE(outcome.eventsBeforeTheAnswer, 1);
     QVERIFY(!outcome.haveProperties);
@@ -151,6 +156,21 @@ void TestNotificationSuggestion::eachPresentationRecordsItsTime()
     second.recordShown();
     QCOMPARE(SettingsStore::standard().float64(key), std::optional<double>(m_clock.now()));
     QVERIFY(analytics.events().isEmpty());
+}
+
+void TestNotificationSuggestion::answersForAGoneCallerAreDropped()
+{
+    NotificationCenter::current().setAuthorizationStatus(AuthorizationStatus::NotDetermined);
+    auto caller = std::make_unique<QObject>();
+    bool isGoneCallerAnswered = false;
+    NotificationsManager::getAuthorizationStatus(caller.get(), [&](AuthorizationStatus) { isGoneCallerAnswered = true; });
+    NotificationsManager::requestAuthorization(caller.get(), [&](bool) { isGoneCallerAnswered = true; });
+    caller.reset();
+    // Answers come in order: once this one is heard, the dropped ones were due.
+    std::optional<AuthorizationStatus> status;
+    NotificationsManager::getAuthorizationStatus(this, [&](AuthorizationStatus answer) { status = answer; });
+    QTRY_VERIFY(status.has_value());
+    QVERIFY(!isGoneCallerAnswered);
 }
 
 QTEST_MAIN(TestNotificationSuggestion)

@@ -87,14 +87,4 @@ TestCase {
         tryVerify(function () { return NotificationCenter.isAuthorized })
         tap("Done")
     }
-
-    function test_3_anAnswerForAGoneCallerIsDropped() {
-        const caller = Qt.createQmlObject("import QtQuick; Item {}", testCase)
-        let called = false
-        NotificationsManager.getAuthorizationStatus(caller, function () { called = true })
-        caller.destroy()
-        // The centre answers in order: this one comes after the dropped one.
-        compare(statusNow(), NotificationAuthorization.Authorized)
-        verify(!called)
-    }
 }
