@@ -5,7 +5,7 @@ import json
 import os
 import sqlite3
 
-from lunavendrel_e2e import App, run_flows, wait_until
+from lunavendrel_e2e import App, E2EError, run_flows, wait_until
 
 
 def as_returning_user(data_dir):
@@ -36,8 +36,10 @@ def open_sounds_tab(app, data_dir):
 
 
 def shown_sounds(app, sounds):
-    """The sounds whose tiles show, by their shown name (lower case)."""
-    names = {name.lower() for name, _, _ in sounds}
+    """The sounds whose tiles show, by their shown name (lower case). A name that is
+    also a chip's (a sound named like a category) is left out: its button is ambiguous."""
+    chips = {text.lower() for _, categories, tags in sounds for text in categories + tags}
+    names = {name.lower() for name, _, _ in sounds} - chips
     shown = set()
     for entry in app.names():
         role, _, name = entry.partition(": ")
@@ -46,18 +48,26 @@ def shown_sounds(app, sounds):
     return shown
 
 
+def wait_for_shown(app, sounds, condition, what):
+    """Waits until the shown sounds are some and meet the condition; a failure names them."""
+    try:
+        return wait_until(lambda: (lambda shown: shown if shown and condition(shown) else None)(shown_sounds(app, sounds)),
+                          what=what)
+    except E2EError as error:
+        raise E2EError(f"{error}; shown: {sorted(shown_sounds(app, sounds))}") from None
+
+
 def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
     as_returning_user(data_dir)
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         rain = {name.lower() for name, _, _ in sounds if "rain" in name.lower()}
         assert rain, "the catalogue has sounds named with rain"
-        wait_until(lambda: shown_sounds(app, sounds) - rain, what="tiles of other sounds before the search")
+        wait_for_shown(app, sounds, lambda shown: shown - rain, "tiles of other sounds before the search")
 
         app.click("Search for sounds...")
         app.type_text("rain")
-        wait_until(lambda: shown_sounds(app, sounds) and shown_sounds(app, sounds) <= rain,
-                   what="only tiles of sounds named with rain")
+        wait_for_shown(app, sounds, lambda shown: shown <= rain, "only tiles of sounds named with rain")
 
 
 def test_nature_chip_then_all(data_dir, binary):
@@ -65,15 +75,15 @@ def test_nature_chip_then_all(data_dir, binary):
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         nature = {name.lower() for name, categories, tags in sounds if "nature" in categories + tags}
-        everything = wait_until(lambda: shown_sounds(app, sounds) - nature and shown_sounds(app, sounds),
-                                what="tiles of sounds outside nature at first")
+        everything = wait_for_shown(app, sounds, lambda shown: shown - nature, "tiles of sounds outside nature at first")
 
         app.click("Nature", role="push button")
-        wait_until(lambda: shown_sounds(app, sounds) and shown_sounds(app, sounds) <= nature,
-                   what="only tiles of nature sounds")
+        wait_for_shown(app, sounds, lambda shown: shown <= nature, "only tiles of nature sounds")
 
+        # The row has centred the Nature chip: back to its start, where All is.
+        app.drag("Nature", 400, 0, role="push button")
         app.click("All", role="push button")
-        wait_until(lambda: shown_sounds(app, sounds) == everything, what="the first tiles again")
+        wait_for_shown(app, sounds, lambda shown: shown == everything, "the first tiles again")
 
 
 if __name__ == "__main__":
