@@ -25,8 +25,7 @@
 // The surroundings of a screen under a Qt Quick test (lunavendrel_add_quick_test):
 // a scratch data root with its store and view context, a MixerEngine that
 // renders offline, a FirebaseManager over an in-process hosted server, the
-// tab state (a TabBarController on the Sounds tab), and
-// records of the analytics events and haptics given instead of sending and
+// app's TabBarController (its marks stay for the whole file), and records of the analytics events and haptics given instead of sending and
 // playing them. `now` is the clock of the engine and the catalogue sync:
 // the current time until a test sets it. One at a time per process (the data
 // root, the hosted services and the recorders are the process's): make one
@@ -37,6 +36,7 @@
 //       managedObjectContext: environment.managedObjectContext
 //       mixerEngine: environment.mixerEngine
 //       firebaseManager: environment.firebaseManager
+//       tabBarController: environment.tabBarController
 //   }
 //   const rain = environment.addSound("Rain", "sound")
 //   compare(environment.trackedEvents()[0].event, "Tapped Sound")
@@ -59,7 +59,7 @@ public:
     ObjectContext *managedObjectContext() const;
     MixerEngine *mixerEngine() const { return m_engine.get(); }
     FirebaseManager *firebaseManager() const { return m_firebaseManager.get(); }
-    TabBarController *tabBarController() const { return m_tabBarController.get(); }
+    TabBarController *tabBarController() { return &m_tabBarController; }
     QString dataRoot() const;
     QDateTime now() const;
     void setNow(const QDateTime &now);
@@ -109,8 +109,8 @@ private:
     std::unique_ptr<RestDocumentDatabase> m_database;
     std::unique_ptr<RestFileStorage> m_storage;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
+    TabBarController m_tabBarController;
     std::unique_ptr<MixerEngine> m_engine;
-    std::unique_ptr<TabBarController> m_tabBarController = std::make_unique<TabBarController>();
     std::unique_ptr<HapticsRecorder> m_haptics;
     AnalyticsRecorder m_analytics;
     QDateTime m_now;
