@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+import Lunavendrel.Store
+
+// The options of one saved mix: rename it or delete it, each in a sheet of
+// its own over this one. Closing the naming sheet closes this one as well.
+Item {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    required property Mix mix
+
+    readonly property bool isShowingMixName: mixNameSheet.visible
+    readonly property bool isShowingMixDeletion: mixDeletionSheet.visible
+
+    signal dismiss()
+
+    function showMixName() { mixNameSheet.open() }
+    function showMixDeletion() { mixDeletionSheet.open() }
+    // However the naming sheet ends, the user goes back to the grid.
+    function closeWithNaming() { root.dismiss() }
+
+    implicitWidth: Device.screenWidth
+    implicitHeight: column.implicitHeight + 30
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Sodalite
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 0
+
+        XButtonLabel {
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignRight
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close"
+            Accessible.onPressAction: root.dismiss()
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.dismiss()
+            }
+        }
+
+        StaticText {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Your mix"
+            color: Colors.Rock
+            font.pixelSize: Device.isLargeScreen ? 16 : 14
+        }
+
+        StaticText {
+            Layout.topMargin: 5
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: {
+                root.mix.name
+                return MixActions.shownName(root.mix)
+            }
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 22 : 20
+            font.weight: Font.DemiBold
+        }
+
+        ColumnLayout {
+            Layout.topMargin: 50
+            Layout.fillWidth: true
+            spacing: 30
+
+            MixOptionsActionView {
+                objectName: "renameMix"
+                icon: "pencil"
+                text: "Rename mix"
+                color: Colors.Snow
+                onTapped: root.showMixName()
+            }
+
+            Separator {
+                Layout.leftMargin: -20
+                Layout.rightMargin: -20
+                color: Colors.Tardis
+                rounded: false
+            }
+
+            MixOptionsActionView {
+                objectName: "deleteMix"
+                icon: "trash"
+                text: "Delete mix"
+                color: Colors.Gem
+                onTapped: root.showMixDeletion()
+            }
+        }
+    }
+
+    MixSheet {
+        id: mixNameSheet
+        objectName: "mixNameSheet"
+        view: Qt.resolvedUrl("MixName.qml")
+        viewProperties: ({ "managedObjectContext": root.managedObjectContext, "mixerEngine": root.mixerEngine, "mix": root.mix })
+        onClosed: root.closeWithNaming()
+    }
+
+    MixSheet {
+        id: mixDeletionSheet
+        objectName: "mixDeletionSheet"
+        view: Qt.resolvedUrl("MixDeletion.qml")
+        viewProperties: ({ "managedObjectContext": root.managedObjectContext, "mixerEngine": root.mixerEngine, "mix": root.mix })
+    }
+}
