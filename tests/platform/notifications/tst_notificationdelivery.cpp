@@ -210,7 +210,7 @@ private slots:
         m_center->reschedule();
         QTRY_COMPARE(m_server->shown.size(), 1);
         QCOMPARE(m_server->shown.constFirst().summary, u"Later"_s);
-        QCOMPARE(m_played, QStringList{packagedSound()});
+        QTRY_COMPARE(m_played, QStringList{packagedSound()}); // played once the server has answered
     }
 
     void theDefaultActionReachesTheDelegateAndRaisesTheWindow()
