@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QHash>
 #include <QThread>
 #include <QTimeZone>
 
@@ -64,6 +65,8 @@ class NotificationCenter : public QObject
     Q_OBJECT
     Q_PROPERTY(NotificationAuthorization::Status authorizationStatus READ authorizationStatus NOTIFY
                    authorizationStatusChanged)
+    // Whether the status is authorised: the settings dialog's switch.
+    Q_PROPERTY(bool isAuthorized READ isAuthorized NOTIFY authorizationStatusChanged)
 
 public:
     // What the centre takes from its surroundings; tests replace each part.
@@ -109,6 +112,7 @@ public:
     // The status as the main thread last heard it (not determined until the
     // stored one has been read); for the settings dialog's switch.
     AuthorizationStatus authorizationStatus() const { return m_status; }
+    bool isAuthorized() const { return m_status == AuthorizationStatus::Authorized; }
 
     // The consent presenter's answer to consentRequested ("Allow" is true).
     // Without an open request it does nothing.
@@ -149,6 +153,10 @@ signals:
 
 private:
     struct Waiting;
+
+    static QHash<QString, NotificationCenter *> &sharedCenters();
+    // Runs what was asked for, then ends the queue's thread; once only.
+    void endQueue();
 
     // Runs the block on the centre's queue, with the records read on first use.
     void post(std::function<void(NotificationRecords &)> block);
