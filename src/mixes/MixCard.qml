@@ -136,10 +136,16 @@ Item {
         }
     }
 
+    // The linter of Qt 6.4 does not see the file's ids inside a component;
+    // they resolve at run time.
+    // qmllint disable unqualified
+    Component { id: mixOptions; MixOptions { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; mix: root.mix } }
+    // qmllint enable unqualified
+
     MixSheet {
         id: optionsSheet
         objectName: "mixOptionsSheet"
-        view: Qt.resolvedUrl("MixOptions.qml")
-        viewProperties: ({ "managedObjectContext": root.managedObjectContext, "mixerEngine": root.mixerEngine, "mix": root.mix })
+        adaptSheetHeight: true
+        view: mixOptions
     }
 }

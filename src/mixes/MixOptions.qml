@@ -104,18 +104,25 @@ Item {
         }
     }
 
+    // The linter of Qt 6.4 does not see the file's ids inside a component;
+    // they resolve at run time.
+    // qmllint disable unqualified
+    Component { id: mixName; MixName { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; mix: root.mix } }
+    Component { id: mixDeletion; MixDeletion { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; mix: root.mix } }
+    // qmllint enable unqualified
+
     MixSheet {
         id: mixNameSheet
         objectName: "mixNameSheet"
-        view: Qt.resolvedUrl("MixName.qml")
-        viewProperties: ({ "managedObjectContext": root.managedObjectContext, "mixerEngine": root.mixerEngine, "mix": root.mix })
+        adaptSheetHeight: true
+        view: mixName
         onClosed: root.closeWithNaming()
     }
 
     MixSheet {
         id: mixDeletionSheet
         objectName: "mixDeletionSheet"
-        view: Qt.resolvedUrl("MixDeletion.qml")
-        viewProperties: ({ "managedObjectContext": root.managedObjectContext, "mixerEngine": root.mixerEngine, "mix": root.mix })
+        adaptSheetHeight: true
+        view: mixDeletion
     }
 }

@@ -13,8 +13,7 @@ Item {
 
     required property ObjectContext managedObjectContext
     required property MixerEngine mixerEngine
-    // The shared TabBarController.
-    required property var tabBarController
+    required property TabBarController tabBarController
 
     // Half the screen's width minus 30, centred in each column.
     readonly property real coverSide: Device.screenWidth / 2 - 30

@@ -8,17 +8,13 @@ import Lunavendrel.Engine
 Item {
     id: root
 
-    // The shared TabBarController.
-    required property var tabBarController
+    required property TabBarController tabBarController
     required property MixerEngine mixerEngine
-
-    // The raw case of the Sounds tab.
-    readonly property int soundsTab: 0
 
     // To the Sounds tab with the filter that shows every sound; the search
     // text stays as it is.
     function createMix() {
-        root.tabBarController.selectedTab = root.soundsTab
+        root.tabBarController.selectedTab = Tab.Sounds
         root.mixerEngine.selectedFilter = "all"
     }
 

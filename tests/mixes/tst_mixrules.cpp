@@ -6,7 +6,6 @@
 #include "platform/device/Haptics.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QCollator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -70,32 +69,33 @@ class TestMixRules : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void mixesAreListedInTheLocalesNameOrder_data()
     {
-        // The order of a real locale: the test command's C locale has no
-        // collation rules, and the collator then compares code points.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        // The test command's own locale, which has no collation rules.
+        QTest::newRow("C") << QLocale::c();
     }
 
-    void mixesAreListedInTheLocalesNumericOrder()
+    // Case ignored and digits compared by their value, in either locale: a
+    // plain comparison of code points would put "beach house" last and
+    // "Mix 100" before "Mix 9".
+    void mixesAreListedInTheLocalesNameOrder()
     {
-        QCollator collator{QLocale()};
-        collator.setNumericMode(true);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        QVERIFY2(collator.numericMode() && collator.compare(QStringLiteral("Mix 9"), QStringLiteral("mix 10")) < 0,
-                 "the collator compares digits by their value");
-
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
         EngineFixture fixture;
         ObjectContext &context = *fixture.context();
-        for (const char *name : {"mix 10", "Mix 9", "Beach"})
+        for (const char *name : {"mix 10", "Mix 9", "Beach", "beach house", "Mix 100"})
             insertMix(context, QString::fromUtf8(name));
         QVERIFY(context.save());
         const QList<Mix *> mixes = context.fetch<Mix>(
             FetchRequest{Mix::entityDescription().name, {SortDescriptor::localizedStandard(QStringLiteral("name"))}});
+        QLocale::setDefault(QLocale::system());
         QStringList names;
         for (const Mix *mix : mixes)
             names.append(shownMixName(mix));
-        QCOMPARE(names, (QStringList{"Beach", "Mix 9", "mix 10"}));
+        QCOMPARE(names, (QStringList{"Beach", "beach house", "Mix 9", "mix 10", "Mix 100"}));
     }
 
     void coverShowsNamesDescendingByCodePoint_data()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lunavendrel.Components
 import Lunavendrel.Mixes
 import Lunavendrel.Library
 import Lunavendrel.Testing
@@ -16,11 +17,6 @@ Item {
 
         ScreenEnvironment { id: environment }
 
-        QtObject {
-            id: tabs
-            property int selectedTab: 1
-        }
-
         Component {
             id: screen
             Mixes {
@@ -28,12 +24,13 @@ Item {
                 height: scene.height
                 managedObjectContext: environment.managedObjectContext
                 mixerEngine: environment.mixerEngine
-                tabBarController: tabs
+                tabBarController: environment.tabBarController
             }
         }
 
         function init() {
             environment.clearRecords()
+            environment.tabBarController.selectedTab = Tab.Mixes
         }
 
 
@@ -87,7 +84,7 @@ Item {
             environment.mixerEngine.searchText = "rain"
             const button = findChild(view, "createMixButton")
             mouseClick(button)
-            compare(tabs.selectedTab, 0)
+            compare(environment.tabBarController.selectedTab, Tab.Sounds)
             compare(environment.mixerEngine.selectedFilter, "all")
             compare(environment.mixerEngine.searchText, "rain")
             compare(environment.haptics(), [])
