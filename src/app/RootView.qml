@@ -38,9 +38,9 @@ Item {
             tabBarController: sounds.view.tabBarController
         }
     }
-    Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     Component { id: profileScreen; VoidScreen { name: "Profile" } }
     // qmllint disable unqualified
+    Component { id: mixesScreen; Mixes { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
     Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
     // qmllint enable unqualified
     Component {
