@@ -36,12 +36,15 @@ QStringList Sounds::collectFilters(const QList<Sound *> &sounds)
     return tags + categories;
 }
 
+bool Sounds::isRecentlyAdded(double creationDateInSeconds, std::optional<double> lastSoundsUpdateDate)
+{
+    constexpr double week = 604800;
+    return lastSoundsUpdateDate && *lastSoundsUpdateDate - creationDateInSeconds <= week;
+}
+
 bool Sounds::hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::optional<double> lastSoundsUpdateDate)
 {
-    if (!lastSoundsUpdateDate)
-        return false;
-    constexpr double week = 604800;
     return std::any_of(sounds.cbegin(), sounds.cend(), [&](const Sound *sound) {
-        return *lastSoundsUpdateDate - sound->creationDateInSeconds() <= week;
+        return isRecentlyAdded(sound->creationDateInSeconds(), lastSoundsUpdateDate);
     });
 }

@@ -21,8 +21,12 @@ FetchRequest fetchRequest();
 // groups; case matters.
 QStringList collectFilters(const QList<Sound *> &sounds);
 
-// Whether some sound was created at most seven days before the last
-// catalogue update (or after it); never without a stored update time.
+// Whether a sound created at that time (seconds since 1970, 0 when unknown)
+// is new: created at most seven days before the last catalogue update, or
+// after it; never without a stored update time.
+bool isRecentlyAdded(double creationDateInSeconds, std::optional<double> lastSoundsUpdateDate);
+
+// Whether some sound is new by that rule.
 bool hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::optional<double> lastSoundsUpdateDate);
 
 } // namespace Sounds

@@ -13,7 +13,13 @@ void installAppFonts()
         if (!path.isEmpty())
             QFontDatabase::addApplicationFont(path);
     }
-    QFont font(QStringLiteral("Inter"));
+    // Inter has no "☽" nor Hebrew letters; the package's DejaVu Sans draws
+    // what Inter lacks.
+    const QString fallback = Bundle::path(QStringLiteral("DejaVuSans"), QStringLiteral("ttf"));
+    if (!fallback.isEmpty())
+        QFontDatabase::addApplicationFont(fallback);
+    QFont font;
+    font.setFamilies({QStringLiteral("Inter"), QStringLiteral("DejaVu Sans")});
     font.setStyleStrategy(QFont::PreferAntialias);
     QGuiApplication::setFont(font);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QQmlEngine>
 #include <QString>
 
 // A catalogue text as the screens show it: the first character of each word
@@ -8,3 +10,15 @@
 // by dashes, so "lo-fi beats" shows "Lo-Fi Beats"; an apostrophe or a digit
 // stays inside its word ("rain's 2nd hour" shows "Rain's 2nd Hour").
 QString capitalized(const QString &text);
+
+// The same for QML: `CatalogueText.capitalized(name)`.
+class CatalogueText : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString capitalized(const QString &text) const { return ::capitalized(text); }
+};

@@ -171,8 +171,9 @@ public:
 
     // A tap on a sound tile, after its analytics and haptic: a missing icon
     // file is downloaded again (its path stored and the context saved), then
-    // the sound plays, at once when its record names an audio file, else once
-    // downloadAudio has brought it, also when the tile has gone by then.
+    // the sound plays, at once when its record names an audio file that is
+    // there, else once downloadAudio has brought it, also when the tile has
+    // gone by then.
     // Playing clears selectedMix, toggles the sound at volume 0.5 and emits
     // soundPlayed.
     Q_INVOKABLE void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);

@@ -12,7 +12,9 @@ void MixerEngine::tapSound(ObjectContext *context, Sound *sound, FirebaseManager
     if (!sound)
         return;
     repairIcon(context, sound, firebaseManager);
-    if (sound->localAudioFilePath()) {
+    // A stored path whose file has gone counts as no path: the audio is
+    // fetched again rather than failing quietly on every tap.
+    if (sound->localAudioFilePath() && QFileInfo(sound->localAudioFileURL().toLocalFile()).isFile()) {
         playTappedSound(sound);
         return;
     }
@@ -28,11 +30,15 @@ void MixerEngine::tapSound(ObjectContext *context, Sound *sound, FirebaseManager
 
 void MixerEngine::repairIcon(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager)
 {
-    if (sound->localIconFilePath() && QFileInfo::exists(sound->localIconFileURL().toLocalFile()))
+    if (sound->localIconFilePath() && QFileInfo(sound->localIconFileURL().toLocalFile()).isFile())
         return;
     if (!firebaseManager)
         return;
-    sound->setLocalIconFilePath(firebaseManager->downloadFile(sound->safeID(), QStringLiteral("png")));
+    const QString relativePath = firebaseManager->downloadFile(sound->safeID(), QStringLiteral("png"));
+    // An id that cannot name a file gets no path; downloadFile has said so.
+    if (relativePath.isEmpty())
+        return;
+    sound->setLocalIconFilePath(relativePath);
     QString error;
     if (context && !context->save(&error))
         Console::printError(error);

@@ -4,7 +4,10 @@
 
 #include "platform/hosted/ServicesConfiguration.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QJsonObject>
@@ -13,10 +16,11 @@
 namespace {
 
 // The store owns its records; QML only borrows them.
-Sound *borrowed(Sound *sound)
+template<class Record>
+Record *borrowed(Record *record)
 {
-    QJSEngine::setObjectOwnership(sound, QJSEngine::CppOwnership);
-    return sound;
+    QJSEngine::setObjectOwnership(record, QJSEngine::CppOwnership);
+    return record;
 }
 
 QString hapticName(Haptics::Feedback feedback)
@@ -98,6 +102,19 @@ Sound *ScreenEnvironment::addSoundWithoutFile(const QString &id, const QString &
     return borrowed(m_fixture->addSoundWithoutFile(id, type));
 }
 
+SleepTimer *ScreenEnvironment::addTimer(const QString &name, int minutesAgo, const QString &type)
+{
+    auto *timer = m_fixture->context()->insertNew<SleepTimer>();
+    timer->setId(QStringLiteral("timer-%1").arg(++m_addedTimers));
+    if (!name.isEmpty())
+        timer->setName(name);
+    timer->setTimerType(type);
+    timer->setDurationInSeconds(600);
+    timer->setFadeOutDurationInSeconds(60);
+    timer->setCreationDate(QDateTime(QDate(2024, 5, 1), QTime(21, 0), Qt::UTC).addSecs(-60 * minutesAgo));
+    return borrowed(timer);
+}
+
 void ScreenEnvironment::putHostedFile(const QString &objectPath, const QString &body)
 {
     m_server.putFile(objectPath, body.toUtf8());
@@ -111,6 +128,43 @@ void ScreenEnvironment::putHostedAudio(const QString &id)
     const Mp3Fixture::Options options;
     Mp3Fixture::write(file.fileName(), Mp3Fixture::sine(2000, 330, 0.3f, options), options);
     m_server.putFile(QStringLiteral("sounds/%1/%1.mp3").arg(id), file.readAll());
+}
+
+namespace {
+
+QByteArray pngImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+void ScreenEnvironment::putHostedImage(const QString &objectPath, int width, int height)
+{
+    m_server.putFile(objectPath, pngImage(width, height));
+}
+
+bool ScreenEnvironment::writeImage(const QUrl &fileURL, int width, int height) const
+{
+    QFile file(fileURL.toLocalFile());
+    return QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(pngImage(width, height)) > 0;
+}
+
+void ScreenEnvironment::holdHostedFile(const QString &objectPath)
+{
+    m_server.holdFile(objectPath);
+}
+
+void ScreenEnvironment::releaseHostedFiles()
+{
+    m_server.releaseHeldFiles();
 }
 
 void ScreenEnvironment::putHostedDocument(const QString &documentId, const QVariantMap &fields)
@@ -127,6 +181,11 @@ float ScreenEnvironment::nodeVolume(const Sound *sound) const
 bool ScreenEnvironment::fileExists(const QUrl &fileURL) const
 {
     return QFileInfo(fileURL.toLocalFile()).isFile();
+}
+
+bool ScreenEnvironment::removeFile(const QUrl &fileURL) const
+{
+    return QFile::remove(fileURL.toLocalFile());
 }
 
 QVariantList ScreenEnvironment::trackedEvents() const

@@ -6,6 +6,7 @@
 #include "components/MixpanelManager.h"
 #include "engine/MixerEngine.h"
 #include "library/FirebaseManager.h"
+#include "library/SleepTimer.h"
 #include "library/Sound.h"
 #include "platform/device/Haptics.h"
 #include "platform/hosted/RestDocumentDatabase.h"
@@ -64,10 +65,21 @@ public:
     Q_INVOKABLE Sound *addSound(const QString &id, const QString &type = QStringLiteral("sound"));
     // The same with no audio file named in the record.
     Q_INVOKABLE Sound *addSoundWithoutFile(const QString &id, const QString &type = QStringLiteral("sound"));
+    // An unsaved countdown timer of ten minutes with the name (none when
+    // empty), created `minutesAgo` before 2024-05-01 21:00 UTC.
+    Q_INVOKABLE SleepTimer *addTimer(const QString &name, int minutesAgo,
+                                     const QString &type = QStringLiteral("Countdown"));
     // An object of the hosted file storage, e.g. "sounds/rain/rain.png".
     Q_INVOKABLE void putHostedFile(const QString &objectPath, const QString &body);
     // A playable MP3 at "sounds/<id>/<id>.mp3" of the hosted file storage.
     Q_INVOKABLE void putHostedAudio(const QString &id);
+    // A PNG of the given size in one colour, as a hosted object or a file.
+    Q_INVOKABLE void putHostedImage(const QString &objectPath, int width, int height);
+    Q_INVOKABLE bool writeImage(const QUrl &fileURL, int width, int height) const;
+    // Downloads of the hosted object wait, still running, until
+    // releaseHostedFiles answers them in full.
+    Q_INVOKABLE void holdHostedFile(const QString &objectPath);
+    Q_INVOKABLE void releaseHostedFiles();
     // A catalogue document of the hosted database: collection "sounds", fields
     // in the database's typed wire form.
     Q_INVOKABLE void putHostedDocument(const QString &documentId, const QVariantMap &fields);
@@ -75,6 +87,7 @@ public:
     // The sound's node volume as the engine's C++ side reads it.
     Q_INVOKABLE float nodeVolume(const Sound *sound) const;
     Q_INVOKABLE bool fileExists(const QUrl &fileURL) const;
+    Q_INVOKABLE bool removeFile(const QUrl &fileURL) const;
 
     // The events tracked so far: [{ "event": name, "properties": map or undefined }].
     Q_INVOKABLE QVariantList trackedEvents() const;
@@ -97,4 +110,5 @@ private:
     AnalyticsRecorder m_analytics;
     QDateTime m_now;
     int m_addedSounds = 0;
+    int m_addedTimers = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/audio/DeviceAudioOutput.h"
 
+#include "platform/audio/AudioOutputDevices.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -66,34 +68,32 @@ public:
             startPacing();
             return true;
         }
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        m_render = render;
+        const QAudioDevice device = chosenDevice();
         if (device.isNull()) {
-            openSilentOutput(render);
+            openSilentOutput();
             return true;
         }
-        QAudioFormat format;
-        format.setSampleRate(int(AudioFormat::standard().sampleRate));
-        format.setChannelCount(AudioFormat::standard().channelCount);
-        format.setSampleFormat(QAudioFormat::Float);
-        if (!device.isFormatSupported(format)) {
-            *error = QStringLiteral("The audio output “%1” does not play 44.1 kHz stereo float audio.")
-                         .arg(device.description());
-            return false;
-        }
-        auto sink = std::make_unique<QAudioSink>(device, format);
-        // About 80 ms: short enough that pausing is heard at once.
-        sink->setBufferSize(3528 * bytesPerFrame);
-        auto pullDevice = std::make_unique<RenderDevice>(render);
-        pullDevice->open(QIODevice::ReadOnly);
-        sink->start(pullDevice.get());
-        if (sink->error() != QAudio::NoError) {
-            *error = QStringLiteral("The audio output “%1” refused to start.").arg(device.description());
-            sink->stop();
-            return false;
-        }
-        m_device = std::move(pullDevice);
-        m_sink = std::move(sink);
-        return true;
+        return openSink(device, error);
+    }
+
+    // Plays on the device from now on. A running sink is replaced by one on
+    // the new device, fed by the same render function, so every sound goes
+    // on from where it stood; a paused one stays paused.
+    void moveTo(const QByteArray &deviceId)
+    {
+        m_deviceId = deviceId;
+        if (!m_sink)
+            return;
+        const bool wasPaused = m_sink->state() == QAudio::SuspendedState;
+        m_sink->stop();
+        m_sink.reset();
+        m_device.reset();
+        QString error;
+        if (!openSink(chosenDevice(), &error))
+            return;
+        if (wasPaused)
+            m_sink->suspend();
     }
 
     void pause()
@@ -116,9 +116,47 @@ public:
     std::atomic<bool> isSilent { false };
 
 private:
-    void openSilentOutput(const AudioOutput::RenderFunction &render)
+    // The chosen device while the system offers it, otherwise the default.
+    QAudioDevice chosenDevice() const
     {
-        m_render = render;
+        if (!m_deviceId.isEmpty()) {
+            for (const QAudioDevice &device : QMediaDevices::audioOutputs()) {
+                if (device.id() == m_deviceId)
+                    return device;
+            }
+        }
+        return QMediaDevices::defaultAudioOutput();
+    }
+
+    bool openSink(const QAudioDevice &device, QString *error)
+    {
+        QAudioFormat format;
+        format.setSampleRate(int(AudioFormat::standard().sampleRate));
+        format.setChannelCount(AudioFormat::standard().channelCount);
+        format.setSampleFormat(QAudioFormat::Float);
+        if (!device.isFormatSupported(format)) {
+            *error = QStringLiteral("The audio output “%1” does not play 44.1 kHz stereo float audio.")
+                         .arg(device.description());
+            return false;
+        }
+        auto sink = std::make_unique<QAudioSink>(device, format);
+        // About 80 ms: short enough that pausing is heard at once.
+        sink->setBufferSize(3528 * bytesPerFrame);
+        auto pullDevice = std::make_unique<RenderDevice>(m_render);
+        pullDevice->open(QIODevice::ReadOnly);
+        sink->start(pullDevice.get());
+        if (sink->error() != QAudio::NoError) {
+            *error = QStringLiteral("The audio output “%1” refused to start.").arg(device.description());
+            sink->stop();
+            return false;
+        }
+        m_device = std::move(pullDevice);
+        m_sink = std::move(sink);
+        return true;
+    }
+
+    void openSilentOutput()
+    {
         m_silentTimer = std::make_unique<QTimer>();
         m_silentTimer->setTimerType(Qt::PreciseTimer);
         m_silentTimer->setInterval(10);
@@ -148,6 +186,7 @@ private:
         }
     }
 
+    QByteArray m_deviceId;
     std::unique_ptr<RenderDevice> m_device;
     std::unique_ptr<QAudioSink> m_sink;
     AudioOutput::RenderFunction m_render;
@@ -182,7 +221,12 @@ bool DeviceAudioOutput::start(const RenderFunction &render, QString *error)
     QString failure;
     bool started = false;
     QMetaObject::invokeMethod(
-        m_worker, [&] { started = m_worker->start(render, &failure); }, Qt::BlockingQueuedConnection);
+        m_worker,
+        [&] {
+            m_worker->moveTo(m_deviceId);
+            started = m_worker->start(render, &failure);
+        },
+        Qt::BlockingQueuedConnection);
     if (!started && error)
         *error = failure;
     return started;
@@ -192,6 +236,40 @@ void DeviceAudioOutput::pause()
 {
     if (m_worker)
         QMetaObject::invokeMethod(m_worker, [this] { m_worker->pause(); }, Qt::BlockingQueuedConnection);
+}
+
+QByteArray DeviceAudioOutput::deviceId() const
+{
+    return m_deviceId;
+}
+
+void DeviceAudioOutput::setDeviceId(const QByteArray &chosen)
+{
+    const QList<AudioOutputDevice> devices = AudioOutputDevices::current();
+    const bool isOffered = std::any_of(devices.begin(), devices.end(),
+                                       [&](const AudioOutputDevice &device) { return device.id == chosen; });
+    const QByteArray id = isOffered ? chosen : QByteArray();
+    if (id == m_deviceId)
+        return;
+    m_deviceId = id;
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, [this, id] { m_worker->moveTo(id); }, Qt::BlockingQueuedConnection);
+    followDevices();
+}
+
+void DeviceAudioOutput::followDevices()
+{
+    if (!m_devices && !m_deviceId.isEmpty()) {
+        m_devices = std::make_unique<AudioOutputDevices>();
+        QObject::connect(m_devices.get(), &AudioOutputDevices::changed, m_devices.get(), [this] {
+            // The chosen output went away: back to the system's default.
+            for (const AudioOutputDevice &device : m_devices->devices()) {
+                if (device.id == m_deviceId)
+                    return;
+            }
+            setDeviceId({});
+        });
+    }
 }
 
 bool DeviceAudioOutput::isSilent() const

@@ -59,11 +59,23 @@ struct NotificationCenter::Waiting
     std::function<void(bool)> completion;
 };
 
+QHash<QString, NotificationCenter *> &NotificationCenter::sharedCenters()
+{
+    static QHash<QString, NotificationCenter *> centers;
+    return centers;
+}
+
 NotificationCenter &NotificationCenter::current()
 {
     // One centre per data root, never destroyed, so references stay valid
-    // when tests move the data root.
-    static QHash<QString, NotificationCenter *> centers;
+    // when tests move the data root. Their queues end with the application,
+    // so no queue block runs while the process exits.
+    QHash<QString, NotificationCenter *> &centers = sharedCenters();
+    if (centers.isEmpty())
+        qAddPostRoutine([] {
+            for (NotificationCenter *center : std::as_const(sharedCenters()))
+                center->endQueue();
+        });
     const QString directory = defaultDirectory();
     NotificationCenter *&center = centers[directory];
     if (!center)
@@ -95,6 +107,15 @@ NotificationCenter::NotificationCenter(Dependencies dependencies, QObject *paren
 
 NotificationCenter::~NotificationCenter()
 {
+    endQueue();
+    // Its thread has ended, so nothing else can reach it.
+    delete m_queue;
+}
+
+void NotificationCenter::endQueue()
+{
+    if (!m_queueThread.isRunning())
+        return;
     // The last block: what was asked for before has run, the records are
     // dropped on their own thread, and the thread ends.
     QMetaObject::invokeMethod(m_queue, [this] {
@@ -102,8 +123,6 @@ NotificationCenter::~NotificationCenter()
         QThread::currentThread()->quit();
     }, Qt::QueuedConnection);
     m_queueThread.wait();
-    // Its thread has ended, so nothing else can reach it.
-    delete m_queue;
 }
 
 void NotificationCenter::setDelegate(NotificationCenterDelegate *delegate)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QHash>
 #include <QThread>
 #include <QTimeZone>
 
@@ -149,6 +150,10 @@ signals:
 
 private:
     struct Waiting;
+
+    static QHash<QString, NotificationCenter *> &sharedCenters();
+    // Runs what was asked for, then ends the queue's thread; once only.
+    void endQueue();
 
     // Runs the block on the centre's queue, with the records read on first use.
     void post(std::function<void(NotificationRecords &)> block);

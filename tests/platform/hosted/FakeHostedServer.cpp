@@ -66,6 +66,10 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
                 return;
             }
             const QByteArray body = m_files.value(object);
+            if (m_held.contains(object)) {
+                m_waiting.append({object, std::make_shared<QHttpServerResponder>(std::move(responder))});
+                return;
+            }
             if (m_dropped.contains(object)) {
                 QTcpSocket *socket = responder.socket();
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: "
@@ -197,6 +201,19 @@ void FakeHostedServer::failRoute(Route route, int status)
 void FakeHostedServer::dropHalfway(const QString &objectPath)
 {
     m_dropped.insert(objectPath);
+}
+
+void FakeHostedServer::holdFile(const QString &objectPath)
+{
+    m_held.insert(objectPath);
+}
+
+void FakeHostedServer::releaseHeldFiles()
+{
+    m_held.clear();
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto &[object, responder] : waiting)
+        respond(*responder, 200, m_files.value(object), "application/octet-stream");
 }
 
 int FakeHostedServer::countRequests(Route route) const

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QHttpServer;
+class QHttpServerResponder;
 
 // An in-process stand-in for the hosted document database and file storage,
 // speaking their REST wire formats on a local port. Tests fill it with
@@ -46,6 +47,11 @@ public:
     // The object's body is announced in full but the connection closes
     // after half of it.
     void dropHalfway(const QString &objectPath);
+    // Requests for the object wait unanswered until releaseHeldFiles: a
+    // download that is still running for as long as the test wants.
+    void holdFile(const QString &objectPath);
+    // Answers every waiting request in full and stops holding.
+    void releaseHeldFiles();
 
     struct Request
     {
@@ -65,5 +71,7 @@ private:
     QHash<QString, QByteArray> m_files;
     QHash<Route, int> m_failures;
     QSet<QString> m_dropped;
+    QSet<QString> m_held;
+    QList<std::pair<QString, std::shared_ptr<QHttpServerResponder>>> m_waiting;
     QList<Request> m_requests;
 };

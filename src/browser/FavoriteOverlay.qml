@@ -1,0 +1,27 @@
+import QtQuick
+import Lunavendrel.Browser
+
+// The favourite view of a tile, over its icon block: the rising hearts just
+// after the sound was marked, else the small heart of a favourite, else
+// nothing.
+Item {
+    id: root
+
+    required property SoundTileBehavior behavior
+
+    Loader {
+        anchors.fill: parent
+        active: root.behavior.isShowingFavoritedAnimation
+        // A tile that leaves the screen goes with its state, and a reused one
+        // starts afresh: the animation never shows again once it has left.
+        sourceComponent: FavoritedAnimation {
+            objectName: "favoritedAnimation"
+        }
+    }
+
+    FavoritedIndication {
+        objectName: "favoritedIndication"
+        anchors.fill: parent
+        visible: !root.behavior.isShowingFavoritedAnimation && root.behavior.isShowingFavoritedIndication
+    }
+}

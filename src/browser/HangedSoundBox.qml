@@ -1,0 +1,122 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Browser
+
+// The tile of one sound in the hanged layout: the icon block hanging from a
+// faint string hole, the name below it. While its sound is in the mix and
+// the mix plays, the block swings about its top centre.
+SoundTile {
+    id: root
+
+    readonly property alias swing: swing
+    readonly property alias iconBlock: block
+
+    implicitWidth: 110
+    implicitHeight: stack.implicitHeight
+
+    SwingMotion { id: swing }
+
+    FrameAnimation {
+        running: swing.isMoving
+        onTriggered: swing.tick()
+    }
+
+    // Read afresh in each handler: a binding may not have caught up yet.
+    function shouldSwing(): bool {
+        return root.isSelected && root.mixerEngine.isPlaying
+    }
+
+    onAppearing: swing.appear(root.shouldSwing())
+    onIsSelectedChanged: swing.update(root.shouldSwing())
+
+    Connections {
+        target: root.mixerEngine
+        function onIsPlayingChanged() { swing.update(root.shouldSwing()) }
+    }
+
+    Column {
+        id: stack
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Device.isLargeScreen ? 10 : 8
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: block.width
+            height: block.height
+
+            Item {
+                id: swinging
+                anchors.fill: parent
+                transform: Rotation { origin.x: swinging.width / 2; origin.y: 0; angle: swing.angle }
+
+                SoundIconBlock {
+                    id: block
+                    sound: root.sound
+                    firebaseManager: root.firebaseManager
+                    isSelected: root.isSelected
+                    width: implicitWidth
+                    height: implicitHeight
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: root.isDownloading
+                    radius: block.cornerRadius
+                    color: block.isMusic ? Colors.DeepOcean : Colors.Sodalite
+
+                    SoundAudioDownloadProgressView {
+                        objectName: "downloadRing"
+                        anchors.centerIn: parent
+                        width: Device.isLargeScreen ? 38 : 32
+                        height: width
+                        progress: root.behavior.audioDownloadProgress
+                        onProgressWriteRequested: value => root.behavior.audioDownloadProgress = value
+                    }
+                }
+
+                FavoriteOverlay {
+                    anchors.fill: parent
+                    behavior: root.behavior
+                }
+            }
+
+            HangedSoundBoxStringHoleView {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -4
+            }
+        }
+
+        // The name, with the sparkle of a new sound at its end.
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110
+            height: Math.max(20, nameLine.height)
+
+            Item {
+                id: nameLine
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.max(name.implicitWidth, root.isNew ? sparkle.implicitWidth + 6 : 0)
+                height: name.implicitHeight
+
+                StaticText {
+                    id: name
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, 110)
+                    text: root.behavior.shownName
+                    color: Colors.Snow
+                    font.pixelSize: Device.isLargeScreen ? 13 : 12
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+
+                FireflyAnimation {
+                    id: sparkle
+                    objectName: "sparkle"
+                    visible: root.isNew
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,163 @@
+#include "browser/SoundIconView.h"
+
+#include "browser/ShadowImage.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString fallbackImage = QStringLiteral(":/Lunavendrel/Components/images/sound.icon.fallback.svg");
+
+} // namespace
+
+SoundIconView::SoundIconView(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    updateSize();
+}
+
+void SoundIconView::setSound(Sound *sound)
+{
+    if (sound == m_sound)
+        return;
+    disconnect(m_iconPath);
+    m_sound = sound;
+    if (sound)
+        m_iconPath = connect(sound, &Sound::localIconFilePathChanged, this, &SoundIconView::reload);
+    emit soundChanged();
+    reload();
+}
+
+void SoundIconView::setFirebaseManager(FirebaseManager *manager)
+{
+    if (manager == m_firebaseManager)
+        return;
+    if (m_firebaseManager)
+        disconnect(m_firebaseManager, nullptr, this, nullptr);
+    m_firebaseManager = manager;
+    if (manager) {
+        connect(manager, &FirebaseManager::soundsToRefreshChanged, this, [this] {
+            if (m_sound && m_firebaseManager && m_firebaseManager->soundsToRefresh().contains(m_sound->safeID()))
+                reload();
+        });
+        connect(manager, &FirebaseManager::didCreateOrUpdatedSoundsChanged, this, &SoundIconView::reload);
+    }
+    emit firebaseManagerChanged();
+}
+
+void SoundIconView::setIconWidth(double width)
+{
+    if (width == m_iconWidth)
+        return;
+    m_iconWidth = width;
+    updateSize();
+}
+
+double SoundIconView::iconHeight() const
+{
+    if (m_image.isNull() || m_image.width() == 0)
+        return m_iconWidth;
+    return m_iconWidth * m_image.height() / m_image.width();
+}
+
+void SoundIconView::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    m_rendered = QImage();
+    emit lookChanged();
+    update();
+}
+
+void SoundIconView::setShadowColor(const QColor &color)
+{
+    if (color == m_shadowColor)
+        return;
+    m_shadowColor = color;
+    m_rendered = QImage();
+    emit lookChanged();
+    update();
+}
+
+void SoundIconView::setShadowRadius(double radius)
+{
+    if (radius == m_shadowRadius)
+        return;
+    m_shadowRadius = radius;
+    updateSize();
+}
+
+void SoundIconView::reload()
+{
+    QImage image;
+    if (m_sound && m_sound->localIconFilePath()) {
+        // The whole file every time: nothing cached can outlive a new download.
+        QFile file(m_sound->localIconFileURL().toLocalFile());
+        if (file.open(QIODevice::ReadOnly))
+            image = QImage::fromData(file.readAll());
+    }
+    const bool sizeChanges = (image.isNull() != m_image.isNull())
+        || (!image.isNull() && image.size() != m_image.size());
+    m_image = image;
+    m_rendered = QImage();
+    emit imageChanged();
+    if (sizeChanges)
+        updateSize();
+    update();
+}
+
+void SoundIconView::updateSize()
+{
+    m_rendered = QImage();
+    setImplicitWidth(m_iconWidth + 2 * margin());
+    setImplicitHeight(iconHeight() + 2 * margin());
+    emit geometryChanged();
+    update();
+}
+
+QImage SoundIconView::renderedIcon(qreal scale) const
+{
+    QImage icon((size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    icon.setDevicePixelRatio(scale);
+    icon.fill(Qt::transparent);
+    const QRectF target(margin(), margin(), m_iconWidth, iconHeight());
+    {
+        QPainter painter(&icon);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        if (m_image.isNull()) {
+            // The fallback is a one-colour icon: drawn in the tint itself.
+            QSvgRenderer(fallbackImage).render(&painter, target);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(target, m_color);
+        } else {
+            painter.drawImage(target, m_image);
+            // Multiplied with the colour, inside the icon's own alpha.
+            painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+            painter.fillRect(target, m_color);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.drawImage(target, m_image);
+        }
+    }
+    if (m_shadowColor.alpha() == 0)
+        return icon;
+    QImage composed = shadowImage(icon, m_shadowRadius * scale, m_shadowColor);
+    composed.setDevicePixelRatio(scale);
+    QPainter painter(&composed);
+    painter.drawImage(QPointF(), icon);
+    return composed;
+}
+
+void SoundIconView::paint(QPainter *painter)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (m_rendered.isNull() || m_rendered.size() != (size() * scale).toSize())
+        m_rendered = renderedIcon(scale);
+    painter->drawImage(QPointF(), m_rendered);
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Store
+import Lunavendrel.Settings
+import Lunavendrel.Browser
+
+// What the hanged tile and the listed row share: the tap and the 0.5-second
+// long press, no gestures while the sound's audio downloads, the appear
+// handler, the newness rule and the tile's state (SoundTileBehavior). For a
+// screen reader the tile is a button named by the shown name, selected while
+// its sound is in the mix.
+Item {
+    id: root
+
+    required property Sound sound
+    required property MixerEngine mixerEngine
+    property ObjectContext managedObjectContext: null
+    property FirebaseManager firebaseManager: null
+
+    readonly property SoundTileBehavior behavior: tileBehavior
+    readonly property bool isSelected: tileBehavior.isSelected
+    readonly property bool isDownloading: tileBehavior.isDownloading
+    readonly property bool isNew: root.sound !== null
+        && tileBehavior.isRecentlyAdded(root.sound.creationDateInSeconds, UserDefaults.lastSoundsUpdateDate.value)
+
+    // Before the shared appear handler: the hanged tile sets its swing here.
+    signal appearing()
+
+    enabled: !isDownloading
+
+    Accessible.role: Accessible.Button
+    Accessible.name: tileBehavior.shownName
+    Accessible.selectable: true
+    Accessible.selected: isSelected
+    Accessible.onPressAction: if (root.enabled) tileBehavior.handleTap()
+
+    SoundTileBehavior {
+        id: tileBehavior
+        sound: root.sound
+        mixerEngine: root.mixerEngine
+        managedObjectContext: root.managedObjectContext
+        firebaseManager: root.firebaseManager
+        // A reused delegate shows another sound: it comes into view anew.
+        onSoundChanged: if (root.isComplete) root.appear()
+    }
+
+    property bool isComplete: false
+
+    function appear() {
+        root.appearing()
+        tileBehavior.handleAppear()
+    }
+
+    Component.onCompleted: {
+        root.isComplete = true
+        root.appear()
+    }
+
+    TapHandler {
+        // A press that became a long press is not also a tap when it ends.
+        property bool wasLongPress: false
+
+        longPressThreshold: 0.5
+        onPressedChanged: if (pressed) wasLongPress = false
+        onTapped: if (!wasLongPress) tileBehavior.handleTap()
+        onLongPressed: {
+            wasLongPress = true
+            tileBehavior.handleLongPress()
+        }
+    }
+}

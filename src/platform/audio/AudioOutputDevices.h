@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// One audio output of the system.
+struct AudioOutputDevice
+{
+    QByteArray id;
+    QString description;
+    bool isDefault = false;
+
+    bool operator==(const AudioOutputDevice &) const = default;
+};
+
+// The system's audio outputs, followed while the object lives: `changed` is
+// emitted when one appears or goes, or when another becomes the default.
+class AudioOutputDevices : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AudioOutputDevices(QObject *parent = nullptr);
+
+    // The outputs now, in the system's order.
+    static QList<AudioOutputDevice> current();
+    // The id of the system's default output; empty when there is none.
+    static QByteArray defaultId();
+
+    const QList<AudioOutputDevice> &devices() const { return m_devices; }
+    // Looks at the system's outputs now rather than at the next poll.
+    void refresh();
+
+signals:
+    void changed();
+
+private:
+    QList<AudioOutputDevice> m_devices;
+};

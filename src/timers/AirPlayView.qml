@@ -1,0 +1,44 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Timers
+import Lunavendrel.Engine
+
+// The audio-output button: "airplay.tv" in Snow while the mix plays on the
+// system's default output, in Mushroom while it plays elsewhere. A tap lists
+// the system's outputs by their descriptions; choosing one moves the playing
+// mix there. The presenter sets its size.
+Item {
+    id: root
+
+    required property MixerEngine mixerEngine
+
+    implicitWidth: 24
+    implicitHeight: 24
+    Accessible.role: Accessible.Button
+    Accessible.name: "Audio Output"
+    Accessible.onPressAction: outputsMenu.open()
+
+    AudioRoutePicker {
+        id: picker
+        mixerEngine: root.mixerEngine
+    }
+
+    AssetImage {
+        objectName: "icon"
+        anchors.fill: parent
+        name: "airplay.tv"
+        color: picker.isSystemDefault ? Colors.Snow : Colors.Mushroom
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: outputsMenu.open()
+    }
+
+    AudioOutputMenu {
+        id: outputsMenu
+        objectName: "outputsMenu"
+        y: root.height
+        picker: picker
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Timers
+
+// The time-of-day wheel of a clock timer: the hour and the minute of the
+// form's timerDate, on a 12-hour clock with AM and PM where the locale writes
+// times so, otherwise on a 24-hour clock.
+Item {
+    id: root
+
+    required property TimerCreationForm form
+    readonly property bool twelveHours: TimerFormats.usesTwelveHourClock()
+    readonly property int hour: form.timerDate.getHours()
+    readonly property int minute: form.timerDate.getMinutes()
+
+    implicitWidth: wheels.implicitWidth
+    implicitHeight: wheels.implicitHeight
+
+    function numbers(count, first, padded) {
+        return Array.from({ length: count }, (_, i) => {
+            const n = i === 0 && first !== 0 ? first : i
+            return padded ? String(n).padStart(2, "0") : String(n)
+        })
+    }
+
+    Row {
+        id: wheels
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+
+        WheelColumn {
+            id: hours
+            objectName: "clockHourWheel"
+            unit: "hour"
+            texts: root.twelveHours ? root.numbers(12, 12, false) : root.numbers(24, 0, true)
+            row: root.twelveHours ? TimerFormats.twelveHourRow(root.hour) : root.hour
+            onUserMoved: (value) => root.form.setTimerTime(
+                root.twelveHours ? TimerFormats.hourOfTwelveHourRow(value, halves.currentIndex === 1) : value,
+                minutes.currentIndex)
+        }
+        WheelColumn {
+            id: minutes
+            objectName: "clockMinuteWheel"
+            unit: "minute"
+            texts: root.numbers(60, 0, true)
+            row: root.minute
+            onUserMoved: (value) => root.form.setTimerTime(root.hour, value)
+        }
+        WheelColumn {
+            id: halves
+            objectName: "clockHalfWheel"
+            visible: root.twelveHours
+            unit: "AM/PM"
+            texts: [Qt.locale().amText, Qt.locale().pmText]
+            row: TimerFormats.isAfternoon(root.hour) ? 1 : 0
+            onUserMoved: (value) => root.form.setTimerTime(
+                TimerFormats.hourOfTwelveHourRow(hours.currentIndex, value === 1), root.minute)
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Timers
+
+// A control of the timer screens that takes taps on its whole area with no
+// pressed look, under its accessible name; its content is its label.
+Item {
+    id: root
+
+    required property string accessibleName
+    default property alias label: holder.data
+
+    signal tapped()
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: root.tapped()
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    // Every tap counts, also the second of a quick pair.
+    TapHandler {
+        onTapped: root.tapped()
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Timers
+
+// One button of the action choice: the action's raw value, on Mushroom while
+// it is the chosen action and on Sodalite otherwise.
+PlainButton {
+    id: root
+
+    required property TimerCreationForm form
+    required property int timerAction
+    readonly property bool isSelected: form.selectedTimerAction === timerAction
+
+    implicitWidth: caption.implicitWidth
+    implicitHeight: caption.implicitHeight
+    accessibleName: caption.text
+    onTapped: form.selectedTimerAction = timerAction
+
+    Rectangle {
+        width: root.width
+        height: caption.implicitHeight
+        radius: Device.isLargeScreen ? 10 : 8
+        color: root.isSelected ? Colors.Mushroom : Colors.Sodalite
+
+        Text {
+            id: caption
+            width: parent.width
+            topPadding: Device.isLargeScreen ? 17 : 15
+            bottomPadding: topPadding
+            horizontalAlignment: Text.AlignHCenter
+            text: TimerFormats.timerActionRawValue(root.timerAction)
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 18 : 16
+            font.weight: Font.Medium
+        }
+    }
+}

@@ -1,0 +1,264 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Timers
+import Lunavendrel.Library
+import Lunavendrel.Store
+
+// The screen that makes a new sleep timer: its kind with the countdown length
+// or the time of day, the action at its end and the fade-out. "Create" stores
+// it and asks the presenter to close the screen (`dismiss`); the close button
+// only closes it.
+Rectangle {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    readonly property alias form: timerForm
+
+    signal dismiss()
+
+    color: Colors.Void
+    implicitWidth: Device.screenWidth
+    implicitHeight: Device.screenHeight
+
+    TimerCreationForm {
+        id: timerForm
+        managedObjectContext: root.managedObjectContext
+    }
+
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        topMargin: Device.keyWindowBottomSafeAreaInset() > 0 ? 10 : 20
+        bottomMargin: 40
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: content
+            width: scroll.width
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                PlainButton {
+                    objectName: "closeButton"
+                    accessibleName: "Close"
+                    onTapped: root.dismiss()
+                    XButtonLabel {}
+                }
+
+                Item { Layout.fillWidth: true }
+
+                PlainButton {
+                    objectName: "createButton"
+                    accessibleName: createText.text
+                    onTapped: {
+                        timerForm.createTimer()
+                        root.dismiss()
+                    }
+                    Text {
+                        id: createText
+                        text: qsTr("Create")
+                        color: Colors.Snow
+                        font.pixelSize: Device.isLargeScreen ? 18 : 17
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+
+            Text {
+                objectName: "title"
+                visible: !Device.isSmallScreen
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("New Timer")
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 22 : 20
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Text {
+                objectName: "subtitle"
+                visible: !Device.isSmallScreen
+                Layout.topMargin: 10
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("Set a timer to ensure you get a good night's sleep.")
+                color: Colors.Rock
+                font.pixelSize: Device.isLargeScreen ? 17 : 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Rectangle {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                implicitHeight: kind.implicitHeight
+                radius: 12
+                color: Colors.Sodalite
+                clip: true
+
+                ColumnLayout {
+                    id: kind
+                    width: parent.width
+                    spacing: 0
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+
+                        TimerTypeSegmentedView {
+                            objectName: "countdownSegment"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            form: timerForm
+                            timerType: TimerType.Countdown
+                        }
+                        TimerTypeSegmentedView {
+                            objectName: "clockSegment"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            form: timerForm
+                            timerType: TimerType.Clock
+                        }
+                    }
+
+                    // Changing the kind swaps the picker at once.
+                    DurationPicker {
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: timerForm.selectedTimerType !== TimerType.Clock
+                        form: timerForm
+                    }
+                    ClockWheel {
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: timerForm.selectedTimerType === TimerType.Clock
+                        form: timerForm
+                    }
+                }
+            }
+
+            Text {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("Timer Action")
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 20 : 18
+                font.weight: Font.DemiBold
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Text {
+                Layout.topMargin: 10
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("What will the timer to do after it ends?")
+                color: Colors.Rock
+                font.pixelSize: Device.isLargeScreen ? 17 : 16
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Rectangle {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                implicitHeight: actions.implicitHeight
+                radius: Device.isLargeScreen ? 10 : 8
+                color: Colors.Sodalite
+
+                RowLayout {
+                    id: actions
+                    width: parent.width
+                    spacing: 0
+
+                    TimerActionOptionView {
+                        objectName: "stopSoundsOption"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        form: timerForm
+                        timerAction: TimerAction.StopSounds
+                    }
+                    TimerActionOptionView {
+                        objectName: "closeAppOption"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        form: timerForm
+                        timerAction: TimerAction.CloseApp
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                implicitHeight: 1
+                radius: 0.5
+                color: Colors.Sodalite
+            }
+
+            PlainButton {
+                objectName: "fadeOutRow"
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                implicitHeight: fadeRow.implicitHeight
+                accessibleName: "Fade Out " + fadeLabel.text
+                onTapped: fadeOutSheet.open()
+
+                RowLayout {
+                    id: fadeRow
+                    width: parent.width
+                    spacing: 0
+
+                    AssetImage {
+                        Layout.preferredWidth: Device.isLargeScreen ? 22 : 20
+                        Layout.preferredHeight: Layout.preferredWidth
+                        name: "fade.out"
+                        color: Colors.Snow
+                    }
+                    Text {
+                        Layout.leftMargin: 10
+                        text: qsTr("Fade Out")
+                        color: Colors.Snow
+                        font.pixelSize: Device.isLargeScreen ? 18 : 16
+                        font.weight: Font.Medium
+                    }
+                    Item { Layout.fillWidth: true }
+                    Text {
+                        id: fadeLabel
+                        objectName: "fadeLabel"
+                        text: TimerFormats.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
+                        color: Colors.Snow
+                        font.pixelSize: Device.isLargeScreen ? 17 : 16
+                    }
+                    AssetImage {
+                        Layout.leftMargin: 5
+                        Layout.preferredWidth: Device.isLargeScreen ? 18 : 16
+                        Layout.preferredHeight: Layout.preferredWidth
+                        name: "angle.small.right"
+                        color: Colors.Snow
+                    }
+                }
+            }
+        }
+    }
+
+    Sheet {
+        id: fadeOutSheet
+        objectName: "fadeOutSheet"
+        backgroundColor: Colors.Void
+
+        contentItem: FadeOutSelection {
+            form: timerForm
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "timers/TimerFormats.h"
+
+#include "library/TimerAction.h"
+#include "library/TimerType.h"
+#include "timers/FadeDurationLabel.h"
+#include "timers/HoursSliderSnap.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+QVariantList TimerFormats::fadeOutOptions()
+{
+    return {0.0f, 15.0f, 30.0f, 60.0f, 120.0f, 300.0f, 600.0f};
+}
+
+QString TimerFormats::fadeDurationLabel(float seconds)
+{
+    return ::fadeDurationLabel(seconds);
+}
+
+double TimerFormats::snappedOffset(double offset)
+{
+    return ::snappedOffset(offset);
+}
+
+double TimerFormats::hoursSliderContentWidth(double screenWidth, int pickerCount)
+{
+    return ::hoursSliderContentWidth(screenWidth, pickerCount);
+}
+
+QString TimerFormats::timerTypeRawValue(int type)
+{
+    return rawValue(type == int(TimerType::clock) ? TimerType::clock : TimerType::countdown);
+}
+
+QString TimerFormats::timerActionRawValue(int action)
+{
+    return rawValue(action == int(TimerAction::closeApp) ? TimerAction::closeApp : TimerAction::stopSounds);
+}
+
+int TimerFormats::durationHours(double seconds)
+{
+    return std::isfinite(seconds) ? int(std::clamp(seconds / 3600, 0.0, 23.0)) : 0;
+}
+
+int TimerFormats::durationMinutes(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return 0;
+    if (seconds >= 24 * 3600)
+        return 59;
+    return int(std::fmod(seconds, 3600) / 60);
+}
+
+double TimerFormats::wheelDuration(int hours, int minutes)
+{
+    return hours * 3600.0 + minutes * 60.0;
+}
+
+int TimerFormats::twelveHourRow(int hour)
+{
+    return hour % 12;
+}
+
+bool TimerFormats::isAfternoon(int hour)
+{
+    return hour >= 12;
+}
+
+int TimerFormats::hourOfTwelveHourRow(int row, bool afternoon)
+{
+    return row % 12 + (afternoon ? 12 : 0);
+}
+
+bool TimerFormats::usesTwelveHourClock()
+{
+    return QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}

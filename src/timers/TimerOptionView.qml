@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Timers
+import Lunavendrel.Engine
+import Lunavendrel.Library
+
+// One timer of the timer list: its kind's icon, its name and its switch. The
+// switch is driven here: a tap first chooses the timer and reports it, then
+// flips the switch (see TimerOption).
+RowLayout {
+    id: root
+
+    required property SleepTimer timer
+    required property MixerEngine mixerEngine
+    readonly property alias isOn: option.isOn
+
+    spacing: 10
+
+    TimerOption {
+        id: option
+        timer: root.timer
+        mixerEngine: root.mixerEngine
+    }
+
+    Component.onCompleted: option.appear()
+
+    AssetImage {
+        Layout.preferredWidth: Device.isLargeScreen ? 22 : 20
+        Layout.preferredHeight: Layout.preferredWidth
+        name: root.timer && root.timer.timerType === TimerFormats.timerTypeRawValue(TimerType.Clock)
+              ? "timer.date" : "timer.duration"
+        color: Colors.Snow
+    }
+
+    Text {
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+        text: root.timer ? root.timer.safeName : ""
+        color: Colors.Snow
+        font.pixelSize: Device.isLargeScreen ? 20 : 18
+        font.weight: Font.Medium
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    ToggleSwitch {
+        objectName: "timerSwitch"
+        checkable: false
+        checked: option.isOn
+        onClicked: option.toggleByTap()
+        Accessible.name: root.timer ? root.timer.safeName : ""
+        Accessible.checkable: true
+        Accessible.checked: option.isOn
+        Accessible.onPressAction: option.toggleByTap()
+        Accessible.onToggleAction: option.toggleByTap()
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Timers
+
+// One segment of the kind switch of the creation screen: the kind's raw value
+// over a line; full opacity while it is the chosen kind, half otherwise.
+PlainButton {
+    id: root
+
+    required property TimerCreationForm form
+    required property int timerType
+
+    implicitWidth: caption.implicitWidth
+    implicitHeight: segment.implicitHeight
+    accessibleName: caption.text
+    opacity: form.selectedTimerType === timerType ? 1.0 : 0.5
+    onTapped: form.selectedTimerType = timerType
+
+    Column {
+        id: segment
+        width: root.width
+
+        Text {
+            id: caption
+            width: parent.width
+            topPadding: 15
+            bottomPadding: 15
+            horizontalAlignment: Text.AlignHCenter
+            text: TimerFormats.timerTypeRawValue(root.timerType)
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 16 : 14
+            font.weight: Font.Medium
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Colors.Snow
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import Lunavendrel.Components
+import Lunavendrel.Timers
+
+// One wheel of the timer pickers: rows of numbers (or texts), the middle one
+// chosen. `userMoved` reports a row the user turned to; setting `row` from
+// outside reports nothing.
+Tumbler {
+    id: wheel
+
+    property int row: 0
+    property var texts: []
+    property string unit: ""
+    property bool pushing: false
+
+    signal userMoved(int row)
+
+    implicitWidth: 70
+    implicitHeight: 180
+    visibleItemCount: 5
+    wrap: texts.length > 2
+    model: texts.length
+    Accessible.name: unit
+    Accessible.role: Accessible.SpinBox
+
+    function push(value) {
+        pushing = true
+        currentIndex = value
+        pushing = false
+    }
+    Component.onCompleted: push(row)
+    onRowChanged: if (currentIndex !== row) push(row)
+    onCurrentIndexChanged: if (!pushing && currentIndex !== row) userMoved(currentIndex)
+
+    delegate: Text {
+        required property int index
+        readonly property WheelColumn column: Tumbler.tumbler as WheelColumn
+        text: column ? column.texts[index] ?? "" : ""
+        color: Colors.Snow
+        opacity: column ? 1.0 - Math.abs(Tumbler.displacement) / (column.visibleItemCount / 2) : 1.0
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 21
+    }
+}

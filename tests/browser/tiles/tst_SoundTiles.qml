@@ -1,0 +1,382 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Browser
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Settings
+import Lunavendrel.Testing
+
+// Touch needs a visible parent: the tiles under test live in `scene`.
+Item {
+    id: scene
+    width: 400
+    height: 400
+
+TestCase {
+    id: test
+    name: "SoundTiles"
+    when: windowShown
+
+    ScreenEnvironment { id: environment }
+
+    readonly property MixerEngine engine: environment.mixerEngine
+
+    Component {
+        id: hangedTile
+        HangedSoundBox {
+            mixerEngine: environment.mixerEngine
+            managedObjectContext: environment.managedObjectContext
+            firebaseManager: environment.firebaseManager
+        }
+    }
+
+    Component {
+        id: listedTile
+        ListedSoundBox {
+            width: 360
+            category: "white noise"
+            mixerEngine: environment.mixerEngine
+            managedObjectContext: environment.managedObjectContext
+            firebaseManager: environment.firebaseManager
+        }
+    }
+
+    Component {
+        id: ringHolder
+        Item {
+            property real fraction: 0
+            readonly property alias ring: ring
+            SoundAudioDownloadProgressView {
+                id: ring
+                width: 38
+                height: 38
+                progress: parent.fraction
+                onProgressWriteRequested: value => parent.fraction = value
+            }
+        }
+    }
+
+    SignalSpy { id: saves; target: environment.managedObjectContext; signalName: "didSave" }
+
+    function init() {
+        environment.clearRecords()
+        saves.clear()
+    }
+
+    function cleanup() {
+        environment.releaseHostedFiles()
+        while (engine.selection.count > 0)
+            engine.removeSound(engine.selection.soundAt(0))
+        engine.selectedMix = null
+        engine.isPlaying = true
+        engine.isShowingMaximumSoundsSelectedAlert = false
+        UserDefaults.isHapticTouchEnabled.value = true
+        UserDefaults.lastSoundsUpdateDate.value = undefined
+    }
+
+    function eventNames() {
+        return environment.trackedEvents().map(event => event.event)
+    }
+
+    // A saved sound with its audio and a readable icon, so a tap repairs nothing.
+    function downloadedSound(id, type) {
+        const sound = environment.addSound(id, type || "sound")
+        sound.localIconFilePath = "sounds/" + id + "/" + id + ".png"
+        verify(environment.writeImage(sound.localIconFileURL, 24, 24))
+        verify(environment.managedObjectContext.save())
+        saves.clear()
+        return sound
+    }
+
+    function tile(component, sound) {
+        const made = createTemporaryObject(component, scene, { sound: sound })
+        verify(made)
+        waitForRendering(made)
+        return made
+    }
+
+    function test_tapAddsAnUnselectedSound() {
+        const rain = downloadedSound("Rain")
+        engine.selectedMix = environment.managedObjectContext.insert("Mix") as Mix
+        engine.isPlaying = false
+        const box = tile(hangedTile, rain)
+        mouseClick(box)
+        const events = environment.trackedEvents()
+        compare(events.map(event => event.event), ["Tapped Sound", "Played Sound"])
+        const properties = { "Name": "Rain", "Type": "Sound", "Categories": [], "Tags": [] }
+        compare(events[0].properties, properties)
+        compare(events[1].properties, properties)
+        compare(environment.haptics(), ["light"])
+        compare(engine.selectedMix, null)
+        compare(environment.nodeVolume(rain), 0.5)
+        verify(engine.isPlaying)
+        verify(box.isSelected)
+        compare(saves.count, 0)
+    }
+
+    function test_tapOnASelectedSoundRemovesIt() {
+        const wind = downloadedSound("Wind", "brainwave")
+        engine.toggleSound(wind, 0.8)
+        const box = tile(listedTile, wind)
+        verify(box.isSelected)
+        mouseClick(box)
+        compare(eventNames(), ["Played Sound"])
+        compare(environment.trackedEvents()[0].properties["Type"], "Brainwave")
+        compare(environment.haptics(), ["light"])
+        verify(!box.isSelected)
+        compare(engine.selection.count, 0)
+    }
+
+    function test_theEleventhSoundRaisesTheAlert() {
+        for (let i = 0; i < 10; ++i)
+            engine.toggleSound(environment.addSound("Tone" + i), 0.5)
+        engine.selectedMix = environment.managedObjectContext.insert("Mix") as Mix
+        const box = tile(hangedTile, downloadedSound("Eleventh"))
+        mouseClick(box)
+        compare(eventNames(), ["Tapped Sound", "Played Sound"])
+        compare(environment.haptics(), ["light", "error"])
+        verify(engine.isShowingMaximumSoundsSelectedAlert)
+        compare(engine.selection.count, 10)
+        verify(!box.isSelected)
+        compare(engine.selectedMix, null)
+
+        // With haptics off the same tap gives none.
+        environment.clearRecords()
+        UserDefaults.isHapticTouchEnabled.value = false
+        mouseClick(box)
+        compare(environment.haptics(), [])
+        compare(eventNames(), ["Tapped Sound", "Played Sound"])
+    }
+
+    function test_tapDownloadsMissingAudioFirst() {
+        const brook = environment.addSoundWithoutFile("Brook")
+        brook.localIconFilePath = "sounds/Brook/Brook.png"
+        verify(environment.writeImage(brook.localIconFileURL, 24, 24))
+        environment.putHostedAudio("Brook")
+        environment.holdHostedFile("sounds/Brook/Brook.mp3")
+        const box = tile(listedTile, brook)
+        // The ring starts from the last fraction this tile showed.
+        box.behavior.audioDownloadProgress = 0.3
+
+        let downloadingWhilePlayed = false
+        const played = () => { downloadingWhilePlayed = box.isDownloading && engine.audioDownloadTasks["Brook"] !== undefined }
+        engine.soundPlayed.connect(played)
+        mouseClick(box)
+        verify(box.isDownloading)
+        verify(!box.enabled)
+        const ring = findChild(box, "downloadRing")
+        verify(ring && ring.visible)
+        compare(ring.percentageText, "30%")
+        // Gestures are ignored while the download runs.
+        mouseClick(box)
+        box.behavior.handleLongPress()
+        compare(eventNames(), ["Tapped Sound"])
+        verify(!brook.isFavorite)
+
+        environment.releaseHostedFiles()
+        tryVerify(() => !box.isDownloading)
+        engine.soundPlayed.disconnect(played)
+        verify(downloadingWhilePlayed)
+        compare(brook.localAudioFilePath, "sounds/Brook/Brook.mp3")
+        verify(saves.count >= 1)
+        compare(eventNames(), ["Tapped Sound", "Played Sound"])
+        verify(box.isSelected)
+        verify(box.enabled)
+        compare(box.behavior.audioDownloadProgress, 1)
+    }
+
+    function test_aFailedDownloadPlaysNothing() {
+        const creek = environment.addSoundWithoutFile("Creek")
+        const box = tile(hangedTile, creek)
+        mouseClick(box)
+        verify(box.isDownloading)
+        tryVerify(() => !box.isDownloading)
+        compare(eventNames(), ["Tapped Sound"])
+        compare(engine.selection.count, 0)
+        compare(creek.localAudioFilePath, undefined)
+        verify(box.enabled)
+    }
+
+    function test_aMissingFileBehindAStoredPathDownloadsAgain() {
+        const fire = downloadedSound("Fire")
+        verify(environment.removeFile(fire.localAudioFileURL))
+        environment.putHostedAudio("Fire")
+        const box = tile(hangedTile, fire)
+        mouseClick(box)
+        verify(box.isDownloading)
+        tryVerify(() => box.isSelected)
+        verify(environment.fileExists(fire.localAudioFileURL))
+        compare(eventNames(), ["Tapped Sound", "Played Sound"])
+    }
+
+    function test_everyTapRepairsAMissingIcon() {
+        const owl = environment.addSound("Owl")
+        environment.putHostedImage("sounds/Owl/Owl.png", 24, 24)
+        const box = tile(hangedTile, owl)
+        verify(box.iconBlock.icon.isShowingFallback)
+        mouseClick(box)
+        compare(owl.localIconFilePath, "sounds/Owl/Owl.png")
+        compare(saves.count, 1)
+        // The finished download shows the icon in place of the fallback.
+        tryVerify(() => !box.iconBlock.icon.isShowingFallback)
+
+        // Deleted again: the tap that takes the sound out repairs it too.
+        verify(environment.removeFile(owl.localIconFileURL))
+        mouseClick(box)
+        verify(!box.isSelected)
+        tryVerify(() => environment.fileExists(owl.localIconFileURL))
+    }
+
+    function test_theIconReloadsWhenItsDownloadEnds() {
+        const bell = downloadedSound("Bell")
+        verify(environment.writeImage(bell.localIconFileURL, 24, 12))
+        const box = tile(hangedTile, bell)
+        const icon = box.iconBlock.icon
+        compare(icon.iconHeight, icon.iconWidth / 2)
+        // A new file at the same path, announced through soundsToRefresh.
+        environment.putHostedImage("sounds/Bell/Bell.png", 12, 24)
+        compare(environment.firebaseManager.downloadFile("Bell", "png"), "sounds/Bell/Bell.png")
+        tryCompare(icon, "iconHeight", icon.iconWidth * 2)
+
+        environment.putHostedFile("sounds/Bell/Bell.png", "not an image")
+        environment.firebaseManager.downloadFile("Bell", "png")
+        tryVerify(() => icon.isShowingFallback)
+    }
+
+    function test_longPressMarksAndUnmarks() {
+        const rain = downloadedSound("Rain")
+        const box = tile(hangedTile, rain)
+        mousePress(box)
+        tryVerify(() => rain.isFavorite, 2000)
+        mouseRelease(box)
+        verify(box.behavior.isShowingFavoritedAnimation)
+        verify(findChild(box, "favoritedAnimation"))
+        compare(environment.haptics(), ["medium"])
+        compare(environment.trackedEvents(), [{ "event": "Favorited Sound", "properties": { "Name": "Rain" } }])
+        compare(saves.count, 1)
+        compare(engine.selection.count, 0)
+
+        environment.clearRecords()
+        box.behavior.handleLongPress()
+        verify(!rain.isFavorite)
+        verify(!box.behavior.isShowingFavoritedAnimation)
+        verify(!box.behavior.isShowingFavoritedIndication)
+        compare(environment.haptics(), ["medium"])
+        compare(environment.trackedEvents(), [])
+        compare(saves.count, 2)
+    }
+
+    function test_aFavoriteShowsItsHeartWhenItAppears() {
+        const rain = downloadedSound("Rain")
+        rain.isFavorite = true
+        const box = tile(listedTile, rain)
+        verify(box.behavior.isShowingFavoritedIndication)
+        verify(!box.behavior.isShowingFavoritedAnimation)
+        verify(findChild(box, "favoritedIndication").visible)
+    }
+
+    function test_theCompletionPlaysAfterTheTileHasGone() {
+        const sea = environment.addSoundWithoutFile("Sea")
+        environment.putHostedAudio("Sea")
+        environment.holdHostedFile("sounds/Sea/Sea.mp3")
+        const box = createTemporaryObject(hangedTile, scene, { sound: sea })
+        mouseClick(box)
+        verify(box.isDownloading)
+        const gone = Qt.createQmlObject("import QtQuick; QtObject { property QtObject watched }", test)
+        gone.watched = box
+        box.destroy()
+        tryCompare(gone, "watched", null)
+        gone.destroy()
+        environment.releaseHostedFiles()
+        tryCompare(engine.selection, "count", 1)
+        compare(engine.selection.soundAt(0), sea)
+        compare(eventNames(), ["Tapped Sound", "Played Sound"])
+    }
+
+    function test_theSparkleMarksNewSounds_data() {
+        return [
+            { tag: "no update stored", offset: undefined, isNew: false },
+            { tag: "seven days before", offset: 604800, isNew: true },
+            { tag: "a second earlier", offset: 604801, isNew: false },
+        ]
+    }
+
+    function test_theSparkleMarksNewSounds(data) {
+        const wind = downloadedSound("Wind")
+        wind.creationDate = new Date(1700000000 * 1000)
+        UserDefaults.lastSoundsUpdateDate.value = data.offset === undefined ? undefined : 1700000000 + data.offset
+        const box = tile(hangedTile, wind)
+        compare(box.isNew, data.isNew)
+        compare(findChild(box, "sparkle").visible, data.isNew)
+    }
+
+    function test_theSwingFollowsSelectionAndPlayback() {
+        const rain = downloadedSound("Rain")
+        const box = tile(hangedTile, rain)
+        verify(!box.swing.isSwinging)
+        mouseClick(box)
+        verify(box.swing.isSwinging)
+
+        engine.isPlaying = false
+        verify(!box.swing.isSwinging)
+        verify(box.swing.isMoving)
+        tryVerify(() => !box.swing.isMoving, 3000)
+        compare(box.swing.angle, 0)
+
+        engine.isPlaying = true
+        verify(box.swing.isSwinging)
+        mouseClick(box)
+        verify(!box.swing.isSwinging)
+
+        // A selected tile built while the mix plays swings at once, from -5.
+        engine.toggleSound(rain, 0.5)
+        const again = tile(hangedTile, rain)
+        verify(again.swing.isSwinging)
+        verify(Math.abs(again.swing.angle) <= 5)
+    }
+
+    function test_aTileIsAnAccessibleButton() {
+        const rain = downloadedSound("Rain")
+        rain.name = "heavy rain"
+        const box = tile(hangedTile, rain)
+        compare(box.Accessible.role, Accessible.Button)
+        compare(box.Accessible.name, "Heavy Rain")
+        verify(!box.Accessible.selected)
+        box.Accessible.pressAction()
+        verify(box.Accessible.selected)
+    }
+
+    function test_theListedRowTakesTouchesEverywhere() {
+        const rain = downloadedSound("Rain")
+        const box = tile(listedTile, rain)
+        const badge = findChild(box, "selectionBadge")
+        verify(!badge.isSelected)
+        // Between the text column and the badge.
+        mouseClick(box, box.width - 40, box.height / 2)
+        verify(badge.isSelected)
+    }
+
+    function test_theRingShowsTheFraction_data() {
+        return [
+            { tag: "empty", progress: 0, text: "0%", arc: 0 },
+            { tag: "half", progress: 0.5, text: "50%", arc: 0.5 },
+            { tag: "full", progress: 1, text: "100%", arc: 1 },
+            { tag: "beyond full", progress: 1.2, text: "120%", arc: 1 },
+            { tag: "a half to even", progress: 0.125, text: "12%", arc: 0.125 },
+            { tag: "above a half", progress: 0.135, text: "14%", arc: 0.135 },
+        ]
+    }
+
+    function test_theRingShowsTheFraction(data) {
+        const holder = createTemporaryObject(ringHolder, test, { fraction: data.progress })
+        compare(holder.ring.percentageText, data.text)
+        compare(holder.ring.arcFraction, data.arc)
+    }
+
+    function test_theRingSetsNaNToZeroAsItAppears() {
+        const holder = createTemporaryObject(ringHolder, test, { fraction: NaN })
+        compare(holder.fraction, 0)
+        compare(holder.ring.percentageText, "0%")
+    }
+}
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Components
+import Lunavendrel.Library
+import Lunavendrel.Testing
+import Lunavendrel.Timers
+
+Item {
+    id: scene
+    width: 430
+    height: 932
+
+    TestCase {
+    id: test
+    name: "TimerCreation"
+    when: windowShown
+
+    ScreenEnvironment { id: environment }
+
+    TimerList {
+        id: list
+        managedObjectContext: environment.managedObjectContext
+    }
+
+    Component {
+        id: creation
+        TimerCreation {
+            width: scene.width
+            height: scene.height
+            managedObjectContext: environment.managedObjectContext
+        }
+    }
+
+    function newest() {
+        return list.timers.objectAt(0)
+    }
+
+    function test_createAtOnceStoresTheDefaults() {
+        const screen = createTemporaryObject(creation, scene)
+        const dismissed = createTemporaryObject(signalSpy, test, { target: screen, signalName: "dismiss" })
+        const count = list.timers.count
+        mouseClick(findChild(screen, "createButton"))
+        compare(list.timers.count, count + 1)
+        const timer = newest()
+        compare(timer.name, "05:00:00")
+        compare(timer.durationInSeconds, 18000)
+        compare(timer.fadeOutDurationInSeconds, 60)
+        compare(timer.timerAction, "Stop Sounds")
+        compare(timer.timerType, "Countdown")
+        compare(timer.timerDate, undefined)
+        compare(dismissed.count, 1)
+    }
+
+    function test_closeStoresNothing() {
+        const screen = createTemporaryObject(creation, scene)
+        const dismissed = createTemporaryObject(signalSpy, test, { target: screen, signalName: "dismiss" })
+        const count = list.timers.count
+        mouseClick(findChild(screen, "closeAppOption"))
+        mouseClick(findChild(screen, "closeButton"))
+        compare(dismissed.count, 1)
+        compare(list.timers.count, count)
+    }
+
+    // The wheels show the bound duration and write every turn back.
+    function test_durationWheels() {
+        const screen = createTemporaryObject(creation, scene)
+        const hours = findChild(screen, "hoursWheel")
+        const minutes = findChild(screen, "minutesWheel")
+        compare(hours.currentIndex, 5)
+        compare(minutes.currentIndex, 0)
+        hours.currentIndex = 1
+        minutes.currentIndex = 30
+        compare(screen.form.durationInSeconds, 5400)
+        screen.form.durationInSeconds = 2 * 3600 + 15 * 60
+        compare(hours.currentIndex, 2)
+        compare(minutes.currentIndex, 15)
+        screen.form.durationInSeconds = 5400
+        mouseClick(findChild(screen, "createButton"))
+        compare(newest().name, "01:30:00")
+    }
+
+    function test_clockTimerStoresTheDate() {
+        const screen = createTemporaryObject(creation, scene)
+        mouseClick(findChild(screen, "clockSegment"))
+        compare(findChild(screen, "clockSegment").opacity, 1.0)
+        compare(findChild(screen, "countdownSegment").opacity, 0.5)
+        verify(!findChild(screen, "hoursWheel").visible)
+        const minute = findChild(screen, "clockMinuteWheel")
+        minute.currentIndex = 45
+        compare(screen.form.timerDate.getMinutes(), 45)
+        const picked = screen.form.timerDate
+        mouseClick(findChild(screen, "closeAppOption"))
+        compare(findChild(screen, "closeAppOption").isSelected, true)
+        compare(findChild(screen, "stopSoundsOption").isSelected, false)
+        mouseClick(findChild(screen, "createButton"))
+        const timer = newest()
+        compare(timer.timerType, "Clock")
+        compare(timer.timerAction, "Close App")
+        compare(timer.durationInSeconds, 0)
+        compare(timer.timerDate.getTime(), picked.getTime())
+    }
+
+    // Back to the countdown: its length goes in, not the time.
+    function test_switchingKindsKeepsBoth() {
+        const screen = createTemporaryObject(creation, scene)
+        screen.form.durationInSeconds = 600
+        mouseClick(findChild(screen, "clockSegment"))
+        findChild(screen, "clockMinuteWheel").currentIndex = 10
+        // Not as the second click of a double click.
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        mouseClick(findChild(screen, "countdownSegment"))
+        compare(findChild(screen, "hoursWheel").currentIndex, 0)
+        compare(findChild(screen, "minutesWheel").currentIndex, 10)
+        mouseClick(findChild(screen, "createButton"))
+        compare(newest().durationInSeconds, 600)
+        compare(newest().timerDate, undefined)
+    }
+
+    function test_fadeRowOpensTheChoice() {
+        const screen = createTemporaryObject(creation, scene)
+        compare(findChild(screen, "fadeLabel").text, "1 minute")
+        mouseClick(findChild(screen, "fadeOutRow"))
+        const sheet = findChild(screen, "fadeOutSheet")
+        tryVerify(() => sheet.opened)
+        let options = []
+        tryVerify(() => (options = findOptions(sheet.contentItem)).length === 7)
+        mouseClick(options[1])
+        compare(screen.form.fadeOutDurationInSeconds, 15)
+        compare(findChild(screen, "fadeLabel").text, "15 seconds")
+        verify(sheet.opened)
+    }
+
+    function findOptions(item) {
+        const found = []
+        const visit = (node) => {
+            if (!node)
+                return
+            if (node.objectName === "fadeOption")
+                found.push(node)
+            for (let i = 0; i < node.children.length; ++i)
+                visit(node.children[i])
+        }
+        visit(item)
+        return found
+    }
+
+    Component {
+        id: fadeSelection
+        FadeOutSelection {
+            width: scene.width
+            height: scene.height
+            form: TimerCreationForm {}
+        }
+    }
+
+    // The outline follows the bound value; one not in the list outlines nothing.
+    function test_fadeOutline() {
+        const view = createTemporaryObject(fadeSelection, scene)
+        const options = findOptions(view)
+        const outlined = () => options.filter(o => findChild(o, "outline").visible).map(o => o.accessibleName)
+        compare(options.map(o => o.accessibleName),
+                ["None", "15 seconds", "30 seconds", "1 minute", "2 minutes", "5 minutes", "10 minutes"])
+        compare(outlined(), ["1 minute"])
+        mouseClick(options[0])
+        compare(view.form.fadeOutDurationInSeconds, 0)
+        compare(outlined(), ["None"])
+        mouseClick(options[0])
+        compare(outlined(), ["None"])
+        view.form.fadeOutDurationInSeconds = 45
+        compare(outlined(), [])
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+}
+}

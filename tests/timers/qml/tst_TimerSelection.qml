@@ -1,0 +1,132 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Testing
+import Lunavendrel.Timers
+
+Item {
+    id: scene
+    width: 430
+    height: 600
+
+    TestCase {
+    id: test
+    name: "TimerSelection"
+    when: windowShown
+
+    ScreenEnvironment { id: environment }
+
+    Component {
+        id: selection
+        TimerSelection {
+            width: scene.width
+            height: scene.height
+            managedObjectContext: environment.managedObjectContext
+            mixerEngine: environment.mixerEngine
+        }
+    }
+
+    function rowsOf(view) {
+        const list = findChild(view, "timerRows")
+        list.forceLayout()
+        const rows = []
+        for (let i = 0; i < list.count; ++i)
+            rows.push(list.itemAtIndex(i))
+        return rows
+    }
+
+    function switchOf(row) {
+        return findChild(row, "timerSwitch")
+    }
+
+    function cleanup() {
+        environment.mixerEngine.selectedTimer = null
+    }
+
+    function test_1_noTimersShowsOnlyCloseAndNewTimer() {
+        const view = createTemporaryObject(selection, scene)
+        verify(findChild(view, "closeButton").visible)
+        verify(findChild(view, "newTimerButton").visible)
+        verify(!findChild(view, "editButton").visible)
+        compare(findChild(view, "timerRows").count, 0)
+    }
+
+    function test_2_rowsNewestFirstWithNames() {
+        environment.addTimer("old", 30)
+        environment.addTimer("", 0)
+        environment.addTimer("clock", 10, "Clock")
+        const view = createTemporaryObject(selection, scene)
+        verify(findChild(view, "editButton").visible)
+        const names = rowsOf(view).map(row => row.object.safeName)
+        compare(names, ["⎯⎯⎯", "clock", "old"])
+    }
+
+    // A click on a switch: the tap steps and then the flip.
+    function test_3_switches() {
+        const view = createTemporaryObject(selection, scene)
+        const rows = rowsOf(view)
+        const first = rows[0], second = rows[1]
+        const events = environment.trackedEvents().length
+
+        mouseClick(switchOf(first))
+        compare(environment.mixerEngine.selectedTimer, first.object)
+        verify(switchOf(first).checked)
+
+        mouseClick(switchOf(second))
+        compare(environment.mixerEngine.selectedTimer, second.object)
+        verify(switchOf(second).checked)
+        verify(!switchOf(first).checked)
+
+        mouseClick(switchOf(second))
+        compare(environment.mixerEngine.selectedTimer, null)
+        verify(!switchOf(second).checked)
+
+        const sent = environment.trackedEvents().slice(events)
+        compare(sent.length, 3)
+        compare(sent[2].event, "Selected Timer")
+        compare(sent[2].properties["Date"], "nil")
+    }
+
+    // Reopened, only the chosen timer whose stored isOn is on shows on.
+    function test_4_reopenShowsTheStoredSwitch() {
+        let view = createTemporaryObject(selection, scene)
+        const row = rowsOf(view)[1]
+        const timer = row.object
+        mouseClick(switchOf(row))
+        view.destroy()
+        view = createTemporaryObject(selection, scene)
+        verify(switchOf(rowsOf(view)[1]).checked)
+        timer.isOn = false
+        view.destroy()
+        view = createTemporaryObject(selection, scene)
+        verify(!switchOf(rowsOf(view)[1]).checked)
+        compare(environment.mixerEngine.selectedTimer, timer)
+    }
+
+    function test_5_editingDeletes() {
+        const view = createTemporaryObject(selection, scene)
+        const before = rowsOf(view).length
+        const chosen = rowsOf(view)[0]
+        mouseClick(switchOf(chosen))
+        verify(!findChild(chosen, "deleteButton").visible)
+        mouseClick(findChild(view, "editButton"))
+        verify(view.isEditing)
+        verify(findChild(chosen, "deleteButton").visible)
+
+        mouseClick(findChild(chosen, "deleteButton"))
+        compare(rowsOf(view).length, before - 1)
+        compare(environment.mixerEngine.selectedTimer, null)
+    }
+
+    function test_6_newTimerOpensCreationAndCloses() {
+        const view = createTemporaryObject(selection, scene)
+        const rowsBefore = rowsOf(view).length
+        mouseClick(findChild(view, "newTimerButton"))
+        let create = null
+        tryVerify(() => (create = findChild(test.Window.window.contentItem, "createButton")) !== null)
+        waitForRendering(create)
+        mouseClick(create)
+        compare(rowsOf(view).length, rowsBefore + 1)
+        compare(rowsOf(view)[0].object.name, "05:00:00")
+    }
+}
+}
