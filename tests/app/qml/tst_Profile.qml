@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Lunavendrel.App
+import Lunavendrel.Settings
+import Lunavendrel.Testing
+
+// Touch needs a visible parent: the screen under test lives in `scene`.
+Item {
+    id: scene
+    width: 430
+    height: 932
+
+    ScreenEnvironment { id: environment }
+
+    Component {
+        id: profile
+        Profile {
+            anchors.fill: parent
+            mixerEngine: environment.mixerEngine
+            managedObjectContext: environment.managedObjectContext
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "Profile"
+        when: windowShown
+
+        readonly property TextSetting layoutSetting: UserDefaults.preferredSoundsLayout
+
+        function choice(view, title) {
+            const found = findChild(view, "layoutSection")
+            for (const child of findAll(found, item => item.Accessible.name === title))
+                return child
+            return null
+        }
+
+        function findAll(item, condition) {
+            let found = []
+            if (condition(item))
+                found.push(item)
+            for (const child of item.children)
+                found = found.concat(findAll(child, condition))
+            return found
+        }
+
+        function test_aTapOnTheSelectedLayoutStillCounts() {
+            UserDefaults.isHapticTouchEnabled.value = true
+            testCase.layoutSetting.value = "hanged"
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            environment.clearRecords()
+
+            mouseClick(choice(view, "Hanged"))
+            mouseClick(choice(view, "Listed"))
+
+            compare(environment.haptics(), ["heavy", "heavy"])
+            compare(testCase.layoutSetting.value, "listed")
+            const events = environment.trackedEvents()
+            compare(events.length, 2)
+            compare(events[0].event, "Changed Sounds Layout")
+            compare(events[0].properties, { "Layout": "hanged" })
+            compare(events[1].properties, { "Layout": "listed" })
+        }
+
+        function test_bottomPaddingFollowsTheSelection() {
+            const view = createTemporaryObject(profile, scene)
+            const spacer = findChild(view, "bottomSpacer")
+            compare(spacer.implicitHeight, 40)
+            const rain = environment.addSound("rain", "sound")
+            environment.mixerEngine.toggleSound(rain, 0.5)
+            compare(spacer.implicitHeight, 100)
+            environment.mixerEngine.removeSound(rain)
+            compare(spacer.implicitHeight, 40)
+        }
+
+        function test_legalIsPushedAndPopped() {
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            const legalRow = findAll(view, item => item.Accessible.name === "Legal" && item.Accessible.role === Accessible.Button)[0]
+            mouseClick(legalRow)
+            const back = findAll(view, item => item.Accessible.name === "Back")
+            verify(back.length === 1, "the legal screen shows its back button")
+            tryVerify(() => back[0].visible && back[0].width > 0)
+            mouseClick(back[0])
+            tryVerify(() => findAll(view, item => item.Accessible.name === "Back").length === 0)
+        }
+    }
+}
