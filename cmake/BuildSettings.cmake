@@ -2,6 +2,10 @@
 # Each has a working default for a local setup; none is hard-coded in C++.
 set(LUNAVENDREL_SUPPORT_PAGE_ADDRESS "https://lunavendrel.example/support" CACHE STRING "Help & Support page")
 set(LUNAVENDREL_LEGAL_PAGE_ADDRESS "https://lunavendrel.example/legal" CACHE STRING "Legal page")
+# The desktop has no store-review sheet: a review request opens this page, and
+# the write-review page is where a user writes one.
+set(LUNAVENDREL_REVIEW_PAGE_ADDRESS "https://lunavendrel.example/review" CACHE STRING "Review page")
+set(LUNAVENDREL_WRITE_REVIEW_PAGE_ADDRESS "https://lunavendrel.example/review?action=write-review" CACHE STRING "Write-review page")
 
 # The addresses of the AppStream metadata: the home page, and where the
 # screenshot shipped in resources/desktop/screenshot.png is published.

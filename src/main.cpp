@@ -62,7 +62,6 @@ int main(int argc, char *argv[])
 
     // The window content loads the store, before any screen fetches.
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
     auto *window = app.buildWindowContent(engine);
     if (!window)
         return 1;
@@ -74,6 +73,10 @@ int main(int argc, char *argv[])
     startupTask.startAfterFirstFrame(window);
     // Queued on the first frame after the start-up task, so a screenshot
     // always follows the built-in import.
+    if (options->printsFirstFrame) {
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printLine(QStringLiteral("first frame")); },
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
     if (!options->screenshotFile.isEmpty())
         scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
     const int status = QGuiApplication::exec();

@@ -19,7 +19,9 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
     const QCommandLineOption device(QStringLiteral("device"),
                                     QStringLiteral("Phone screen to show: %1.").arg(DeviceProfile::names().join(QStringLiteral(", "))),
                                     QStringLiteral("CLASS"));
-    parser.addOptions({dataDir, screenshot, after, servicesConfig, device});
+    const QCommandLineOption printFirstFrame(QStringLiteral("print-first-frame"),
+                                             QStringLiteral("Print a line once the first frame is on screen (launch timing)."));
+    parser.addOptions({dataDir, screenshot, after, servicesConfig, device, printFirstFrame});
 
     QStringList withProgram = arguments;
     withProgram.prepend(QStringLiteral("lunavendrel"));
@@ -36,6 +38,7 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
     options.dataDirectory = parser.value(dataDir);
     options.screenshotFile = parser.value(screenshot);
     options.servicesConfigFile = parser.value(servicesConfig);
+    options.printsFirstFrame = parser.isSet(printFirstFrame);
     if (parser.isSet(after)) {
         bool ok = false;
         options.screenshotAfterSeconds = parser.value(after).toDouble(&ok);

@@ -15,6 +15,7 @@ struct LaunchOptions
     double screenshotAfterSeconds = 1.0; // --after SECONDS
     QString servicesConfigFile; // --services-config FILE: replaces the package's service configuration
     DeviceProfile device = DeviceProfile::standard(); // --device small|compact|medium|large: the phone screen
+    bool printsFirstFrame = false; // --print-first-frame: a line on standard output once the first frame is shown
 };
 
 // Parses the arguments (without the program name). On bad input returns no

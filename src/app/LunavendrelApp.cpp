@@ -2,7 +2,10 @@
 
 #include "app/AudioSessionSetup.h"
 #include "app/AuthenticationManager.h"
+#include "app/RootViewState.h"
 #include "components/BackgroundQueue.h"
+#include "components/TabBarController.h"
+#include "engagement/NotificationsManager.h"
 #include "engine/AppExit.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
@@ -124,6 +127,19 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
         m_firebaseManager = std::make_unique<FirebaseManager>();
         m_authenticationManager = std::make_unique<AuthenticationManager>(
             m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
+        m_tabBarController = std::make_unique<TabBarController>();
+        RootViewState::Dependencies rootViewDependencies;
+        rootViewDependencies.readIsPermissionNotDetermined = [](QObject *context, std::function<void(bool)> completion) {
+            NotificationsManager::getAuthorizationStatus(context, [completion](AuthorizationStatus status) {
+                completion(status == AuthorizationStatus::NotDetermined);
+            });
+        };
+        m_rootViewState = std::make_unique<RootViewState>(std::move(rootViewDependencies));
+        // The mixer-bar rule follows the number of selected sounds.
+        connect(m_mixerEngine.get(), &MixerEngine::selectedSoundsChanged, m_rootViewState.get(),
+                [engine = m_mixerEngine.get(), state = m_rootViewState.get()] {
+                    state->updateMixerBarVisibility(int(engine->selectedSounds().size()));
+                });
     }
 
     engine.setInitialProperties({
@@ -131,7 +147,11 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
         {QStringLiteral("mixerEngine"), QVariant::fromValue(static_cast<QObject *>(m_mixerEngine.get()))},
         {QStringLiteral("firebaseManager"), QVariant::fromValue(static_cast<QObject *>(m_firebaseManager.get()))},
         {QStringLiteral("authenticationManager"), QVariant::fromValue(static_cast<QObject *>(m_authenticationManager.get()))},
+        {QStringLiteral("tabBarController"), QVariant::fromValue(static_cast<QObject *>(m_tabBarController.get()))},
+        {QStringLiteral("rootViewState"), QVariant::fromValue(static_cast<QObject *>(m_rootViewState.get()))},
     });
+    // The app's QML modules are in the resources, under their URIs.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
     m_window = window;
@@ -172,4 +192,14 @@ FirebaseManager *LunavendrelApp::firebaseManager() const
 AuthenticationManager *LunavendrelApp::authenticationManager() const
 {
     return m_authenticationManager.get();
+}
+
+TabBarController *LunavendrelApp::tabBarController() const
+{
+    return m_tabBarController.get();
+}
+
+RootViewState *LunavendrelApp::rootViewState() const
+{
+    return m_rootViewState.get();
 }

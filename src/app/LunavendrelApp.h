@@ -14,6 +14,8 @@ class DataController;
 class FirebaseManager;
 class MixerEngine;
 class QQmlApplicationEngine;
+class RootViewState;
+class TabBarController;
 class QQuickWindow;
 
 // The app value: made once at process start, it sets up the audio session
@@ -48,6 +50,8 @@ public:
     MixerEngine *mixerEngine() const;
     FirebaseManager *firebaseManager() const;
     AuthenticationManager *authenticationManager() const;
+    TabBarController *tabBarController() const;
+    RootViewState *rootViewState() const;
 
     // Shows the window and brings it in front of the others.
     void bringWindowForward();
@@ -66,5 +70,7 @@ private:
     std::unique_ptr<MixerEngine> m_mixerEngine;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
     std::unique_ptr<AuthenticationManager> m_authenticationManager;
+    std::unique_ptr<TabBarController> m_tabBarController;
+    std::unique_ptr<RootViewState> m_rootViewState;
     QPointer<QQuickWindow> m_window;
 };

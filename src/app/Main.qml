@@ -15,6 +15,8 @@ ApplicationWindow {
     required property MixerEngine mixerEngine
     required property FirebaseManager firebaseManager
     required property AuthenticationManager authenticationManager
+    required property TabBarController tabBarController
+    required property RootViewState rootViewState
 
     title: "Lunavendrel"
     width: 430
@@ -23,4 +25,17 @@ ApplicationWindow {
     // The dark colour scheme, for the whole window, on the root view's Void.
     color: Colors.Void
     palette: WindowPalette.dark
+
+    RootView {
+        anchors.fill: parent
+        managedObjectContext: window.managedObjectContext
+        mixerEngine: window.mixerEngine
+        firebaseManager: window.firebaseManager
+        tabBarController: window.tabBarController
+        state: window.rootViewState
+    }
+
+    // The system's questions about notifications, over everything.
+    NotificationConsentDialog {}
+    NotificationSettingsDialog {}
 }

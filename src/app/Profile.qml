@@ -14,6 +14,7 @@ Item {
 
     required property MixerEngine mixerEngine
     required property ObjectContext managedObjectContext
+    required property TabBarController tabBarController
 
     readonly property OptionalFloatSetting bedtimeReminderTime: UserDefaults.bedtimeReminderTime
     readonly property IntegerSetting appOpenCount: UserDefaults.appOpenCount
@@ -76,8 +77,8 @@ Item {
                     Layout.fillWidth: true
                     title: "Bedtime Reminder"
                     additionalText: ProfileActions.bedtimeReminderText(root.bedtimeReminderTime.value)
-                    badgeCount: ProfileActions.bedtimeBadgeCount(root.didShowBedtimeReminderConfiguration.value,
-                                                                 root.appOpenCount.value)
+                    badgeCount: root.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
+                                                                        root.appOpenCount.value)
                     roundedCorners: [RectCorner.AllCorners]
                     onTapped: root.pushEngagementScreen("BedtimeReminder")
                 }

@@ -20,11 +20,6 @@ QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &n
     return locale.toString(moment.time(), QLocale::ShortFormat);
 }
 
-int bedtimeBadgeCount(bool didShowBedtimeReminderConfiguration, qint64 appOpenCount)
-{
-    return !didShowBedtimeReminderConfiguration && appOpenCount >= 4 ? 1 : 0;
-}
-
 int listBottomPadding(int selectedSoundCount)
 {
     return selectedSoundCount > 0 ? 100 : 40;

@@ -20,10 +20,6 @@ double defaultBedtimeReminderTime(const QDateTime &now);
 // default, as a time of day in the locale's short style.
 QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &now, const QLocale &locale);
 
-// The badge of the "Bedtime Reminder" row: 1 from the fourth launch on until
-// the bedtime-reminder screen has been shown, 0 (no badge) otherwise.
-int bedtimeBadgeCount(bool didShowBedtimeReminderConfiguration, qint64 appOpenCount);
-
 // The room below the list: the mini player bar shows while a sound is selected.
 int listBottomPadding(int selectedSoundCount);
 

@@ -1,6 +1,7 @@
 #include "browser/SoundsScreen.h"
 
 #include "browser/CodePointOrder.h"
+#include "engine/MixerEngine.h"
 #include "library/Sound.h"
 
 #include <QSet>
@@ -47,4 +48,13 @@ bool Sounds::hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::optional<
     return std::any_of(sounds.cbegin(), sounds.cend(), [&](const Sound *sound) {
         return isRecentlyAdded(sound->creationDateInSeconds(), lastSoundsUpdateDate);
     });
+}
+
+QString Sounds::maximumSoundsSelectedText(SoundType type)
+{
+    const int limit = type == SoundType::sound ? MixerEngine::maximumSounds
+        : type == SoundType::music                ? MixerEngine::maximumMusic
+                                                  : MixerEngine::maximumBrainwaves;
+    return QStringLiteral("You cannot play more than ") + QString::number(limit)
+        + QStringLiteral(" sounds at a time. Please remove a sound before adding another one.");
 }

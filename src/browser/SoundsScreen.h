@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/SoundType.h"
 #include "platform/store/FetchRequest.h"
 
 #include <QList>
@@ -28,5 +29,8 @@ bool isRecentlyAdded(double creationDateInSeconds, std::optional<double> lastSou
 
 // Whether some sound is new by that rule.
 bool hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::optional<double> lastSoundsUpdateDate);
+
+// The maximum-sounds alert's text, naming the limit of the type.
+QString maximumSoundsSelectedText(SoundType type);
 
 } // namespace Sounds

@@ -13,6 +13,10 @@ void installAppFonts()
         if (!path.isEmpty())
             QFontDatabase::addApplicationFont(path);
     }
+    // The rounded face of titles.
+    const QString rounded = Bundle::path(QStringLiteral("Comfortaa-Bold"), QStringLiteral("ttf"));
+    if (!rounded.isEmpty())
+        QFontDatabase::addApplicationFont(rounded);
     // Inter has no "☽" nor Hebrew letters; the package's DejaVu Sans draws
     // what Inter lacks.
     const QString fallback = Bundle::path(QStringLiteral("DejaVuSans"), QStringLiteral("ttf"));

@@ -15,8 +15,6 @@ class TestProfileRules : public QObject
 private slots:
     void bedtimeReminderText_data();
     void bedtimeReminderText();
-    void badgeCount_data();
-    void badgeCount();
     void bottomPaddingFollowsTheSelection();
     void outsideAudioRestartsTheEngineTwice_data();
     void outsideAudioRestartsTheEngineTwice();
@@ -47,25 +45,6 @@ void TestProfileRules::bedtimeReminderText()
     QCOMPARE(QString(text).replace(QChar(0x202F), u' '), expected);
     QCOMPARE(ProfileRules::defaultBedtimeReminderTime(morning),
              double(QDateTime(QDate(2026, 3, 10), QTime(22, 0), Qt::LocalTime).toSecsSinceEpoch()));
-}
-
-void TestProfileRules::badgeCount_data()
-{
-    QTest::addColumn<bool>("didShow");
-    QTest::addColumn<qint64>("appOpenCount");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("third launch") << false << qint64(3) << 0;
-    QTest::newRow("fourth launch") << false << qint64(4) << 1;
-    QTest::newRow("later launch") << false << qint64(40) << 1;
-    QTest::newRow("after the bedtime screen") << true << qint64(4) << 0;
-}
-
-void TestProfileRules::badgeCount()
-{
-    QFETCH(bool, didShow);
-    QFETCH(qint64, appOpenCount);
-    QFETCH(int, expected);
-    QCOMPARE(ProfileRules::bedtimeBadgeCount(didShow, appOpenCount), expected);
 }
 
 void TestProfileRules::bottomPaddingFollowsTheSelection()

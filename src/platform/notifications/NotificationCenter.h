@@ -65,6 +65,8 @@ class NotificationCenter : public QObject
     Q_OBJECT
     Q_PROPERTY(NotificationAuthorization::Status authorizationStatus READ authorizationStatus NOTIFY
                    authorizationStatusChanged)
+    // Whether the status is authorised: the settings dialog's switch.
+    Q_PROPERTY(bool isAuthorized READ isAuthorized NOTIFY authorizationStatusChanged)
 
 public:
     // What the centre takes from its surroundings; tests replace each part.
@@ -110,6 +112,7 @@ public:
     // The status as the main thread last heard it (not determined until the
     // stored one has been read); for the settings dialog's switch.
     AuthorizationStatus authorizationStatus() const { return m_status; }
+    bool isAuthorized() const { return m_status == AuthorizationStatus::Authorized; }
 
     // The consent presenter's answer to consentRequested ("Allow" is true).
     // Without an open request it does nothing.

@@ -3,6 +3,7 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QHash>
+#include <QJSValue>
 #include <QMetaMethod>
 #include <QMutex>
 
@@ -70,6 +71,14 @@ bool ManagedObject::setPrimitiveValue(int attribute, const QVariant &value)
         m_context->objectDidChange(this, attribute);
     notifyAttributeChanged(attribute);
     return true;
+}
+
+void ManagedObject::setPropertyValue(int attribute, const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        setPrimitiveValue(attribute, value.value<QJSValue>().toVariant());
+    else
+        setPrimitiveValue(attribute, value);
 }
 
 void ManagedObject::notifyAttributeChanged(int attribute)

@@ -77,6 +77,10 @@ protected:
         setPrimitiveValue(attribute, value ? QVariant::fromValue(*value) : QVariant());
     }
 
+    // The same for a value written from QML, where a list or an object
+    // arrives as a script value.
+    void setPropertyValue(int attribute, const QVariant &value);
+
 private:
     friend class ObjectContext;
 
@@ -102,7 +106,7 @@ private:
     std::optional<Type> name() const { return optionalValue<Type>(index); }                                   \
     void setter(const std::optional<Type> &value) { setOptionalValue<Type>(index, value); }                   \
     QVariant name##Property() const { return primitiveValue(index); }                                         \
-    void setter##Property(const QVariant &value) { setPrimitiveValue(index, value); }
+    void setter##Property(const QVariant &value) { setPropertyValue(index, value); }
 
 #define LV_VALUE_ATTRIBUTE(Type, name, setter, index)                                                         \
     Type name() const { return primitiveValue(index).value<Type>(); }                                         \

@@ -100,4 +100,13 @@ TestCase {
         sound.localIconFilePath = "sounds/wind/wind.png"
         compare(sound.localIconFileURL.toString(), "file://" + environment.dataRoot + "/Library/sounds/wind/wind.png")
     }
+
+    function test_listsWrittenFromQml() {
+        const sound = environment.addSound("fire", "sound")
+        sound.categories = ["Nature", "Night"]
+        compare(sound.safeCategories, ["Nature", "Night"])
+        ignoreWarning(/Sound.tags cannot hold/)
+        sound.tags = [1]
+        compare(sound.safeTags, [])
+    }
 }

@@ -1,0 +1,171 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Engagement
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Store
+// Last, so that its TabBar wins over the Controls' one.
+import Lunavendrel.App
+
+// The window's content: the selected tab's screen, the mixer bar and the tab
+// bar at the bottom, the onboarding or the splash over everything, and the two
+// launch prompts. The rules are RootViewState's; this file lays them out.
+Item {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    required property FirebaseManager firebaseManager
+    required property TabBarController tabBarController
+    required property RootViewState state
+
+    // The screens that plug in here, one line each. A screen is built anew
+    // each time its tab is selected.
+    Component { id: soundsScreen; VoidScreen { name: "Sounds" } }
+    Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
+    // A component cannot name this file's ids: a screen reaches the root view
+    // through its Loader, whose parent it is.
+    Component {
+        id: profileScreen
+        Profile {
+            id: profile
+            readonly property RootView view: parent.parent as RootView
+            mixerEngine: profile.view.mixerEngine
+            managedObjectContext: profile.view.managedObjectContext
+            tabBarController: profile.view.tabBarController
+        }
+    }
+    Component { id: mixerBar; Item {} }
+    Component { id: onboarding; OnboardingPlace {} }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+    }
+
+    Loader {
+        id: tabScreen
+        anchors.fill: parent
+        sourceComponent: {
+            switch (root.tabBarController.selectedTab) {
+            case Tab.Mixes:
+                return mixesScreen
+            case Tab.Profile:
+                return profileScreen
+            default:
+                return soundsScreen
+            }
+        }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: 0
+
+        Loader {
+            active: root.state.isShowingMixerBar
+            sourceComponent: mixerBar
+            x: 20
+            width: parent.width - 40
+            height: item && (item as Item).implicitHeight > 0 ? (item as Item).implicitHeight + 20 : 0
+        }
+
+        TabBar {
+            width: parent.width
+            tabBarController: root.tabBarController
+        }
+    }
+
+    // The onboarding on the first launch, else the splash while it shows and
+    // fades out.
+    Loader {
+        id: overlay
+
+        anchors.fill: parent
+        z: 1
+        active: root.state.isFirstLaunch || root.state.isShowingSplashScreen || splashFadeOut.running
+        sourceComponent: root.state.isFirstLaunch ? onboarding : splash
+        onLoaded: {
+            if (root.state.isFirstLaunch)
+                root.tabBarController.selectTab(Tab.Sounds, 0.1)
+            else
+                root.state.hideSplashScreenLater()
+        }
+
+        NumberAnimation {
+            id: splashFadeOut
+            target: overlay
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 1000
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        }
+    }
+
+    Component { id: splash; SplashScreen {} }
+
+    Connections {
+        target: root.state
+        function onIsShowingSplashScreenChanged() {
+            if (root.state.isShowingSplashScreen)
+                overlay.opacity = 1
+            else
+                splashFadeOut.restart()
+        }
+        function onIsShowingNotificationSuggestionSheetChanged() {
+            if (root.state.isShowingNotificationSuggestionSheet)
+                suggestionSheet.open()
+            else
+                suggestionSheet.close()
+        }
+        function onIsShowingRateOurAppSheetChanged() {
+            if (root.state.isShowingRateOurAppSheet)
+                rateSheet.open()
+            else
+                rateSheet.close()
+        }
+    }
+
+    Sheet {
+        id: rateSheet
+
+        adaptSheetHeight: true
+        backgroundColor: "transparent"
+        onClosed: root.state.isShowingRateOurAppSheet = false
+        // Built anew for each presentation.
+        Loader {
+            active: rateSheet.visible
+            sourceComponent: RateOurApp {
+                type: RatingType.Rate
+                text: "Enjoying your experience?"
+            }
+            onLoaded: (item as RateOurApp).dismiss.connect(rateSheet.close)
+        }
+    }
+
+    Sheet {
+        id: suggestionSheet
+
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        onClosed: root.state.isShowingNotificationSuggestionSheet = false
+        // Built anew for each presentation, which it records.
+        Loader {
+            active: suggestionSheet.visible
+            sourceComponent: NotificationSuggestion {
+                isShowing: true
+            }
+            onLoaded: {
+                const suggestion = item as NotificationSuggestion
+                suggestion.dismiss.connect(suggestionSheet.close)
+                suggestion.isShowingChanged.connect(suggestionSheet.close)
+            }
+        }
+    }
+
+    Component.onCompleted: root.state.countAppOpen()
+}

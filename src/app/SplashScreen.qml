@@ -1,0 +1,102 @@
+import QtQuick
+import Lunavendrel.Components
+
+// The title card of every launch but the first: the product name over the
+// night sky, then the two-part slogan, each text fading in on its own
+// schedule. A hidden text keeps its place, so the slogan line never shifts.
+Item {
+    id: root
+
+    property bool isShowingLunavendrel: false
+    property bool isShowingFirstSloganPart: false
+    property bool isShowingSecondSloganPart: false
+
+    // The platform's ease-in-out curve.
+    readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/Lunavendrel/Components/images/splash.screen.background.svg"
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectCrop
+        horizontalAlignment: Image.AlignHCenter
+        verticalAlignment: Image.AlignVCenter
+        clip: true
+    }
+
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -20
+        spacing: 5
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Lunavendrel"
+            color: Colors.Snow
+            font.family: "Comfortaa"
+            font.pixelSize: 48
+            font.weight: Font.Bold
+            opacity: root.isShowingLunavendrel ? 1 : 0
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+
+            Behavior on opacity {
+                NumberAnimation { duration: 2500; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut }
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 5
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Sleep better than ever."
+                color: Colors.Snow
+                font.pixelSize: 20
+                opacity: root.isShowingFirstSloganPart ? 1 : 0
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut }
+                }
+            }
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "probably"
+                color: Colors.Snow
+                font.pixelSize: 20
+                opacity: root.isShowingSecondSloganPart ? 1 : 0
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                Behavior on opacity {
+                    NumberAnimation { duration: 1000; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut }
+                }
+            }
+        }
+    }
+
+    // The three fades start together; the later two wait out their delays.
+    function animateAppearance() {
+        isShowingLunavendrel = true
+        firstSloganDelay.restart()
+        secondSloganDelay.restart()
+    }
+
+    Timer {
+        id: firstSloganDelay
+        interval: 1000
+        onTriggered: root.isShowingFirstSloganPart = true
+    }
+
+    Timer {
+        id: secondSloganDelay
+        interval: 3000
+        onTriggered: root.isShowingSecondSloganPart = true
+    }
+
+    Component.onCompleted: animateAppearance()
+}

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Settings
+
+// The bottom bar: one item per tab, the selected one in Snow, the others in
+// Rock; the Profile item carries the bedtime-reminder badge; a tab's mark
+// (TabBarController.indications) sits behind the end of its label.
+Rectangle {
+    id: root
+
+    required property TabBarController tabBarController
+
+    readonly property int profileBadgeCount: tabBarController.profileBadgeCount(
+        UserDefaults.didShowBedtimeReminderConfiguration.value, UserDefaults.appOpenCount.value)
+
+    implicitWidth: Device.screenWidth
+    implicitHeight: items.implicitHeight + items.anchors.topMargin + items.anchors.bottomMargin
+    color: Colors.Void
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: "Tab Bar"
+
+    // The hairline along the top.
+    Rectangle {
+        anchors.top: parent.top
+        width: parent.width
+        height: 1
+        color: Colors.Sodalite
+    }
+
+    RowLayout {
+        id: items
+
+        anchors.fill: parent
+        anchors.topMargin: Device.isLargeScreen ? 17 : 15
+        // Above the home indicator's strip, which the bar's background fills.
+        anchors.bottomMargin: (Device.isSmallScreen ? 5 : 0) + Device.keyWindowBottomSafeAreaInset()
+        spacing: 0
+
+        TabBarItem { tabBarController: root.tabBarController; tab: Tab.Sounds; badgeCount: 0 }
+        TabBarItem { tabBarController: root.tabBarController; tab: Tab.Mixes; badgeCount: 0 }
+        TabBarItem { tabBarController: root.tabBarController; tab: Tab.Profile; badgeCount: root.profileBadgeCount }
+    }
+
+    component TabBarItem: Item {
+        id: item
+
+        required property TabBarController tabBarController
+        required property int tab
+        required property int badgeCount
+
+        readonly property bool isSelected: tabBarController.selectedTab === tab
+        readonly property string label: tabBarController.rawValue(tab)
+        readonly property string indication: tabBarController.indications[label] ?? ""
+
+        function select() { tabBarController.selectedTab = tab }
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        Layout.alignment: Qt.AlignVCenter
+        implicitHeight: column.implicitHeight
+        Accessible.role: Accessible.PageTab
+        Accessible.name: label
+        Accessible.selectable: true
+        Accessible.selected: isSelected
+        Accessible.onPressAction: select()
+
+        Column {
+            id: column
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Device.isLargeScreen ? 7 : 5
+
+            AssetImage {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Device.isLargeScreen ? 26 : 25
+                height: width
+                name: item.tabBarController.iconName(item.tab)
+                color: item.isSelected ? Colors.Snow : Colors.Rock
+
+                Rectangle {
+                    visible: item.badgeCount !== 0
+                    x: parent.width - width / 2 + 7
+                    y: -height / 2 - 9
+                    width: Math.max(badge.implicitWidth, badge.implicitHeight) + 10
+                    height: badge.implicitHeight + 10
+                    radius: height / 2
+                    color: Colors.Gem
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: badge.text
+
+                    Text {
+                        id: badge
+                        anchors.centerIn: parent
+                        text: item.badgeCount
+                        color: Colors.Snow
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+
+            Item {
+                anchors.horizontalCenter: parent.horizontalCenter
+                implicitWidth: caption.implicitWidth
+                implicitHeight: caption.implicitHeight
+
+                // The mark, behind the trailing end of the label.
+                Loader {
+                    active: item.indication !== ""
+                    source: item.indication
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 7
+                    height: 5
+                    z: -1
+                }
+
+                Text {
+                    id: caption
+                    text: item.label
+                    horizontalAlignment: Text.AlignHCenter
+                    color: item.isSelected ? Colors.Snow : Colors.Rock
+                    font.pixelSize: Device.isLargeScreen ? 11 : 10
+                    font.weight: Font.Medium
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: item.select()
+        }
+    }
+}

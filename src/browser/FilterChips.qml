@@ -1,0 +1,93 @@
+import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Components
+import Lunavendrel.Browser
+
+// The chip row of the Sounds screen: All, My, then one chip per filter of
+// the engine, 10 apart, scrolling sideways. Each chip reports its tap; the
+// screen decides the filter. The row keeps the selected chip centred.
+ListView {
+    id: row
+
+    required property MixerEngine mixerEngine
+
+    signal allTapped()
+    signal favoritesTapped()
+    signal filterTapped(string filter)
+
+    orientation: ListView.Horizontal
+    spacing: 10
+    leftMargin: 20
+    rightMargin: 20
+    boundsBehavior: Flickable.StopAtBounds
+    implicitHeight: chipSizer.implicitHeight
+    model: 2 + row.mixerEngine.filters.length
+
+    // The row index of a chip by its identity: All is 0, My is 1, then the
+    // filters in their order; of two chips with one text the first is the
+    // target. A text that is no filter ("favorite") has none: -1.
+    function indexOfFilter(filter: string): int {
+        if (filter === "all")
+            return 0
+        const filters = row.mixerEngine.filters
+        for (let i = 0; i < filters.length; ++i) {
+            if (filters[i] === filter)
+                return i + 2
+        }
+        return -1
+    }
+
+    // Centres the selected chip at once, without animation.
+    function scrollToSelectedFilter() {
+        const index = indexOfFilter(row.mixerEngine.selectedFilter)
+        if (index >= 0)
+            row.positionViewAtIndex(index, ListView.Center)
+    }
+
+    Component.onCompleted: scrollToSelectedFilter()
+
+    Connections {
+        target: row.mixerEngine
+        function onSelectedFilterChanged() { row.scrollToSelectedFilter() }
+    }
+
+    // All chips are as tall as this one.
+    FilterView {
+        id: chipSizer
+        visible: false
+        text: "All"
+        selectedFilter: ""
+    }
+
+    // Each delegate holds the favourites chip or a text chip; the other one
+    // stays hidden and takes no input.
+    delegate: Item {
+        id: chip
+
+        required property int index
+        readonly property FilterChips row: ListView.view as FilterChips
+        readonly property bool isFavorites: index === 1
+        readonly property string filter: index < 2 ? "all" : chip.row.mixerEngine.filters[index - 2] ?? ""
+        readonly property Item shown: isFavorites ? favoritesChip : textChip
+
+        width: shown.implicitWidth
+        height: shown.implicitHeight
+
+        FilterView {
+            id: textChip
+            visible: !chip.isFavorites
+            enabled: visible
+            text: chip.index === 0 ? "All" : CatalogueText.capitalized(chip.filter)
+            selectedFilter: chip.row.mixerEngine.selectedFilter
+            onTapped: chip.index === 0 ? chip.row.allTapped() : chip.row.filterTapped(chip.filter)
+        }
+
+        FavoritesFilterView {
+            id: favoritesChip
+            visible: chip.isFavorites
+            enabled: visible
+            selectedFilter: chip.row.mixerEngine.selectedFilter
+            onTapped: chip.row.favoritesTapped()
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Store
+import Lunavendrel.Components
+import Lunavendrel.Browser
+
+// One column of the hanged layout: its tiles, 40 apart, `tilesTop` below its
+// top, in front of their string, which is shifted up by `stringShift`.
+Item {
+    id: column
+
+    required property var columnSounds
+    required property MixerEngine mixerEngine
+    property ObjectContext managedObjectContext: null
+    property FirebaseManager firebaseManager: null
+    required property real tilesTop
+    required property real stringShift
+
+    width: tiles.implicitWidth
+    height: tiles.y + tiles.implicitHeight
+
+    // The string runs from one tile height above the first tile down to where
+    // the last tile begins.
+    Rectangle {
+        anchors.horizontalCenter: tiles.horizontalCenter
+        y: tiles.y - column.stringShift
+        width: 1
+        height: tiles.implicitHeight
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0) }
+            GradientStop { position: 1 / 3; color: Qt.rgba(Colors.BlueGrass.r, Colors.BlueGrass.g, Colors.BlueGrass.b, 0.3) }
+            GradientStop { position: 2 / 3; color: Colors.Tardis }
+            GradientStop { position: 1; color: Colors.Tardis }
+        }
+    }
+
+    Column {
+        id: tiles
+        y: column.tilesTop
+        spacing: 40
+
+        Repeater {
+            model: column.columnSounds
+
+            // A tile is a child of `tiles`, whose parent is the column.
+            HangedSoundBox {
+                id: tile
+                required property Sound modelData
+                readonly property HangedColumn column: parent.parent as HangedColumn
+                anchors.horizontalCenter: parent.horizontalCenter
+                sound: tile.modelData
+                mixerEngine: tile.column.mixerEngine
+                managedObjectContext: tile.column.managedObjectContext
+                firebaseManager: tile.column.firebaseManager
+            }
+        }
+    }
+}

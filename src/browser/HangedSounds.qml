@@ -1,0 +1,122 @@
+import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Store
+import Lunavendrel.Library
+import Lunavendrel.Components
+import Lunavendrel.Browser
+
+// The hanged layout: the filtered sounds, newest first, as tiles hanging in
+// columns from thin strings, in a strip that scrolls sideways. Columns are
+// built as they scroll into view. A filter change brings the first column
+// back; scrolling takes the focus from the search field.
+Item {
+    id: root
+
+    required property MixerEngine mixerEngine
+    required property FetchedResultsModel sounds
+    // What a tile's tap needs besides the engine.
+    property ObjectContext managedObjectContext: null
+    property FirebaseManager firebaseManager: null
+
+    // The first sound by name, whatever the filter: the one measured for the
+    // strings' shift.
+    readonly property Sound firstSound: root.sounds.count > 0 ? root.sounds.objectAt(0) as Sound : null
+    // One tile's height, measured once; until then the strings are not shifted.
+    property real soundBoxHeight: 0
+
+    readonly property alias model: columns
+    readonly property alias strip: strip
+
+    HangedSoundsModel {
+        id: columns
+        sounds: root.sounds
+        selectedFilter: root.mixerEngine.selectedFilter
+        searchText: root.mixerEngine.searchText
+    }
+
+    // One inert tile behind the layout, there only to be measured: made as
+    // soon as a sound exists, dropped once its height is known.
+    Loader {
+        id: measuringTile
+        anchors.centerIn: parent
+        visible: false
+        enabled: false
+        onLoaded: root.takeMeasurement()
+    }
+    Connections {
+        target: measuringTile.item
+        function onImplicitHeightChanged() { root.takeMeasurement() }
+    }
+    onFirstSoundChanged: measureFirstSound()
+    Component.onCompleted: measureFirstSound()
+
+    function measureFirstSound() {
+        if (soundBoxHeight === 0 && firstSound && measuringTile.status === Loader.Null)
+            measuringTile.setSource(Qt.resolvedUrl("HangedSoundBox.qml"),
+                                    {
+                                        sound: firstSound,
+                                        mixerEngine: mixerEngine,
+                                        managedObjectContext: managedObjectContext,
+                                        firebaseManager: firebaseManager
+                                    })
+    }
+
+    function takeMeasurement() {
+        const tile = measuringTile.item as Item
+        const height = tile ? tile.implicitHeight : 0
+        if (height > 0) {
+            soundBoxHeight = height
+            measuringTile.source = ""
+        }
+    }
+
+    ListView {
+        id: strip
+        objectName: "strip"
+        anchors.fill: parent
+        anchors.topMargin: 20
+        // The strings above the first tiles end at the strip's top edge.
+        clip: true
+        orientation: ListView.Horizontal
+        leftMargin: 20
+        rightMargin: 20
+        spacing: columns.columnSpacing
+        boundsBehavior: Flickable.StopAtBounds
+        model: columns
+        onMovementStarted: strip.forceActiveFocus()
+
+        delegate: HangedColumn {
+            id: column
+            required property int index
+            // The layout whose strip this column belongs to.
+            readonly property HangedSounds layout: ListView.view.parent as HangedSounds
+            mixerEngine: column.layout.mixerEngine
+            managedObjectContext: column.layout.managedObjectContext
+            firebaseManager: column.layout.firebaseManager
+            tilesTop: column.layout.model.columnTopPadding(column.index)
+            stringShift: column.layout.soundBoxHeight
+        }
+
+        NumberAnimation {
+            id: scrollBack
+            target: strip
+            property: "contentX"
+            duration: 350
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    Connections {
+        target: root.mixerEngine
+        function onSelectedFilterChanged() {
+            scrollBack.to = strip.originX - strip.leftMargin
+            scrollBack.restart()
+        }
+    }
+
+    FavoriteEmptyState {
+        anchors.centerIn: strip
+        anchors.verticalCenterOffset: -50
+        visible: columns.showsFavoritesHint
+    }
+}

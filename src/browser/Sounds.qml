@@ -1,0 +1,205 @@
+import QtQuick
+import Lunavendrel.Engine
+import Lunavendrel.Store
+import Lunavendrel.Library
+import QtQuick.Controls
+import Lunavendrel.Components
+import Lunavendrel.Settings
+import Lunavendrel.Browser
+
+// The Sounds tab: the search field, the filter chips and the layout the
+// user chose in Profile, over the starry background. Each visit collects
+// the chips anew and marks the tab when the catalogue has recent additions.
+Item {
+    id: root
+
+    required property MixerEngine mixerEngine
+    required property ObjectContext managedObjectContext
+    required property FirebaseManager firebaseManager
+    // The catalogue holds recently added sounds: the Sounds tab is to carry
+    // the new-sound marker, which nothing removes for the rest of the run.
+    signal recentlyAddedSoundsFound()
+
+    property bool isLoadingPreferredSoundsLayout: false
+    property bool isUpdatingView: false
+
+    readonly property string preferredSoundsLayout: UserDefaults.preferredSoundsLayout.value
+    readonly property alias sounds: controller.sounds
+    readonly property alias chipRow: chipRow
+    readonly property alias layout: layoutLoader.item
+    readonly property alias searchField: searchField
+
+    SoundsController {
+        id: controller
+        context: root.managedObjectContext
+    }
+
+    Connections {
+        target: UserDefaults.preferredSoundsLayout
+        function onValueChanged() { root.reloadForLayoutChange() }
+    }
+
+    Component.onCompleted: {
+        collectFilters()
+        showLayout()
+    }
+
+    function collectFilters() {
+        mixerEngine.filters = controller.collectFilters()
+        if (controller.hasRecentlyAddedSounds())
+            recentlyAddedSoundsFound()
+    }
+
+    // A chip tap: the layout is hidden and shown again within the same
+    // handler, which leaves it in place, tiles and all.
+    function applyChipTap(filter) {
+        isUpdatingView = true
+        HapticFeedback.lightImpact()
+        mixerEngine.selectedFilter = filter
+        isUpdatingView = false
+    }
+
+    function selectAllFilter() {
+        applyChipTap("all")
+    }
+
+    function toggleFavoriteFilter() {
+        applyChipTap(mixerEngine.selectedFilter.toLowerCase() === "favorite" ? "all" : "favorite")
+    }
+
+    function toggleFilter(filter) {
+        applyChipTap(mixerEngine.selectedFilter === filter ? "all" : filter)
+    }
+
+    // A new layout, shown with the filter the old one had. A second change
+    // during the reload keeps the filter remembered by the first.
+    function reloadForLayoutChange() {
+        if (!reloadTimer.running)
+            reloadTimer.rememberedFilter = mixerEngine.selectedFilter
+        isLoadingPreferredSoundsLayout = true
+        isUpdatingView = true
+        mixerEngine.selectedFilter = "all"
+        reloadTimer.restart()
+    }
+
+    Timer {
+        id: reloadTimer
+        property string rememberedFilter
+        interval: 800
+        onTriggered: {
+            root.mixerEngine.selectedFilter = rememberedFilter
+            root.isUpdatingView = false
+            root.isLoadingPreferredSoundsLayout = false
+        }
+    }
+
+    // Shows the layout unless hidden at the end of the event-loop pass, so a
+    // hide and show inside one handler does not rebuild it.
+    property bool showsLayout: true
+    Binding {
+        target: root
+        property: "showsLayout"
+        value: !root.isUpdatingView
+        delayed: true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+    }
+
+    Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.height: height
+        source: "qrc:/Lunavendrel/Components/images/background.stars.svg"
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.topMargin: Device.isSmallScreen ? 10 : 20
+        enabled: !root.isLoadingPreferredSoundsLayout
+
+        SearchField {
+            id: searchField
+            x: 20
+            width: parent.width - 40
+            emptyStateText: "Search for sounds..."
+            text: QtObject {
+                property string value: root.mixerEngine.searchText
+                onValueChanged: root.mixerEngine.searchText = value
+            }
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Search for sounds..."
+        }
+
+        FilterChips {
+            id: chipRow
+            objectName: "chipRow"
+            anchors.top: searchField.bottom
+            anchors.topMargin: 15
+            width: parent.width
+            height: implicitHeight
+            mixerEngine: root.mixerEngine
+            onAllTapped: root.selectAllFilter()
+            onFavoritesTapped: root.toggleFavoriteFilter()
+            onFilterTapped: filter => root.toggleFilter(filter)
+        }
+
+        // The layout is made from its file with the screen's environment and
+        // sounds, anew each time it is shown.
+        Loader {
+            id: layoutLoader
+            anchors.top: chipRow.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    readonly property string layoutFile: !root.showsLayout ? ""
+        : root.preferredSoundsLayout === "hanged" ? "HangedSounds.qml"
+        : root.preferredSoundsLayout === "listed" ? "ListedSounds.qml" : ""
+    onLayoutFileChanged: showLayout()
+
+    function showLayout() {
+        if (layoutFile === "")
+            layoutLoader.source = ""
+        else
+            layoutLoader.setSource(Qt.resolvedUrl(layoutFile),
+                                   {
+                                       mixerEngine: root.mixerEngine,
+                                       managedObjectContext: root.managedObjectContext,
+                                       firebaseManager: root.firebaseManager,
+                                       sounds: controller.sounds
+                                   })
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: root.isLoadingPreferredSoundsLayout
+        visible: running
+    }
+
+    Sheet {
+        id: alertSheet
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        onClosed: root.mixerEngine.isShowingMaximumSoundsSelectedAlert = false
+        MaximumSoundsSelectedAlert {
+            objectName: "maximumSoundsSelectedAlert"
+            soundType: "sound"
+        }
+    }
+
+    Connections {
+        target: root.mixerEngine
+        function onIsShowingMaximumSoundsSelectedAlertChanged() {
+            if (root.mixerEngine.isShowingMaximumSoundsSelectedAlert)
+                alertSheet.open()
+            else
+                alertSheet.close()
+        }
+    }
+}

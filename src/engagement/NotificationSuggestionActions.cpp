@@ -1,0 +1,56 @@
+#include "engagement/NotificationSuggestionActions.h"
+
+#include "components/MixpanelManager.h"
+#include "components/ViewClock.h"
+#include "engagement/NotificationsManager.h"
+#include "platform/hosted/PushMessaging.h"
+#include "platform/notifications/RemoteNotifications.h"
+#include "platform/settings/SettingsStore.h"
+
+const QStringList NotificationSuggestionActions::topics{
+    QStringLiteral("MotivationNotifications"),
+    QStringLiteral("MindfulnessNotifications"),
+    QStringLiteral("DeepDiveNotifications"),
+};
+
+NotificationSuggestionActions::NotificationSuggestionActions(QObject *parent)
+    : NotificationSuggestionActions(Dependencies{}, parent)
+{
+}
+
+NotificationSuggestionActions::NotificationSuggestionActions(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_clock(dependencies.clock ? *dependencies.clock : ViewClock::system())
+    , m_subscribe(dependencies.subscribe
+                      ? std::move(dependencies.subscribe)
+                      : [](const QString &topic) { Messaging::messaging().subscribe(topic); })
+{
+}
+
+void NotificationSuggestionActions::recordShown()
+{
+    SettingsStore::standard().setValue(QStringLiteral("lastDateNotificationSuggestionSheetWasShown"), m_clock.now());
+}
+
+void NotificationSuggestionActions::dismissSuggestion()
+{
+    MixpanelManager::track(QStringLiteral("Dismissed Notifications Suggestion Sheet"));
+    emit closeRequested();
+}
+
+void NotificationSuggestionActions::enableNotifications()
+{
+    MixpanelManager::track(QStringLiteral("Enabled Notifications Suggestion Sheet"));
+    NotificationsManager::getAuthorizationStatus(this, [this](AuthorizationStatus status) {
+        if (status != AuthorizationStatus::NotDetermined)
+            return;
+        NotificationsManager::requestAuthorization(this, [this](bool granted) {
+            if (granted) {
+                RemoteNotifications::registerForRemoteNotifications();
+                for (const QString &topic : topics)
+                    m_subscribe(topic);
+            }
+            emit closeRequested();
+        });
+    });
+}

@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engagement
+
+// The rating prompt: the app's icon over a card with a yes-or-no question.
+// "Yes" leads to the review the type names and records that the user agreed;
+// "No" and the close button only close the sheet (`dismiss`).
+Item {
+    id: root
+
+    property int type: RatingType.Rate
+    // Shown verbatim.
+    property string text
+
+    signal dismiss()
+
+    readonly property real iconSize: Device.isLargeScreen ? 110 : 100
+
+    implicitWidth: Device.screenWidth
+    implicitHeight: iconSize / 2 + card.height
+
+    // The surface goes on below the card's lower edge.
+    Rectangle {
+        x: card.x
+        y: card.y + 100
+        width: card.width
+        height: card.height
+        color: Colors.Sodalite
+    }
+
+    Item {
+        id: card
+
+        y: root.iconSize / 2
+        width: root.width
+        height: column.implicitHeight + 20
+
+        RoundedCorner {
+            anchors.fill: parent
+            radius: 10
+            corners: RectCorner.TopLeft | RectCorner.TopRight
+            color: Colors.Sodalite
+        }
+
+        ColumnLayout {
+            id: column
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            spacing: 0
+
+            XButtonLabel {
+                Layout.topMargin: 20
+                Layout.alignment: Qt.AlignLeft
+                Accessible.role: Accessible.Button
+                Accessible.name: "Close"
+                Accessible.onPressAction: root.dismiss()
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.dismiss()
+                }
+            }
+
+            Text {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: root.text
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 22 : 20
+                font.weight: Font.Medium
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            RowLayout {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                spacing: 20
+
+                PromptButton {
+                    text: "No"
+                    color: Colors.Tardis
+                    onTapped: root.dismiss()
+                }
+                PromptButton {
+                    text: "Yes"
+                    color: Colors.Mushroom
+                    onTapped: {
+                        RatingPrompt.confirm(root.type, root.Window.window)
+                        root.dismiss()
+                    }
+                }
+            }
+        }
+    }
+
+    // The app's icon, half over the card's upper edge.
+    Rectangle {
+        z: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.iconSize
+        height: root.iconSize
+        radius: 12
+        color: Colors.Void
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Lunavendrel"
+
+        AssetImage {
+            anchors.fill: parent
+            anchors.margins: parent.width * 0.16
+            name: "app.icon"
+            color: Colors.Snow
+        }
+    }
+
+    component PromptButton: Rectangle {
+        id: button
+
+        required property string text
+        signal tapped()
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        implicitHeight: caption.implicitHeight + 2 * (Device.isLargeScreen ? 17 : 15)
+        radius: Device.isLargeScreen ? 10 : 8
+        opacity: touch.pressed ? 0.6 : 1
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: tapped()
+
+        Text {
+            id: caption
+            anchors.centerIn: parent
+            text: button.text
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 20 : 18
+            font.weight: Font.Medium
+        }
+
+        MouseArea {
+            id: touch
+            anchors.fill: parent
+            onClicked: button.tapped()
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#include "RootViewFixture.h"
+
+#include "platform/device/ReviewRequest.h"
+#include "platform/files/DataLocations.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+RootViewFixture::RootViewFixture(QObject *parent)
+    : QObject(parent)
+{
+    DataLocations::setRoot(m_root.path());
+    Device::setAddressOpener([this](const QString &address) {
+        m_openedAddresses << address;
+        emit addressOpened();
+    });
+}
+
+RootViewFixture::~RootViewFixture()
+{
+    Device::setAddressOpener({});
+}
+
+void RootViewFixture::launch(int previousOpens)
+{
+    SettingsStore &settings = SettingsStore::standard();
+    for (const QString key : {"appOpenCount", "isFirstLaunch", "didTapYesToRateApp",
+                              "lastDateNotificationSuggestionSheetWasShown", "didShowBedtimeReminderConfiguration"})
+        settings.remove(key);
+    if (previousOpens > 0) {
+        settings.setValue(QStringLiteral("appOpenCount"), previousOpens);
+        settings.setValue(QStringLiteral("isFirstLaunch"), false);
+    }
+    m_openedAddresses.clear();
+    RootViewState::Dependencies dependencies;
+    dependencies.clock = &m_clock;
+    // The permission is denied: the suggestion never comes in these tests.
+    dependencies.readIsPermissionNotDetermined = [this](QObject *context, std::function<void(bool)> completion) {
+        m_clock.callAfter(0, context, [completion] { completion(false); });
+    };
+    m_state = std::make_unique<RootViewState>(std::move(dependencies));
+    m_tabBarController = std::make_unique<TabBarController>(&m_clock);
+    QQmlEngine::setObjectOwnership(m_state.get(), QQmlEngine::CppOwnership);
+    QQmlEngine::setObjectOwnership(m_tabBarController.get(), QQmlEngine::CppOwnership);
+    emit launched();
+}
+
+QVariant RootViewFixture::setting(const QString &key) const
+{
+    return SettingsStore::standard().value(key);
+}
+
+static void registerRootViewFixture()
+{
+    qmlRegisterType<RootViewFixture>("Lunavendrel.AppTesting", 1, 0, "RootViewFixture");
+}
+Q_COREAPP_STARTUP_FUNCTION(registerRootViewFixture)

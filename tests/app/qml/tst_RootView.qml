@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import Lunavendrel.App
+import Lunavendrel.AppTesting
+import Lunavendrel.Components
+import Lunavendrel.Engagement
+
+TestCase {
+    id: testCase
+
+    name: "RootView"
+    width: 430
+    height: 932
+    visible: true
+    when: windowShown
+
+    RootViewFixture { id: fixture }
+
+    Component {
+        id: rootView
+        RootView {
+            width: testCase.width
+            height: testCase.height
+            managedObjectContext: null
+            mixerEngine: null
+            firebaseManager: null
+            tabBarController: fixture.tabBarController
+            state: fixture.state
+        }
+    }
+
+    function findByName(item, name) {
+        if (item.Accessible && item.Accessible.name === name && item.visible)
+            return item
+        for (let index = 0; index < item.children.length; ++index) {
+            const found = findByName(item.children[index], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Popups live in the window's overlay, outside the view's own tree.
+    function findAnywhere(name) {
+        return findByName(testCase.Window.window.contentItem, name)
+    }
+
+    function tap(name) {
+        const item = findAnywhere(name)
+        verify(item, name)
+        mouseClick(item)
+    }
+
+    function test_firstLaunchShowsTheOnboardingPlaceAndEndsOnTheSoundsTab() {
+        fixture.launch(0)
+        const view = createTemporaryObject(rootView, testCase)
+        verify(findByName(view, "Onboarding"))
+        compare(fixture.setting("appOpenCount"), 1)
+        compare(fixture.setting("isFirstLaunch"), false)
+        compare(fixture.tabBarController.selectedTab, Tab.Profile)
+        fixture.advance(0.1)
+        compare(fixture.tabBarController.selectedTab, Tab.Sounds)
+        fixture.advance(10)
+        verify(!fixture.state.isShowingRateOurAppSheet)
+        verify(!findAnywhere("Enjoying your experience?"))
+    }
+
+    function test_tabSwitchBuildsTheScreenAnew() {
+        fixture.launch(6)
+        const view = createTemporaryObject(rootView, testCase)
+        const sounds = findByName(view, "Sounds")
+        verify(sounds)
+        tap("Mixes")
+        compare(fixture.tabBarController.selectedTab, Tab.Mixes)
+        verify(findByName(view, "Mixes"))
+        tap("Sounds")
+        compare(fixture.tabBarController.selectedTab, Tab.Sounds)
+        const again = findByName(view, "Sounds")
+        verify(again)
+        verify(again !== sounds)
+    }
+
+    function test_profileBadgeFromTheFourthOpen() {
+        fixture.launch(3)
+        const view = createTemporaryObject(rootView, testCase)
+        verify(findByName(view, "1"))
+    }
+
+    function test_splashFadesThenTheRatePromptAndNoCloses() {
+        fixture.launch(1)
+        const view = createTemporaryObject(rootView, testCase)
+        verify(findByName(view, "Sleep better than ever."))
+        fixture.advance(5)
+        verify(!fixture.state.isShowingSplashScreen)
+        tryVerify(function () { return !findByName(view, "Sleep better than ever.") }, 3000)
+        verify(!findAnywhere("Enjoying your experience?"))
+        fixture.advance(1)
+        tryVerify(function () { return findAnywhere("Enjoying your experience?") !== null })
+        tap("No")
+        tryVerify(function () { return !fixture.state.isShowingRateOurAppSheet })
+        compare(fixture.setting("didTapYesToRateApp"), undefined)
+        compare(fixture.openedAddresses, [])
+    }
+
+    function test_yesOpensTheReviewAndSetsTheFlagForGood() {
+        fixture.launch(5)
+        createTemporaryObject(rootView, testCase)
+        fixture.advance(6)
+        tryVerify(function () { return findAnywhere("Yes") !== null })
+        tap("Yes")
+        tryVerify(function () { return !fixture.state.isShowingRateOurAppSheet })
+        compare(fixture.setting("didTapYesToRateApp"), true)
+        compare(fixture.openedAddresses.length, 1)
+    }
+
+    function test_closeButtonClosesWithoutTheFlag() {
+        fixture.launch(14)
+        createTemporaryObject(rootView, testCase)
+        fixture.advance(6)
+        tryVerify(function () { return findAnywhere("Close") !== null })
+        tap("Close")
+        tryVerify(function () { return !fixture.state.isShowingRateOurAppSheet })
+        compare(fixture.setting("didTapYesToRateApp"), undefined)
+    }
+}

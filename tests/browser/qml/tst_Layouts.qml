@@ -1,0 +1,83 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Browser
+import Lunavendrel.Testing
+
+// The two layouts over the test store, on the default large screen.
+Item {
+    id: scene
+    width: 430
+    height: 800
+
+    ScreenEnvironment { id: environment }
+    Catalogue { id: catalogue; environment: environment }
+
+    Component {
+        id: hanged
+        HangedSounds {
+            anchors.fill: parent
+            mixerEngine: environment.mixerEngine
+            sounds: controller.sounds
+        }
+    }
+
+    Component {
+        id: listed
+        ListedSounds {
+            anchors.fill: parent
+            mixerEngine: environment.mixerEngine
+            sounds: controller.sounds
+        }
+    }
+
+    SoundsController {
+        id: controller
+        context: environment.managedObjectContext
+    }
+
+    TestCase {
+        name: "Layouts"
+        when: windowShown
+
+        function cleanup() {
+            catalogue.clear()
+        }
+
+        function test_hangedColumnsHangAtAlternateHeights() {
+            for (let i = 0; i < 10; ++i)
+                catalogue.add("Sound " + i, ["Nature"], [], 100 - i, false)
+            const view = createTemporaryObject(hanged, scene)
+            waitForRendering(view)
+            compare(view.model.rowCount(), 3)
+            verify(view.soundBoxHeight > 0, "the tile was measured")
+            const tops = [0, 1, 2].map(c => {
+                const column = view.strip.itemAtIndex(c)
+                const firstTile = column.children[1].children[0]
+                return firstTile.mapToItem(column, 0, 0).y
+            })
+            compare(tops, [30, 15, 30])
+        }
+
+        function test_listedHeadersAndSeparators() {
+            catalogue.add("Wave", ["ocean waves"], [], 3, false)
+            catalogue.add("Whisper", ["ASMR"], [], 2, false)
+            catalogue.add("Tapping", ["ASMR"], [], 1, false)
+            const view = createTemporaryObject(listed, scene)
+            waitForRendering(view)
+            const headers = []
+            const rows = []
+            const items = view.list.contentItem.children
+            for (let i = 0; i < items.length; ++i) {
+                const item = items[i]
+                if (item.shownText !== undefined)
+                    headers.push({y: item.y, text: item.shownText})
+                else if (item.sound !== undefined)
+                    rows.push(item)
+            }
+            headers.sort((a, b) => a.y - b.y)
+            compare(headers.map(h => h.text), ["Asmr", "Ocean Waves"])
+            const separatorShown = name => rows.find(r => r.sound.safeName === name).children[1].visible
+            compare(["Whisper", "Tapping", "Wave"].map(separatorShown), [true, false, false])
+        }
+    }
+}

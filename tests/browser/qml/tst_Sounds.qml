@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Browser
+import Lunavendrel.Settings
+import Lunavendrel.Testing
+
+// The Sounds screen over the test store and engine.
+Item {
+    id: scene
+    width: 430
+    height: 932
+
+    ScreenEnvironment { id: environment }
+    Catalogue { id: catalogue; environment: environment }
+    readonly property TextSetting layoutSetting: UserDefaults.preferredSoundsLayout
+
+    Component {
+        id: screen
+        Sounds {
+            width: scene.width
+            height: scene.height
+            mixerEngine: environment.mixerEngine
+            managedObjectContext: environment.managedObjectContext
+            firebaseManager: environment.firebaseManager
+        }
+    }
+
+    TestCase {
+        name: "Sounds"
+        when: windowShown
+
+        readonly property var engine: environment.mixerEngine
+
+        function init() {
+            scene.layoutSetting.value = "hanged"
+            UserDefaults.lastSoundsUpdateDate.value = undefined
+        }
+
+        function cleanup() {
+            catalogue.clear()
+        }
+
+        function birdsAndPiano() {
+            catalogue.add("Birds", ["nature"], ["new"], 200, false)
+            catalogue.add("Piano", ["music", "nature"], ["Popular"], 100, false)
+        }
+
+        function chip(view, index) {
+            view.chipRow.positionViewAtIndex(index, ListView.Contain)
+            const item = view.chipRow.itemAtIndex(index)
+            verify(item, "chip " + index)
+            return item.shown
+        }
+
+        function lightHaptics() {
+            return environment.haptics().filter(kind => kind === "light").length
+        }
+
+        function test_chipsAndTheirTaps() {
+            birdsAndPiano()
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            compare(engine.filters, ["Popular", "new", "nature", "music"])
+            compare(view.chipRow.count, 6)
+            compare([2, 3, 4, 5].map(i => chip(view, i).text), ["Popular", "New", "Nature", "Music"])
+            compare(chip(view, 0).Accessible.name, "All")
+            compare(chip(view, 1).Accessible.name, "My")
+
+            const layoutBefore = view.layout
+            verify(layoutBefore)
+            const taps = [
+                [4, "nature"], [4, "all"],   // a category on, then off
+                [1, "favorite"], [1, "all"], // favourites on, then off
+                [0, "all"],                  // All while all stays all
+            ]
+            for (let i = 0; i < taps.length; ++i) {
+                mouseClick(chip(view, taps[i][0]))
+                compare(engine.selectedFilter, taps[i][1], "tap " + i)
+                verify(!view.isUpdatingView)
+                compare(lightHaptics(), i + 1)
+            }
+            wait(0)
+            compare(view.layout, layoutBefore, "chip taps keep the layout and its tiles")
+        }
+
+        function test_highlightIgnoresCase() {
+            birdsAndPiano()
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            engine.selectedFilter = "NATURE"
+            verify(chip(view, 4).isHighlighted)
+            verify(!chip(view, 0).isHighlighted)
+            engine.selectedFilter = "Favorite"
+            verify(chip(view, 1).isHighlighted)
+        }
+
+        function test_scrollsToTheSelectedChip() {
+            for (let i = 0; i < 30; ++i)
+                catalogue.add("Sound " + i, ["category " + i], [], i, false)
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            const row = view.chipRow
+            engine.selectedFilter = "category 20"
+            const target = row.itemAtIndex(row.indexOfFilter("category 20"))
+            verify(target)
+            fuzzyCompare(target.x + target.width / 2 - row.contentX, row.width / 2, 1)
+            engine.selectedFilter = "favorite"
+            const stayed = row.contentX
+            compare(row.contentX, stayed, "favourites mode has no chip to scroll to")
+            engine.selectedFilter = "all"
+            compare(row.contentX, row.originX - row.leftMargin, "jumps back to All at once")
+        }
+
+        SignalSpy {
+            id: recentSounds
+            signalName: "recentlyAddedSoundsFound"
+        }
+
+        function test_marksTheTabWhenSoundsAreRecent_data() {
+            return [
+                {tag: "a week after the newest sound", lastUpdate: 200 + 604800, marks: 1},
+                {tag: "a week and a second after", lastUpdate: 200 + 604801, marks: 0},
+                {tag: "no update time", lastUpdate: undefined, marks: 0},
+            ]
+        }
+
+        function test_marksTheTabWhenSoundsAreRecent(data) {
+            birdsAndPiano()
+            UserDefaults.lastSoundsUpdateDate.value = data.lastUpdate
+            const view = createTemporaryObject(screen, scene)
+            recentSounds.target = view
+            recentSounds.clear()
+            // The marker is set while the screen is being made: collect again.
+            view.collectFilters()
+            compare(recentSounds.count, data.marks)
+        }
+
+        function test_unknownLayoutShowsChipsAndSearchOnly() {
+            birdsAndPiano()
+            scene.layoutSetting.value = "grid"
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            compare(view.layout, null)
+            mouseClick(chip(view, 4))
+            compare(engine.selectedFilter, "nature")
+            view.searchField.text.value = "pia"
+            compare(engine.searchText, "pia")
+        }
+
+        function test_layoutReloadRestoresTheFilter() {
+            birdsAndPiano()
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            verify(view.layout.strip, "hanged by default")
+            engine.selectedFilter = "music"
+            scene.layoutSetting.value = "grid"
+            verify(view.isLoadingPreferredSoundsLayout)
+            compare(engine.selectedFilter, "all")
+            wait(0)
+            compare(view.layout, null, "no layout while reloading")
+            scene.layoutSetting.value = "listed"
+            tryCompare(view, "isLoadingPreferredSoundsLayout", false, 2000)
+            compare(engine.selectedFilter, "music", "a second change keeps the first remembered filter")
+            verify(!view.isUpdatingView)
+            tryVerify(() => view.layout && view.layout.list, 1000, "the listed layout")
+        }
+
+        function test_alertClosesAndClearsTheFlag_data() {
+            return [{tag: "Got It!"}, {tag: "close button"}, {tag: "tap outside"}]
+        }
+
+        function test_alertClosesAndClearsTheFlag(data) {
+            const view = createTemporaryObject(screen, scene)
+            engine.isShowingMaximumSoundsSelectedAlert = true
+            const alert = findChild(view, "maximumSoundsSelectedAlert")
+            verify(alert)
+            tryVerify(() => alert.visible && alert.height > 0)
+            compare(alert.title, "Maximum Sounds Selected")
+            compare(alert.text, "You cannot play more than 10 sounds at a time. Please remove a sound before adding another one.")
+            if (data.tag === "Got It!")
+                alert.leftButton.action()
+            else if (data.tag === "close button")
+                alert.dismiss()
+            else
+                mouseClick(scene, 10, 10)
+            tryCompare(engine, "isShowingMaximumSoundsSelectedAlert", false)
+            engine.isShowingMaximumSoundsSelectedAlert = true
+            tryVerify(() => alert.visible, 1000, "shown again")
+        }
+    }
+}

@@ -1,0 +1,257 @@
+"""Drives the real Lunavendrel app from outside, as a user and a screen reader meet it.
+
+The app runs on the X display of the caller (Xvfb, started by run_e2e.sh) with the
+AT-SPI accessibility bus; controls are found in the accessibility tree by their
+accessible name and clicked at the centre of their extents with xdotool. The
+settings file and the store are read from the app's data root.
+
+Run with Debian's /usr/bin/python3 (it has pyatspi); run_e2e.sh starts Xvfb, a
+private D-Bus session and the AT-SPI bus, then runs one flow file:
+
+    tests/e2e/run_e2e.sh <lunavendrel binary> tests/e2e/test_launch.py
+
+A flow file is a plain script of functions named test_*; each gets a fresh data root:
+
+    from lunavendrel_e2e import App, run_flows
+
+    def test_rate_prompt_no(data_dir, binary):
+        with App(binary, data_dir) as app:
+            app.wait_for("Enjoying your experience?")
+            app.click("No")
+            app.wait_gone("Enjoying your experience?")
+        assert "didTapYesToRateApp" not in App.read_settings(data_dir)
+
+    if __name__ == "__main__":
+        run_flows(globals())
+
+Every wait is for a condition with a bounded timeout; nothing sleeps for a fixed
+time and then assumes the app has got somewhere.
+"""
+
+import json
+import os
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import pyatspi
+
+DEFAULT_TIMEOUT = 30.0
+POLL_INTERVAL = 0.1
+
+
+class E2EError(AssertionError):
+    pass
+
+
+def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="the condition"):
+    """Polls condition() until it returns a true value, which it returns; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise E2EError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(POLL_INTERVAL)
+
+
+class App:
+    """One run of the app on a data root. Use as a context manager: the app is ended on exit."""
+
+    def __init__(self, binary, data_dir, arguments=(), environment=None):
+        self.binary = binary
+        self.data_dir = data_dir
+        self.arguments = list(arguments)
+        self.environment = dict(environment or {})
+        self.process = None
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start(self):
+        environment = dict(os.environ)
+        environment.update({
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+        })
+        environment.update(self.environment)
+        self.log = open(os.path.join(self.data_dir, "..", os.path.basename(self.data_dir) + ".log"), "w")
+        self.process = subprocess.Popen([self.binary, "--data-dir", self.data_dir] + self.arguments,
+                                        env=environment, stdout=self.log, stderr=subprocess.STDOUT)
+        wait_until(self.application, what="the app in the accessibility tree")
+
+    def stop(self):
+        """Ends the app as the desktop does at log-out (SIGTERM) and waits for it."""
+        if self.process and self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        if getattr(self, "log", None):
+            self.log.close()
+
+    # The accessibility tree.
+
+    def application(self):
+        """The app's accessible application object (matched by process id), or None."""
+        if self.process.poll() is not None:
+            raise E2EError(f"the app ended with status {self.process.returncode}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            child = desktop.getChildAtIndex(index)
+            try:
+                if child is not None and child.get_process_id() == self.process.pid:
+                    return child
+            except Exception:
+                continue
+        return None
+
+    def find_all(self, name, role=None):
+        """Every showing accessible object with exactly this name (and role name, if given)."""
+        found = []
+        application = self.application()
+        if application is None:
+            return found
+
+        def visit(node, depth):
+            if node is None or depth > 60:
+                return
+            try:
+                if node.name == name and (role is None or node.getRoleName() == role):
+                    if node.getState().contains(pyatspi.STATE_SHOWING):
+                        found.append(node)
+                for index in range(node.childCount):
+                    visit(node.getChildAtIndex(index), depth + 1)
+            except Exception:
+                return  # a node that went away while we looked
+
+        visit(application, 0)
+        return found
+
+    def find(self, name, role=None):
+        """The first showing object with the name, or None."""
+        found = self.find_all(name, role)
+        return found[0] if found else None
+
+    def names(self):
+        """The names of every showing object, for failure messages and exploring."""
+        application = self.application()
+        result = []
+
+        def visit(node, depth):
+            if node is None or depth > 60:
+                return
+            try:
+                if node.name and node.getState().contains(pyatspi.STATE_SHOWING):
+                    result.append(f"{node.getRoleName()}: {node.name}")
+                for index in range(node.childCount):
+                    visit(node.getChildAtIndex(index), depth + 1)
+            except Exception:
+                return
+
+        visit(application, 0)
+        return result
+
+    def wait_for(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+        """Waits until a showing object with the name is in the tree and returns it."""
+        try:
+            return wait_until(lambda: self.find(name, role), timeout, f'"{name}" to appear')
+        except E2EError as error:
+            raise E2EError(f"{error}; showing: {self.names()}") from None
+
+    def wait_for_all(self, names, timeout=DEFAULT_TIMEOUT):
+        """Waits until every one of the names shows at once (one walk of the tree each time)."""
+        wanted = set(names)
+
+        def all_showing():
+            showing = {entry.split(": ", 1)[1] for entry in self.names()}
+            return wanted <= showing
+
+        try:
+            wait_until(all_showing, timeout, f"{sorted(wanted)} to show")
+        except E2EError as error:
+            raise E2EError(f"{error}; showing: {self.names()}") from None
+
+    def wait_gone(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+        """Waits until no showing object has the name."""
+        wait_until(lambda: self.find(name, role) is None, timeout, f'"{name}" to go')
+
+    def is_showing(self, name, role=None):
+        return self.find(name, role) is not None
+
+    # Input.
+
+    @staticmethod
+    def centre(node):
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+    def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+        """Clicks the centre of the showing object with the name, once it is there."""
+        node = self.wait_for(name, role, timeout)
+        x, y = self.centre(node)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+
+    # What the app keeps.
+
+    @staticmethod
+    def read_settings(data_dir):
+        """The settings file as a dictionary; empty while it does not exist."""
+        path = os.path.join(data_dir, "Library", "Preferences", "settings.json")
+        if not os.path.exists(path):
+            return {}
+        with open(path, encoding="utf-8") as file:
+            return json.load(file)
+
+    def settings(self):
+        return App.read_settings(self.data_dir)
+
+    def wait_for_setting(self, key, value, timeout=DEFAULT_TIMEOUT):
+        wait_until(lambda: self.settings().get(key) == value, timeout, f'setting "{key}" to be {value!r}')
+
+    @staticmethod
+    def query_store(data_dir, sql, parameters=()):
+        """Rows of a read-only query of the app's store."""
+        path = os.path.join(data_dir, "Library", "Application Support", "LunavendrelDataModel.sqlite")
+        connection = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+        try:
+            return connection.execute(sql, parameters).fetchall()
+        finally:
+            connection.close()
+
+
+def run_flows(namespace):
+    """Runs every test_* function of a flow file, each with a fresh data root; exits 1 on a failure."""
+    binary = sys.argv[1]
+    flows = [(name, value) for name, value in namespace.items() if name.startswith("test_") and callable(value)]
+    failures = 0
+    for name, flow in flows:
+        with tempfile.TemporaryDirectory(prefix="lunavendrel-e2e-") as scratch:
+            data_dir = os.path.join(scratch, "data")
+            os.makedirs(data_dir)
+            try:
+                flow(data_dir=data_dir, binary=binary)
+                print(f"PASS   : {name}")
+            except Exception:
+                failures += 1
+                print(f"FAIL!  : {name}")
+                traceback.print_exc()
+                log = os.path.join(scratch, "data.log")
+                if os.path.exists(log):
+                    with open(log, encoding="utf-8", errors="replace") as file:
+                        print("--- app output ---\n" + file.read()[-4000:])
+    print(f"Totals: {len(flows) - failures} passed, {failures} failed")
+    sys.exit(1 if failures else 0)

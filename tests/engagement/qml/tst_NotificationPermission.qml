@@ -1,0 +1,90 @@
+import QtQuick
+import QtTest
+import Lunavendrel.Components
+import Lunavendrel.Engagement
+import Lunavendrel.Testing
+
+// The permission as the screens meet it: the consent dialog while it was never
+// decided, nothing afterwards, and the app's settings dialog to change it.
+TestCase {
+    id: testCase
+
+    name: "NotificationPermission"
+    width: 430
+    height: 932
+    visible: true
+    when: windowShown
+
+    ScreenEnvironment { id: environment }
+    NotificationConsentDialog { id: consent }
+    NotificationSettingsDialog { id: settings }
+
+    property var answers: []
+    function record(value) { answers.push(value) }
+
+    function findByName(item, name) {
+        if (item.Accessible && item.Accessible.name === name && item.visible)
+            return item
+        for (let index = 0; index < item.children.length; ++index) {
+            const found = findByName(item.children[index], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function tap(name) {
+        tryVerify(function () { return findByName(testCase.Window.window.contentItem, name) !== null }, 5000, name)
+        mouseClick(findByName(testCase.Window.window.contentItem, name))
+    }
+
+    function statusNow() {
+        let status = -1
+        NotificationsManager.getAuthorizationStatus(testCase, function (value) { status = value })
+        tryVerify(function () { return status !== -1 })
+        return status
+    }
+
+    function test_1_consentIsAskedOnceAndKept() {
+        compare(statusNow(), NotificationAuthorization.NotDetermined)
+        answers = []
+        NotificationsManager.requestAuthorization(testCase, record)
+        tryVerify(function () { return consent.opened })
+        compare(answers, [])
+        tap("Allow")
+        tryVerify(function () { return answers.length === 1 })
+        compare(answers, [true])
+        verify(!consent.visible)
+        compare(statusNow(), NotificationAuthorization.Authorized)
+
+        // Decided: nothing is shown, and the answer is the kept one.
+        NotificationsManager.requestAuthorization(testCase, record)
+        tryVerify(function () { return answers.length === 2 })
+        compare(answers, [true, true])
+        verify(!consent.visible)
+    }
+
+    function test_2_theSettingsDialogChangesTheStatus() {
+        compare(statusNow(), NotificationAuthorization.Authorized)
+        Device.openAppSettings()
+        tryVerify(function () { return settings.opened })
+        tap("Allow Notifications")
+        tryVerify(function () { return !NotificationCenter.isAuthorized })
+        compare(statusNow(), NotificationAuthorization.Denied)
+        tap("Done")
+        tryVerify(function () { return !settings.visible })
+
+        // Denied: still no dialog, and not granted.
+        answers = []
+        NotificationsManager.requestAuthorization(testCase, record)
+        tryVerify(function () { return answers.length === 1 })
+        compare(answers, [false])
+        verify(!consent.visible)
+
+        Device.openAppSettings()
+        tryVerify(function () { return settings.opened })
+        tap("Allow Notifications")
+        tryVerify(function () { return NotificationCenter.isAuthorized })
+        tap("Done")
+    }
+}
