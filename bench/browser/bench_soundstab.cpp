@@ -1,4 +1,5 @@
 #include "browser/SoundsScreen.h"
+#include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
@@ -23,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "QmlPlugins.h"
 
@@ -59,17 +61,21 @@ public:
     qsizetype soundCount() const { return context()->fetch<Sound>(Sounds::fetchRequest()).size(); }
 
     // Makes the screen in the window and renders its first frame; then
-    // takes it away again. Returns the time to the rendered frame.
-    std::chrono::nanoseconds firstFrame()
+    // takes it away again. Returns the time to the rendered frame, or none
+    // when the screen cannot be made.
+    std::optional<std::chrono::nanoseconds> firstFrame()
     {
         QElapsedTimer timer;
         timer.start();
         auto *screen = qobject_cast<QQuickItem *>(m_component->createWithInitialProperties(
             {{QStringLiteral("mixerEngine"), QVariant::fromValue(m_engine.get())},
              {QStringLiteral("managedObjectContext"), QVariant::fromValue(context())},
-             {QStringLiteral("firebaseManager"), QVariant::fromValue(&m_firebaseManager)}}));
-        if (!screen)
-            return {};
+             {QStringLiteral("firebaseManager"), QVariant::fromValue(&m_firebaseManager)},
+             {QStringLiteral("tabBarController"), QVariant::fromValue(&m_tabBarController)}}));
+        if (!screen) {
+            Console::printError(m_component->errorString());
+            return std::nullopt;
+        }
         screen->setSize(m_window.size());
         screen->setParentItem(m_window.contentItem());
         m_window.grabWindow();
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<DataController> m_controller;
     std::unique_ptr<MixerEngine> m_engine;
     FirebaseManager m_firebaseManager;
+    TabBarController m_tabBarController;
     QQmlEngine m_qml;
     std::unique_ptr<QQmlComponent> m_component;
     QQuickWindow m_window;
@@ -93,8 +100,14 @@ SoundsTab *tab = nullptr;
 
 void BM_soundsTabFirstFrame(benchmark::State &state)
 {
-    for (auto _ : state)
-        state.SetIterationTime(std::chrono::duration<double>(tab->firstFrame()).count());
+    for (auto _ : state) {
+        const auto elapsed = tab->firstFrame();
+        if (!elapsed) {
+            state.SkipWithError("The Sounds screen could not be made.");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*elapsed).count());
+    }
     state.counters["sounds"] = double(tab->soundCount());
 }
 

@@ -3,7 +3,9 @@ import Lunavendrel.Components
 import Lunavendrel.Engagement
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Mixes
 import Lunavendrel.Store
+import Lunavendrel.Browser
 // Last, so that its TabBar wins over the Controls' one.
 import Lunavendrel.App
 
@@ -21,10 +23,20 @@ Item {
 
     // The screens that plug in here, one line each. A screen is built anew
     // each time its tab is selected.
-    Component { id: soundsScreen; VoidScreen { name: "Sounds" } }
-    Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     // A component cannot name this file's ids: a screen reaches the root view
     // through its Loader, whose parent it is.
+    Component {
+        id: soundsScreen
+        Sounds {
+            id: sounds
+            readonly property RootView view: parent.parent as RootView
+            mixerEngine: sounds.view.mixerEngine
+            managedObjectContext: sounds.view.managedObjectContext
+            firebaseManager: sounds.view.firebaseManager
+            tabBarController: sounds.view.tabBarController
+        }
+    }
+    Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     Component {
         id: profileScreen
         Profile {
@@ -35,7 +47,9 @@ Item {
             tabBarController: profile.view.tabBarController
         }
     }
-    Component { id: mixerBar; Item {} }
+    // qmllint disable unqualified
+    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
+    // qmllint enable unqualified
     Component { id: onboarding; OnboardingPlace {} }
 
     Rectangle {

@@ -44,7 +44,11 @@ ListView {
             row.positionViewAtIndex(index, ListView.Center)
     }
 
+    // When the row comes into view: once it has its width and its chips (the
+    // screen collects them as it appears).
     Component.onCompleted: scrollToSelectedFilter()
+    onWidthChanged: scrollToSelectedFilter()
+    onCountChanged: scrollToSelectedFilter()
 
     Connections {
         target: row.mixerEngine

@@ -16,9 +16,12 @@ Item {
     required property MixerEngine mixerEngine
     required property ObjectContext managedObjectContext
     required property FirebaseManager firebaseManager
-    // The catalogue holds recently added sounds: the Sounds tab is to carry
-    // the new-sound marker, which nothing removes for the rest of the run.
-    signal recentlyAddedSoundsFound()
+    // Its Sounds item carries the new-sound marker while the catalogue holds
+    // recent additions; nothing removes it for the rest of the run.
+    required property TabBarController tabBarController
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Sounds"
 
     property bool isLoadingPreferredSoundsLayout: false
     property bool isUpdatingView: false
@@ -47,7 +50,7 @@ Item {
     function collectFilters() {
         mixerEngine.filters = controller.collectFilters()
         if (controller.hasRecentlyAddedSounds())
-            recentlyAddedSoundsFound()
+            tabBarController.setIndication(Tab.Sounds, "qrc:/Lunavendrel/Components/FireflyAnimation.qml")
     }
 
     // A chip tap: the layout is hidden and shown again within the same

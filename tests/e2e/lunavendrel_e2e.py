@@ -205,6 +205,18 @@ class App:
         x, y = self.centre(node)
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
 
+    def drag(self, name, dx, dy, role=None, steps=10):
+        """Drags from the centre of the showing object with the name by (dx, dy), in steps."""
+        x, y = self.centre(self.wait_for(name, role))
+        command = ["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1"]
+        for step in range(1, steps + 1):
+            command += ["sleep", "0.02", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps)]
+        subprocess.run(command + ["mouseup", "1"], check=True)
+
+    def type_text(self, text):
+        """Types the text into the control that has the keyboard focus."""
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
     # What the app keeps.
 
     @staticmethod

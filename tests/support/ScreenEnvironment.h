@@ -4,6 +4,7 @@
 #include "FakeHostedServer.h"
 
 #include "components/MixpanelManager.h"
+#include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
 #include "library/FirebaseManager.h"
 #include "library/SleepTimer.h"
@@ -23,8 +24,8 @@
 
 // The surroundings of a screen under a Qt Quick test (lunavendrel_add_quick_test):
 // a scratch data root with its store and view context, a MixerEngine that
-// renders offline, a FirebaseManager over an in-process hosted server, and
-// records of the analytics events and haptics given instead of sending and
+// renders offline, a FirebaseManager over an in-process hosted server, the
+// app's TabBarController (its marks stay for the whole file), and records of the analytics events and haptics given instead of sending and
 // playing them. `now` is the clock of the engine and the catalogue sync:
 // the current time until a test sets it. One at a time per process (the data
 // root, the hosted services and the recorders are the process's): make one
@@ -35,6 +36,7 @@
 //       managedObjectContext: environment.managedObjectContext
 //       mixerEngine: environment.mixerEngine
 //       firebaseManager: environment.firebaseManager
+//       tabBarController: environment.tabBarController
 //   }
 //   const rain = environment.addSound("Rain", "sound")
 //   compare(environment.trackedEvents()[0].event, "Tapped Sound")
@@ -46,6 +48,7 @@ class ScreenEnvironment : public QObject
     Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext CONSTANT)
     Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine CONSTANT)
     Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager CONSTANT)
+    Q_PROPERTY(TabBarController *tabBarController READ tabBarController CONSTANT)
     Q_PROPERTY(QString dataRoot READ dataRoot CONSTANT)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged)
 
@@ -56,6 +59,7 @@ public:
     ObjectContext *managedObjectContext() const;
     MixerEngine *mixerEngine() const { return m_engine.get(); }
     FirebaseManager *firebaseManager() const { return m_firebaseManager.get(); }
+    TabBarController *tabBarController() { return &m_tabBarController; }
     QString dataRoot() const;
     QDateTime now() const;
     void setNow(const QDateTime &now);
@@ -96,6 +100,15 @@ public:
     // Forgets the events and haptics recorded so far.
     Q_INVOKABLE void clearRecords();
 
+    // The notification centre of the data root (NotificationCenter in QML):
+    // sets the permission as the user's choice would (a NotificationAuthorization
+    // value), removes every pending request, and reads the pending requests once every earlier call has been
+    // applied: [{ identifier, title, body, sound, weekday, hour, minute, second,
+    // repeats }], in the order they were added.
+    Q_INVOKABLE void setNotificationAuthorizationStatus(int status);
+    Q_INVOKABLE void removeAllPendingNotificationRequests();
+    Q_INVOKABLE QVariantList pendingNotificationRequests() const;
+
 signals:
     void nowChanged();
 
@@ -105,6 +118,7 @@ private:
     std::unique_ptr<RestDocumentDatabase> m_database;
     std::unique_ptr<RestFileStorage> m_storage;
     std::unique_ptr<FirebaseManager> m_firebaseManager;
+    TabBarController m_tabBarController;
     std::unique_ptr<MixerEngine> m_engine;
     std::unique_ptr<HapticsRecorder> m_haptics;
     AnalyticsRecorder m_analytics;

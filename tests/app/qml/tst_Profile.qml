@@ -18,6 +18,7 @@ Item {
             anchors.fill: parent
             mixerEngine: environment.mixerEngine
             managedObjectContext: environment.managedObjectContext
+            tabBarController: environment.tabBarController
         }
     }
 

@@ -4,6 +4,7 @@ import Lunavendrel.App
 import Lunavendrel.AppTesting
 import Lunavendrel.Components
 import Lunavendrel.Engagement
+import Lunavendrel.Testing
 
 TestCase {
     id: testCase
@@ -15,15 +16,17 @@ TestCase {
     when: windowShown
 
     RootViewFixture { id: fixture }
+    // The screens' surroundings, made after the fixture: its data root is the one both use.
+    ScreenEnvironment { id: environment }
 
     Component {
         id: rootView
         RootView {
             width: testCase.width
             height: testCase.height
-            managedObjectContext: null
-            mixerEngine: null
-            firebaseManager: null
+            managedObjectContext: environment.managedObjectContext
+            mixerEngine: environment.mixerEngine
+            firebaseManager: environment.firebaseManager
             tabBarController: fixture.tabBarController
             state: fixture.state
         }

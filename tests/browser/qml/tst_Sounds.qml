@@ -22,6 +22,7 @@ Item {
             mixerEngine: environment.mixerEngine
             managedObjectContext: environment.managedObjectContext
             firebaseManager: environment.firebaseManager
+            tabBarController: environment.tabBarController
         }
     }
 
@@ -111,28 +112,30 @@ Item {
             compare(row.contentX, row.originX - row.leftMargin, "jumps back to All at once")
         }
 
-        SignalSpy {
-            id: recentSounds
-            signalName: "recentlyAddedSoundsFound"
-        }
-
+        // The marker stays once set, so the rows that set none come first.
         function test_marksTheTabWhenSoundsAreRecent_data() {
             return [
-                {tag: "a week after the newest sound", lastUpdate: 200 + 604800, marks: 1},
-                {tag: "a week and a second after", lastUpdate: 200 + 604801, marks: 0},
-                {tag: "no update time", lastUpdate: undefined, marks: 0},
+                {tag: "a week and a second after", lastUpdate: 200 + 604801, marked: false},
+                {tag: "no update time", lastUpdate: undefined, marked: false},
+                {tag: "a week after the newest sound", lastUpdate: 200 + 604800, marked: true},
             ]
         }
 
         function test_marksTheTabWhenSoundsAreRecent(data) {
             birdsAndPiano()
             UserDefaults.lastSoundsUpdateDate.value = data.lastUpdate
-            const view = createTemporaryObject(screen, scene)
-            recentSounds.target = view
-            recentSounds.clear()
-            // The marker is set while the screen is being made: collect again.
-            view.collectFilters()
-            compare(recentSounds.count, data.marks)
+            createTemporaryObject(screen, scene)
+            compare(environment.tabBarController.indications["Sounds"],
+                    data.marked ? "qrc:/Lunavendrel/Components/FireflyAnimation.qml" : undefined)
+        }
+
+        function test_theMarkerStays() {
+            birdsAndPiano()
+            UserDefaults.lastSoundsUpdateDate.value = 200 + 604800
+            createTemporaryObject(screen, scene).destroy()
+            UserDefaults.lastSoundsUpdateDate.value = 200 + 604801
+            createTemporaryObject(screen, scene)
+            verify(environment.tabBarController.indications["Sounds"] !== undefined)
         }
 
         function test_unknownLayoutShowsChipsAndSearchOnly() {
