@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
+import Lunavendrel.App
 
 // The legal documents: four rows that all open the maker's legal page.
 Rectangle {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
+import Lunavendrel.App
 import Lunavendrel.Engine
 import Lunavendrel.Settings
 import Lunavendrel.Store
@@ -40,6 +41,7 @@ Item {
 
     StackView {
         id: stack
+        objectName: "navigationStack"
         anchors.fill: parent
         initialItem: settingsList
     }

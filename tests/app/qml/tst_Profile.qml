@@ -40,8 +40,9 @@ Item {
             let found = []
             if (condition(item))
                 found.push(item)
-            for (const child of item.children)
-                found = found.concat(findAll(child, condition))
+            // A children list is not iterable in 6.4.
+            for (let index = 0; index < item.children.length; ++index)
+                found = found.concat(findAll(item.children[index], condition))
             return found
         }
 
@@ -64,6 +65,44 @@ Item {
             compare(events[1].properties, { "Layout": "listed" })
         }
 
+        function test_layoutSectionIsDimmedAndIdleWhileADownloadRuns() {
+            testCase.layoutSetting.value = "hanged"
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            const section = findChild(view, "layoutSection")
+            const brook = environment.addSoundWithoutFile("Brook")
+            environment.putHostedAudio("Brook")
+            environment.holdHostedFile("sounds/Brook/Brook.mp3")
+            environment.clearRecords()
+            environment.mixerEngine.tapSound(environment.managedObjectContext, brook, environment.firebaseManager)
+            compare(section.opacity, 0.5)
+
+            mouseClick(choice(view, "Listed"))
+            compare(testCase.layoutSetting.value, "hanged")
+            compare(environment.haptics(), [])
+            compare(environment.trackedEvents(), [])
+
+            environment.releaseHostedFiles()
+            tryCompare(section, "opacity", 1)
+            environment.mixerEngine.removeSound(brook)
+        }
+
+        function test_bedtimeBadge_data() {
+            return [
+                { tag: "third open", appOpenCount: 3, didShow: false, badge: 0 },
+                { tag: "fourth open", appOpenCount: 4, didShow: false, badge: 1 },
+                { tag: "after the bedtime screen", appOpenCount: 4, didShow: true, badge: 0 }
+            ]
+        }
+
+        function test_bedtimeBadge(data) {
+            UserDefaults.appOpenCount.value = data.appOpenCount
+            UserDefaults.didShowBedtimeReminderConfiguration.value = data.didShow
+            const view = createTemporaryObject(profile, scene)
+            const row = findAll(view, item => item.Accessible.name === "Bedtime Reminder")[0]
+            compare(row.badgeCount, data.badge)
+        }
+
         function test_bottomPaddingFollowsTheSelection() {
             const view = createTemporaryObject(profile, scene)
             const spacer = findChild(view, "bottomSpacer")
@@ -82,7 +121,9 @@ Item {
             mouseClick(legalRow)
             const back = findAll(view, item => item.Accessible.name === "Back")
             verify(back.length === 1, "the legal screen shows its back button")
-            tryVerify(() => back[0].visible && back[0].width > 0)
+            // The stack takes no input while it moves a screen.
+            const stack = findChild(view, "navigationStack")
+            tryVerify(() => !stack.busy)
             mouseClick(back[0])
             tryVerify(() => findAll(view, item => item.Accessible.name === "Back").length === 0)
         }
