@@ -3,6 +3,7 @@ import Lunavendrel.Components
 import Lunavendrel.Engagement
 import Lunavendrel.Engine
 import Lunavendrel.Library
+import Lunavendrel.Mixes
 import Lunavendrel.Store
 import Lunavendrel.Browser
 // Last, so that its TabBar wins over the Controls' one.
@@ -35,9 +36,11 @@ Item {
             tabBarController: sounds.view.tabBarController
         }
     }
-    Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     Component { id: profileScreen; VoidScreen { name: "Profile" } }
-    Component { id: mixerBar; Item {} }
+    // qmllint disable unqualified
+    Component { id: mixesScreen; Mixes { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
+    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
+    // qmllint enable unqualified
     Component { id: onboarding; OnboardingPlace {} }
 
     Rectangle {

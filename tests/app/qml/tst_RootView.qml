@@ -75,7 +75,7 @@ TestCase {
         verify(sounds)
         tap("Mixes")
         compare(fixture.tabBarController.selectedTab, Tab.Mixes)
-        verify(findByName(view, "Mixes"))
+        verify(findByName(view, "Create a Mix"))
         tap("Sounds")
         compare(fixture.tabBarController.selectedTab, Tab.Sounds)
         const again = findByName(view, "Sounds")

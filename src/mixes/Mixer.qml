@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+import Lunavendrel.Store
+
+// The mixer sheet: the current mix in three sections by sound type, each
+// sound with its volume slider and trash button, under a pinned close button
+// and above the fixed action bar. It keeps no copy of the mix: everything is
+// read from the engine. `dismiss` asks the presenter to close it.
+Rectangle {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    required property TabBarController tabBarController
+
+    readonly property alias isShowingMixName: sheets.isShowingMixName
+    readonly property alias isShowingMixDeletion: sheets.isShowingMixDeletion
+    readonly property alias isShowingTimerSelection: sheets.isShowingTimerSelection
+    // The list's bottom padding, measured from the action bar once it shows.
+    property real scrollViewPadding: 0
+
+    signal dismiss()
+
+    color: Colors.Void
+
+    function handleSaveMixTap() {
+        if (root.mixerEngine.selectedMix)
+            sheets.showMixDeletion()
+        else
+            sheets.showMixName()
+    }
+
+    function showTimerSelection() {
+        sheets.showTimerSelection()
+    }
+
+    function measureActionBar() {
+        root.scrollViewPadding = MixerLayout.scrollViewPadding(actionBar.height)
+    }
+
+    Flickable {
+        id: list
+        objectName: "list"
+        anchors.fill: parent
+        anchors.topMargin: 40
+        clip: true
+        contentWidth: width
+        contentHeight: sections.implicitHeight + 30 + root.scrollViewPadding
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: sections
+            y: 30
+            width: list.width
+            spacing: 0
+
+            SoundTypeSection {
+                objectName: "section0"
+                soundType: SoundType.Sound
+                mixerEngine: root.mixerEngine
+                tabBarController: root.tabBarController
+                onDismiss: root.dismiss()
+            }
+
+            Separator {
+                Layout.topMargin: 30
+                Layout.bottomMargin: 30
+                color: Colors.Sodalite
+            }
+
+            SoundTypeSection {
+                objectName: "section1"
+                soundType: SoundType.Music
+                mixerEngine: root.mixerEngine
+                tabBarController: root.tabBarController
+                onDismiss: root.dismiss()
+            }
+
+            Separator {
+                Layout.topMargin: 30
+                Layout.bottomMargin: 30
+                color: Colors.Sodalite
+            }
+
+            SoundTypeSection {
+                objectName: "section2"
+                soundType: SoundType.Brainwave
+                mixerEngine: root.mixerEngine
+                tabBarController: root.tabBarController
+                onDismiss: root.dismiss()
+            }
+        }
+    }
+
+    // The close button, pinned over the list.
+    Rectangle {
+        z: 999
+        width: parent.width
+        height: closeButton.height + 40
+        color: Colors.Void
+
+        XButtonLabel {
+            id: closeButton
+            objectName: "closeButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            y: 20
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close"
+            Accessible.onPressAction: root.dismiss()
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.dismiss()
+            }
+        }
+    }
+
+    // The action bar, on a Void layer that reaches the bottom edge.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: actionBar.height
+        color: Colors.Void
+
+        MixerActionBar {
+            id: actionBar
+            objectName: "actionBar"
+            width: parent.width
+            mixerEngine: root.mixerEngine
+            airPlayView: sheets.airPlayView
+            onSaveMixTapped: root.handleSaveMixTap()
+            onTimerTapped: root.showTimerSelection()
+            onHeightChanged: if (root.scrollViewPadding === 0 && height > 0) root.measureActionBar()
+        }
+    }
+
+    MixerSheets {
+        id: sheets
+        managedObjectContext: root.managedObjectContext
+        mixerEngine: root.mixerEngine
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+
+// A line of text whose digits each take the width of the font's widest digit,
+// so that a countdown keeps its width and does not jitter as it ticks (the
+// font's own digits are proportional).
+Row {
+    id: root
+
+    property string text
+    property color color
+    property font font
+
+    readonly property real digitWidth: {
+        let widest = 0
+        for (let digit = 0; digit <= 9; ++digit)
+            widest = Math.max(widest, metrics.advanceWidth(String(digit)))
+        return Math.ceil(widest)
+    }
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    FontMetrics {
+        id: metrics
+        font: root.font
+    }
+
+    // The linter of Qt 6.4 does not see the file's ids inside a delegate;
+    // they resolve at run time.
+    // qmllint disable unqualified
+    Repeater {
+        model: root.text.split("")
+
+        Text {
+            required property string modelData
+
+            width: modelData >= "0" && modelData <= "9" ? root.digitWidth : implicitWidth
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            text: modelData
+            color: root.color
+            font: root.font
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Mixes
+
+// The mixer's round play/pause button: "pause" while the mix plays, "play"
+// while it is paused, in Void on a Snow disc. A tap gives the light haptic and
+// flips the playing state.
+Rectangle {
+    id: root
+
+    required property MixerEngine mixerEngine
+
+    implicitWidth: Device.isLargeScreen ? 55 : 50
+    implicitHeight: implicitWidth
+    radius: width / 2
+    color: Colors.Snow
+    Accessible.role: Accessible.Button
+    Accessible.name: root.mixerEngine.isPlaying ? "Pause" : "Play"
+    Accessible.onPressAction: root.togglePlayback()
+
+    function togglePlayback() {
+        HapticFeedback.lightImpact()
+        root.mixerEngine.isPlaying = !root.mixerEngine.isPlaying
+    }
+
+    AssetImage {
+        objectName: "icon"
+        anchors.centerIn: parent
+        width: Device.isLargeScreen ? 22 : 20
+        height: width
+        name: root.mixerEngine.isPlaying ? "pause" : "play"
+        color: Colors.Void
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.togglePlayback()
+    }
+}

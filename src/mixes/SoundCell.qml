@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+
+// One selected sound in the mixer: its icon, name and first category, a
+// volume slider on the sound's own player node, and the trash button, which
+// unlinks the saved mix and takes the sound out of the mix as the row fades.
+ColumnLayout {
+    id: root
+
+    required property MixerEngine mixerEngine
+    required property Sound sound
+    property bool isDeletingSound: false
+    readonly property alias volume: cellVolume.value
+    readonly property string shownName: SoundTypeSectionRules.shownName(root.sound)
+
+    spacing: 15
+
+    function removeSound() {
+        if (root.isDeletingSound)
+            return
+        if (root.mixerEngine.selectedMix)
+            root.mixerEngine.selectedMix = null
+        root.isDeletingSound = true
+        removal.start()
+    }
+
+    SoundCellVolume {
+        id: cellVolume
+        mixerEngine: root.mixerEngine
+        sound: root.sound
+    }
+
+    Component.onCompleted: cellVolume.loadVolume()
+
+    SequentialAnimation {
+        id: removal
+        NumberAnimation {
+            target: root
+            property: "opacity"
+            to: 0
+            duration: 400
+            easing.type: Easing.InOutQuad
+        }
+        ScriptAction {
+            script: root.mixerEngine.removeSound(root.sound)
+        }
+    }
+
+    RowLayout {
+        spacing: Device.isLargeScreen ? 12 : 10
+
+        Rectangle {
+            objectName: "iconTile"
+            readonly property real iconSize: Device.isLargeScreen ? 26 : 24
+            readonly property real padding: Device.isLargeScreen ? 15 : 13
+
+            implicitWidth: iconSize + 2 * padding
+            implicitHeight: implicitWidth
+            radius: Device.isLargeScreen ? 10 : 8
+            color: root.sound.soundType === SoundType.Music ? Colors.DeepOcean : Colors.Sodalite
+
+            Image {
+                id: icon
+                objectName: "icon"
+                anchors.centerIn: parent
+                width: parent.iconSize
+                height: width
+                sourceSize.width: width
+                sourceSize.height: height
+                fillMode: Image.PreserveAspectFit
+                source: root.sound.localIconFilePath ? root.sound.localIconFileURL : ""
+            }
+
+            AssetImage {
+                objectName: "fallbackIcon"
+                anchors.fill: icon
+                visible: icon.status !== Image.Ready
+                name: "sound.icon.fallback"
+                color: Colors.Snow
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            StaticText {
+                objectName: "name"
+                Layout.fillWidth: true
+                text: root.shownName
+                elide: Text.ElideRight
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                font.weight: Font.Medium
+            }
+
+            StaticText {
+                objectName: "category"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: SoundTypeSectionRules.firstCategory(root.sound)
+                elide: Text.ElideRight
+                color: Colors.Rock
+                font.pixelSize: Device.isLargeScreen ? 13 : 12
+            }
+        }
+    }
+
+    RowLayout {
+        spacing: 10
+
+        CustomSlider {
+            objectName: "slider"
+            Layout.fillWidth: true
+            percentage: cellVolume
+            lowerBound: 0
+            upperBound: 1
+            Accessible.role: Accessible.Slider
+            Accessible.name: root.shownName
+        }
+
+        AssetImage {
+            objectName: "trash"
+            readonly property real size: Device.isLargeScreen ? 25 : 24
+
+            implicitWidth: size
+            implicitHeight: size
+            Layout.topMargin: 8
+            name: "trash"
+            color: Colors.Rock
+            enabled: !root.isDeletingSound
+            Accessible.role: Accessible.Button
+            Accessible.name: "Remove " + root.shownName
+            Accessible.onPressAction: root.removeSound()
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.removeSound()
+            }
+        }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+
+// One section of the mixer: the type's title and count, a row per selected
+// sound of the type in the order of the selection, or, while it has none, the
+// empty text and the Add pill, which opens the catalogue on that type.
+RowLayout {
+    id: root
+
+    required property MixerEngine mixerEngine
+    required property TabBarController tabBarController
+    required property int soundType
+
+    readonly property string title: SoundTypeSectionRules.title(root.soundType)
+    // Read anew whenever the selection changes.
+    property list<Sound> sounds: SoundTypeSectionRules.sounds(root.mixerEngine, root.soundType)
+
+    signal dismiss()
+
+    Layout.fillWidth: true
+    Layout.leftMargin: 20
+    Layout.rightMargin: 20
+    spacing: 0
+
+    Connections {
+        target: root.mixerEngine
+        function onSelectedSoundsChanged() {
+            root.sounds = SoundTypeSectionRules.sounds(root.mixerEngine, root.soundType)
+        }
+    }
+
+    function addSounds() {
+        root.mixerEngine.selectedFilter = SoundTypeSectionRules.addFilter(root.soundType)
+        root.tabBarController.selectedTab = Tab.Sounds
+        root.dismiss()
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: root.sounds.length > 0
+        spacing: 0
+
+        RowLayout {
+            spacing: 15
+
+            StaticText {
+                objectName: "title"
+                text: root.title
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 20 : 18
+                font.weight: Font.DemiBold
+            }
+
+            StaticText {
+                objectName: "count"
+                text: SoundTypeSectionRules.countText(
+                          SoundTypeSectionRules.count(root.mixerEngine.soundTypeCount, root.soundType), root.soundType)
+                color: Colors.Rock
+                font.pixelSize: Device.isLargeScreen ? 15 : 14
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            visible: root.sounds.length > 0
+            spacing: 30
+
+            // The linter of Qt 6.4 does not see the file's ids inside a
+            // delegate; they resolve at run time.
+            // qmllint disable unqualified
+            Repeater {
+                model: root.sounds
+
+                SoundCell {
+                    required property Sound modelData
+
+                    objectName: "soundCell"
+                    Layout.fillWidth: true
+                    mixerEngine: root.mixerEngine
+                    sound: modelData
+                }
+            }
+            // qmllint enable unqualified
+        }
+
+        StaticText {
+            objectName: "emptyText"
+            Layout.topMargin: 10
+            visible: root.sounds.length === 0
+            text: SoundTypeSectionRules.emptyText()
+            color: Colors.Rock
+            font.pixelSize: Device.isLargeScreen ? 13 : 12
+        }
+    }
+
+    Item {
+        Layout.fillWidth: true
+        visible: root.sounds.length === 0
+    }
+
+    Rectangle {
+        objectName: "addPill"
+        visible: root.sounds.length === 0
+        implicitWidth: pillText.implicitWidth + 2 * (Device.isLargeScreen ? 15 : 14)
+        implicitHeight: pillText.implicitHeight + 2 * (Device.isLargeScreen ? 9 : 8)
+        radius: Device.isLargeScreen ? 7 : 6
+        color: Qt.rgba(Colors.Mushroom.r, Colors.Mushroom.g, Colors.Mushroom.b, 0.2)
+        border.width: 1
+        border.color: Qt.rgba(Colors.Mushroom.r, Colors.Mushroom.g, Colors.Mushroom.b, 0.5)
+        Accessible.role: Accessible.Button
+        Accessible.name: pillText.text
+        Accessible.onPressAction: root.addSounds()
+
+        Text {
+            id: pillText
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: SoundTypeSectionRules.addPillText(root.soundType)
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 15 : 14
+            font.weight: Font.Medium
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.addSounds()
+        }
+    }
+}

@@ -1,0 +1,82 @@
+#include "mixes/SoundTypeSectionRules.h"
+
+#include "components/Capitalized.h"
+
+QString SoundTypeSectionRules::title(SoundType type)
+{
+    switch (type) {
+    case SoundType::music:
+        return QStringLiteral("Music");
+    case SoundType::brainwave:
+        return QStringLiteral("Brainwave");
+    case SoundType::sound:
+        break;
+    }
+    return QStringLiteral("Sounds");
+}
+
+int SoundTypeSectionRules::limit(SoundType type)
+{
+    switch (type) {
+    case SoundType::music:
+        return 1;
+    case SoundType::brainwave:
+        return 1;
+    case SoundType::sound:
+        break;
+    }
+    return 10;
+}
+
+QString SoundTypeSectionRules::addFilter(SoundType type)
+{
+    return type == SoundType::sound ? QStringLiteral("all") : rawValue(type);
+}
+
+QString SoundTypeSectionRules::countText(int count, SoundType type)
+{
+    return QStringLiteral("%1/%2").arg(count).arg(limit(type));
+}
+
+QString SoundTypeSectionRules::addPillText(SoundType type)
+{
+    return QStringLiteral("Add ") + capitalized(title(type));
+}
+
+int SoundTypeSectionRules::count(const QVariantMap &soundTypeCount, SoundTypeForQml::Case type) const
+{
+    return soundTypeCount.value(rawValue(SoundType(type)), 0).toInt();
+}
+
+QList<Sound *> SoundTypeSectionRules::sounds(const MixerEngine *engine, SoundTypeForQml::Case type) const
+{
+    QList<Sound *> sounds;
+    if (engine)
+        for (const auto &selected : engine->selectedSounds())
+            if (belongs(selected.sound, type))
+                sounds.append(selected.sound);
+    return sounds;
+}
+
+bool SoundTypeSectionRules::belongs(const Sound *sound, SoundTypeForQml::Case type) const
+{
+    return sound && sound->soundType() == SoundType(type);
+}
+
+QString SoundTypeSectionRules::emptyText() const
+{
+    return QStringLiteral("You don\u2019t have any in this mix");
+}
+
+QString SoundTypeSectionRules::shownName(const Sound *sound) const
+{
+    return sound ? capitalized(sound->safeName()) : QString();
+}
+
+QString SoundTypeSectionRules::firstCategory(const Sound *sound) const
+{
+    if (!sound)
+        return {};
+    const QStringList categories = sound->safeCategories();
+    return categories.isEmpty() ? QString() : capitalized(categories.first());
+}
