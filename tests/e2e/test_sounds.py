@@ -43,5 +43,27 @@ def test_nature_chip_then_all(data_dir, binary):
         wait_for_shown(app, sounds, lambda shown: shown == everything, "the first tiles again")
 
 
+def shown_section_titles(app, sounds):
+    """Category names shown as text: the listed layout's section titles (the hanged layout shows none)."""
+    categories = {categories[0].lower() for _, categories, _ in sounds if categories}
+    return {name.lower() for role, _, name in (entry.partition(": ") for entry in app.names())
+            if role == "label" and name.lower() in categories}
+
+
+def test_listed_layout_chosen_in_profile(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    with App(binary, data_dir) as app:
+        sounds = open_sounds_tab(app, data_dir)
+        wait_for_shown(app, sounds, lambda shown: True, "the hanged tiles")
+        assert not shown_section_titles(app, sounds), "the hanged layout shows no section titles"
+
+        app.click("Profile", role="page tab")
+        app.click("Listed", role="push button")
+        app.wait_for_setting("preferredSoundsLayout", "listed")
+        app.click("Sounds", role="page tab")
+        wait_until(lambda: shown_section_titles(app, sounds), what="the listed layout's section titles")
+        wait_for_shown(app, sounds, lambda shown: True, "the listed rows")
+
+
 if __name__ == "__main__":
     run_flows(globals())
