@@ -7,7 +7,7 @@ import os
 import re
 import sqlite3
 
-from lunavendrel_e2e import App, run_flows, wait_until
+from lunavendrel_e2e import App, E2EError, run_flows, wait_until
 
 UUID = re.compile(r"^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
 
@@ -56,6 +56,19 @@ def click_in_sheet(app, name):
     app.click(name, role="push button")
 
 
+def click_until(app, name, role, shows):
+    """Clicks until `shows` is showing. A sheet that closes stops naming its
+    controls as it starts to slide away, and its backdrop takes a click that
+    comes before it has gone; a click that arrives then is clicked again."""
+    for _ in range(5):
+        app.click(name, role=role)
+        try:
+            return wait_until(lambda: app.find(shows), timeout=5, what=f'"{shows}"')
+        except E2EError:
+            continue
+    raise E2EError(f'"{shows}" did not show after clicking "{name}"; showing: {app.names()}')
+
+
 def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
     as_returning_user(data_dir)
     with App(binary, data_dir) as app:
@@ -99,7 +112,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_gone("Save Mix")
 
         # The card of the playing mix stops it, then plays it again.
-        open_tab(app, "Mixes")
+        click_until(app, "Mixes", "page tab", "Evening Rain")
         app.click("Evening Rain", role="push button")
         app.wait_gone("Mixer")
         app.click("Evening Rain", role="push button")
@@ -107,7 +120,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_for("Evening rain", role="label")
 
         # Renamed through its options: both sheets close, the card follows.
-        app.click("Options", role="push button")
+        click_until(app, "Options", "push button", "Rename mix")
         click_in_sheet(app, "Rename mix")
         app.wait_for("Name your mix", role="label")
         app.key("ctrl+a", "BackSpace")
@@ -119,7 +132,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_for("deep FOREST", role="label")
 
         # Deleted through its options: the sounds play on, unsaved.
-        app.click("Options", role="push button")
+        click_until(app, "Options", "push button", "Delete mix")
         click_in_sheet(app, "Delete mix")
         app.wait_for("Are you sure you want to delete deep FOREST?", role="label")
         click_in_sheet(app, "Delete Mix")
