@@ -232,6 +232,14 @@ class App:
         with open(path, encoding="utf-8") as file:
             return json.load(file)
 
+    @staticmethod
+    def write_settings(data_dir, settings):
+        """Writes the settings file before a launch, e.g. {"isFirstLaunch": False} for a returning user."""
+        folder = os.path.join(data_dir, "Library", "Preferences")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "settings.json"), "w", encoding="utf-8") as file:
+            json.dump(settings, file)
+
     def settings(self):
         return App.read_settings(self.data_dir)
 

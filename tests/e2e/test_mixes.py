@@ -3,21 +3,12 @@ mixer, its card that stops and plays it, and its renaming and deletion through
 the card's options."""
 
 import json
-import os
 import re
 import sqlite3
 
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
 
 UUID = re.compile(r"^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
-
-
-def as_returning_user(data_dir):
-    """No onboarding: the app opens on the splash and then the Sounds tab."""
-    folder = os.path.join(data_dir, "Library", "Preferences")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "settings.json"), "w", encoding="utf-8") as file:
-        json.dump({"isFirstLaunch": False}, file)
 
 
 def stored_mixes(data_dir):
@@ -70,7 +61,7 @@ def click_until(app, name, role, shows):
 
 
 def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
-    as_returning_user(data_dir)
+    App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
         wait_until(lambda: playable_sounds(data_dir), what="the built-in sounds in the store")
         app.wait_gone("Sleep better than ever.")
@@ -82,11 +73,12 @@ def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
 
 
 def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
-    as_returning_user(data_dir)
+    App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
         sounds = wait_until(lambda: playable_sounds(data_dir), what="the built-in sounds in the store")
         app.wait_gone("Sleep better than ever.")
-        # The first sounds by name are the first tiles the screen shows.
+        # Two showing tiles of sounds whose audio is on the device; the screen
+        # shows the catalogue imported after the first frame once built anew.
         open_tab(app, "Mixes")
         open_tab(app, "Sounds")
         chosen = [sound for sound in sounds if app.is_showing(sound[1], role="push button")][:2]

@@ -2,18 +2,9 @@
 the tiles a user sees, and "All" brings them all back."""
 
 import json
-import os
 import sqlite3
 
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
-
-
-def as_returning_user(data_dir):
-    """No onboarding: the app opens on the splash and then the Sounds tab."""
-    folder = os.path.join(data_dir, "Library", "Preferences")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "settings.json"), "w", encoding="utf-8") as file:
-        json.dump({"isFirstLaunch": False}, file)
 
 
 def catalogue(data_dir):
@@ -58,7 +49,7 @@ def wait_for_shown(app, sounds, condition, what):
 
 
 def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
-    as_returning_user(data_dir)
+    App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         rain = {name.lower() for name, _, _ in sounds if "rain" in name.lower()}
@@ -71,7 +62,7 @@ def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
 
 
 def test_nature_chip_then_all(data_dir, binary):
-    as_returning_user(data_dir)
+    App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         nature = {name.lower() for name, categories, tags in sounds if "nature" in categories + tags}
