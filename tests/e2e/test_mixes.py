@@ -7,6 +7,7 @@ import re
 import sqlite3
 
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from sounds_tab import open_sounds_tab
 
 UUID = re.compile(r"^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
 
@@ -28,10 +29,6 @@ def playable_sounds(data_dir):
     except sqlite3.OperationalError:
         return []
     return rows
-
-
-def open_tab(app, name):
-    app.click(name, role="page tab")
 
 
 def click_in_sheet(app, name):
@@ -63,9 +60,8 @@ def click_until(app, name, role, shows):
 def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
     App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
-        wait_until(lambda: playable_sounds(data_dir), what="the built-in sounds in the store")
-        app.wait_gone("Sleep better than ever.")
-        open_tab(app, "Mixes")
+        open_sounds_tab(app, data_dir)
+        app.click("Mixes", role="page tab")
         app.wait_for("You have no mixes", role="label")
         app.click("Create a Mix", role="push button")
         app.wait_for("Search for sounds...")
@@ -75,12 +71,9 @@ def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
 def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
     App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
-        sounds = wait_until(lambda: playable_sounds(data_dir), what="the built-in sounds in the store")
-        app.wait_gone("Sleep better than ever.")
-        # Two showing tiles of sounds whose audio is on the device; the screen
-        # shows the catalogue imported after the first frame once built anew.
-        open_tab(app, "Mixes")
-        open_tab(app, "Sounds")
+        open_sounds_tab(app, data_dir)
+        # Two showing tiles of sounds whose audio is on the device.
+        sounds = playable_sounds(data_dir)
         chosen = [sound for sound in sounds if app.is_showing(sound[1], role="push button")][:2]
         assert len(chosen) == 2, f"two sound tiles show; showing: {app.names()}"
         for _, name in chosen:
