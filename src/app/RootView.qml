@@ -38,7 +38,16 @@ Item {
             tabBarController: sounds.view.tabBarController
         }
     }
-    Component { id: profileScreen; VoidScreen { name: "Profile" } }
+    Component {
+        id: profileScreen
+        Profile {
+            id: profile
+            readonly property RootView view: parent.parent as RootView
+            mixerEngine: profile.view.mixerEngine
+            managedObjectContext: profile.view.managedObjectContext
+            tabBarController: profile.view.tabBarController
+        }
+    }
     // qmllint disable unqualified
     Component { id: mixesScreen; Mixes { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
     Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
