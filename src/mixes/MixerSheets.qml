@@ -23,7 +23,7 @@ Item {
     // The views that plug in here, one line each. The linter of Qt 6.4 does
     // not see the file's ids inside a component; they resolve at run time.
     // qmllint disable unqualified
-    readonly property Component airPlayView: Component { AirPlayView { mixerEngine: root.mixerEngine } }
+    readonly property Component airPlayView: Component { AirPlayView { mixerEngine: root.mixerEngine; Accessible.name: "AirPlay" } }
     Component { id: mixName; Item {} }
     Component { id: mixDeletion; Item {} }
     Component { id: timerSelection; TimerSelection { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }

@@ -28,7 +28,9 @@ Every wait is for a condition with a bounded timeout; nothing sleeps for a fixed
 time and then assumes the app has got somewhere.
 """
 
+import array
 import json
+import math
 import os
 import signal
 import sqlite3
@@ -199,15 +201,28 @@ class App:
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
-    def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
-        """Clicks the centre of the showing object with the name, once it is there."""
+    def settled_centre(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+        """The centre of the showing object with the name once it is there and has stopped
+        moving (a sheet slides in, a list scrolls to its place)."""
         node = self.wait_for(name, role, timeout)
-        x, y = self.centre(node)
+        last = [None]
+
+        def still():
+            centre = self.centre(node)
+            settled, last[0] = centre == last[0], centre
+            return settled
+
+        wait_until(still, timeout, f'"{name}" to stand still')
+        return last[0]
+
+    def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+        """Clicks the centre of the showing object with the name, once it is there and still."""
+        x, y = self.settled_centre(name, role, timeout)
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
 
     def drag(self, name, dx, dy, role=None, steps=10):
         """Drags from the centre of the showing object with the name by (dx, dy), in steps."""
-        x, y = self.centre(self.wait_for(name, role))
+        x, y = self.settled_centre(name, role)
         command = ["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1"]
         for step in range(1, steps + 1):
             command += ["sleep", "0.02", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps)]
@@ -243,6 +258,70 @@ class App:
             return connection.execute(sql, parameters).fetchall()
         finally:
             connection.close()
+
+
+class SoundServer:
+    """A sound server of the flow's own whose one output is a null sink: what the app
+    plays there can be recorded apart from what other tests play meanwhile.
+
+        with SoundServer(data_dir) as sound, App(binary, data_dir, environment=sound.environment) as app:
+            ...
+            wait_until(lambda: sound.level() > 0.01, what="the mix to be heard")
+    """
+
+    SINK = "e2e_output"
+
+    def __init__(self, data_dir):
+        self.folder = os.path.join(os.path.dirname(os.path.abspath(data_dir)), "sound")
+        self.server = "unix:" + os.path.join(self.folder, "native")
+        self.environment = {"PULSE_SERVER": self.server}
+        self.process = None
+
+    def __enter__(self):
+        runtime = os.path.join(self.folder, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(os.path.join(self.folder, "home"))
+        environment = dict(os.environ, HOME=os.path.join(self.folder, "home"), XDG_RUNTIME_DIR=runtime)
+        environment.pop("PULSE_SERVER", None)
+        self.log = open(os.path.join(self.folder, "server.log"), "w")
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+             f"--load=module-native-protocol-unix socket={self.server[5:]} auth-anonymous=1",
+             f"--load=module-null-sink sink_name={self.SINK} rate=44100 channels=2"],
+            env=environment, stdout=self.log, stderr=subprocess.STDOUT)
+        wait_until(lambda: subprocess.run(["pactl", "-s", self.server, "info"], capture_output=True).returncode == 0,
+                   what="the sound server")
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        return False
+
+    def level(self, seconds=0.5):
+        """The root mean square (0 to 1) of what the output plays during the next `seconds`."""
+        recorder = subprocess.Popen(
+            ["parec", "-s", self.server, "-d", self.SINK + ".monitor", "--format=float32le", "--rate=44100",
+             "--channels=2", "--latency-msec=50"], stdout=subprocess.PIPE)
+        try:
+            recorded = bytearray()
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline:
+                chunk = os.read(recorder.stdout.fileno(), 65536)
+                if not chunk:
+                    break  # the recorder ended: nothing more to hear
+                recorded += chunk
+        finally:
+            recorder.kill()
+            recorder.wait()
+            recorder.stdout.close()
+        samples = array.array("f", bytes(recorded[:len(recorded) // 4 * 4]))
+        return math.sqrt(sum(sample * sample for sample in samples) / len(samples)) if samples else 0.0
 
 
 def run_flows(namespace):
