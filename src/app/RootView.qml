@@ -39,7 +39,7 @@ Item {
     Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
     Component { id: profileScreen; VoidScreen { name: "Profile" } }
     // qmllint disable unqualified
-    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
+    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController; onLeaveFinished: mixerBarSlot.hideLeftBar() } }
     // qmllint enable unqualified
     Component { id: onboarding; OnboardingPlace {} }
 
@@ -69,9 +69,29 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 0
 
+        // Made anew, with its sheet closed, each time the bar appears; kept
+        // while it fades out after the last sound has gone.
         Loader {
-            active: root.state.isShowingMixerBar
+            id: mixerBarSlot
+
+            function update() {
+                if (root.state.isShowingMixerBar) {
+                    active = false
+                    active = true
+                } else if (item) {
+                    (item as MixerBar).leave()
+                }
+            }
+
+            // After the signal of the bar that has faded out, so it is not
+            // destroyed while it emits; a bar made meanwhile stays.
+            function hideLeftBar() {
+                Qt.callLater(() => { if (!root.state.isShowingMixerBar) active = false })
+            }
+
+            active: false
             sourceComponent: mixerBar
+            Component.onCompleted: update()
             x: 20
             width: parent.width - 40
             height: item && (item as Item).implicitHeight > 0 ? (item as Item).implicitHeight + 20 : 0
@@ -126,6 +146,9 @@ Item {
                 suggestionSheet.open()
             else
                 suggestionSheet.close()
+        }
+        function onIsShowingMixerBarChanged() {
+            mixerBarSlot.update()
         }
         function onIsShowingRateOurAppSheetChanged() {
             if (root.state.isShowingRateOurAppSheet)
