@@ -20,6 +20,8 @@ Item {
     required property FirebaseManager firebaseManager
     required property TabBarController tabBarController
     required property RootViewState state
+    // The ended onboarding stays in the overlay while it fades out.
+    property bool isOnboardingLeaving: false
 
     // The screens that plug in here, one line each. A screen is built anew
     // each time its tab is selected.
@@ -36,12 +38,34 @@ Item {
             tabBarController: sounds.view.tabBarController
         }
     }
-    Component { id: mixesScreen; VoidScreen { name: "Mixes" } }
-    Component { id: profileScreen; VoidScreen { name: "Profile" } }
+    Component {
+        id: profileScreen
+        Profile {
+            id: profile
+            readonly property RootView view: parent.parent as RootView
+            mixerEngine: profile.view.mixerEngine
+            managedObjectContext: profile.view.managedObjectContext
+            tabBarController: profile.view.tabBarController
+        }
+    }
     // qmllint disable unqualified
+    Component { id: mixesScreen; Mixes { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
     Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController; onLeaveFinished: mixerBarSlot.hideLeftBar() } }
     // qmllint enable unqualified
-    Component { id: onboarding; OnboardingPlace {} }
+    Component {
+        id: onboarding
+        Onboarding {
+            id: introduction
+            readonly property RootView view: parent.parent as RootView
+            timeline: introduction.view.state.onboardingTimeline
+            onIsFirstLaunchChanged: {
+                introduction.view.isOnboardingLeaving = true
+                introduction.view.state.isFirstLaunch = introduction.isFirstLaunch
+            }
+            onReviewRequested: RatingPrompt.requestReview(introduction.Window.window)
+            onFaded: introduction.view.isOnboardingLeaving = false
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -83,10 +107,11 @@ Item {
                 }
             }
 
-            // After the signal of the bar that has faded out, so it is not
-            // destroyed while it emits; a bar made meanwhile stays.
+            // The Loader deletes the bar later, not inside its signal; a bar
+            // made meanwhile for a new sound stays.
             function hideLeftBar() {
-                Qt.callLater(() => { if (!root.state.isShowingMixerBar) active = false })
+                if (!root.state.isShowingMixerBar)
+                    active = false
             }
 
             active: false
@@ -110,8 +135,9 @@ Item {
 
         anchors.fill: parent
         z: 1
-        active: root.state.isFirstLaunch || root.state.isShowingSplashScreen || splashFadeOut.running
-        sourceComponent: root.state.isFirstLaunch ? onboarding : splash
+        active: root.state.isFirstLaunch || root.isOnboardingLeaving || root.state.isShowingSplashScreen
+            || splashFadeOut.running
+        sourceComponent: root.state.isFirstLaunch || root.isOnboardingLeaving ? onboarding : splash
         onLoaded: {
             if (root.state.isFirstLaunch)
                 root.tabBarController.selectTab(Tab.Sounds, 0.1)

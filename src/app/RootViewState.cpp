@@ -24,8 +24,11 @@ RootViewState::RootViewState(Dependencies dependencies, QObject *parent)
     , m_readIsPermissionNotDetermined(std::move(dependencies.readIsPermissionNotDetermined))
     , m_createdAt(m_clock.now())
     , m_isFirstLaunch(m_settings.flag(isFirstLaunchKey).value_or(true))
+    , m_onboardingTimeline(new OnboardingTimeline({&m_clock, m_readIsPermissionNotDetermined}, this))
 {
     connect(this, &RootViewState::isShowingSplashScreenChanged, this, &RootViewState::scheduleLaunchPrompts);
+    connect(m_onboardingTimeline, &OnboardingTimeline::notificationSuggestionWanted, this,
+            [this] { setIsShowingNotificationSuggestionSheet(true); });
 }
 
 void RootViewState::setIsFirstLaunch(bool value)

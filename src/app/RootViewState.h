@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/OnboardingTimeline.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -9,7 +11,9 @@ class SettingsStore;
 class ViewClock;
 
 // What the root view decides: the open count, the splash and its timing, the
-// two launch prompts and the mixer bar. The view binds to the flags and calls
+// two launch prompts, the mixer bar and the first launch's introduction (its
+// timeline lives here, so the steps due after the introduction has gone still
+// reach the flags). The view binds to the flags and calls
 // the steps; the rules live here, on an injected clock, settings store and
 // notification-permission reader. Main thread only.
 class RootViewState : public QObject
@@ -25,6 +29,7 @@ class RootViewState : public QObject
     Q_PROPERTY(bool isShowingMixerBar READ isShowingMixerBar NOTIFY isShowingMixerBarChanged)
     Q_PROPERTY(bool isShowingRateOurAppSheet READ isShowingRateOurAppSheet WRITE setIsShowingRateOurAppSheet NOTIFY
                    isShowingRateOurAppSheetChanged)
+    Q_PROPERTY(OnboardingTimeline *onboardingTimeline READ onboardingTimeline CONSTANT)
 
 public:
     // Answers, on the main thread and only while the context lives, whether
@@ -60,6 +65,9 @@ public:
     bool isShowingMixerBar() const { return m_isShowingMixerBar; }
     bool isShowingRateOurAppSheet() const { return m_isShowingRateOurAppSheet; }
     void setIsShowingRateOurAppSheet(bool value);
+    // On the same clock and permission reader; its wish for the notification
+    // suggestion raises the sheet.
+    OnboardingTimeline *onboardingTimeline() const { return m_onboardingTimeline; }
 
     // The root view has appeared: one more app open; the splash shows unless
     // this is the first launch.
@@ -102,4 +110,5 @@ private:
     bool m_isShowingMixerBar = false;
     bool m_isShowingRateOurAppSheet = false;
     int m_selectedSoundsCount = 0;
+    OnboardingTimeline *m_onboardingTimeline;
 };

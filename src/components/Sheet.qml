@@ -91,6 +91,9 @@ Popup {
     }
 
     onAboutToShow: pullDistance = 0
+    // The enter transition leaves y where it ended; content that finishes
+    // its layout only once shown (a wrapped text) changes the height after.
+    onOpened: y = Qt.binding(() => restingY + pullDistance)
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.5)

@@ -4,14 +4,18 @@ import QtQuick.Layouts
 
 // A settings row with a title, an optional description and a switch. `isOn`
 // is the caller's flag: an object with a `value` (a setting such as
-// UserDefaults.isHapticTouchEnabled). The switch writes it; a tap also gives
-// a light haptic while haptics are on.
+// UserDefaults.isHapticTouchEnabled). The switch writes it and then says so
+// with `switched`; a tap also gives a light haptic while haptics are on. The
+// switch keeps following the flag after a tap, also when a handler of
+// `switched` writes it back.
 Item {
     id: root
 
     property var isOn
     property string title
     property string description
+
+    signal switched(bool isOn)
 
     implicitWidth: texts.implicitWidth + 20 + toggle.implicitWidth
     implicitHeight: Math.max(texts.implicitHeight, toggle.implicitHeight)
@@ -49,7 +53,13 @@ Item {
             objectName: "toggle"
             Accessible.name: root.title
             checked: root.isOn ? Boolean(root.isOn.value) : false
-            onToggled: if (root.isOn) root.isOn.value = checked
+            onToggled: {
+                if (root.isOn)
+                    root.isOn.value = checked
+                root.switched(checked)
+                // A tap sets `checked` itself, which ends the binding.
+                checked = Qt.binding(() => root.isOn ? Boolean(root.isOn.value) : false)
+            }
             onClicked: HapticFeedback.lightImpact()
         }
     }

@@ -4,15 +4,27 @@
 
 void NotificationsManager::getAuthorizationStatus(QObject *context, std::function<void(AuthorizationStatus)> completion)
 {
-    NotificationCenter::current().getNotificationSettings(
+    getAuthorizationStatus(NotificationCenter::current(), context, std::move(completion));
+}
+
+void NotificationsManager::requestAuthorization(QObject *context, std::function<void(bool granted)> completion)
+{
+    requestAuthorization(NotificationCenter::current(), context, std::move(completion));
+}
+
+void NotificationsManager::getAuthorizationStatus(NotificationCenter &center, QObject *context,
+                                                  std::function<void(AuthorizationStatus)> completion)
+{
+    center.getNotificationSettings(
         context, [completion = std::move(completion)](const NotificationSettings &settings) {
             completion(settings.authorizationStatus);
         });
 }
 
-void NotificationsManager::requestAuthorization(QObject *context, std::function<void(bool granted)> completion)
+void NotificationsManager::requestAuthorization(NotificationCenter &center, QObject *context,
+                                                std::function<void(bool granted)> completion)
 {
-    NotificationCenter::current().requestAuthorization(context, [completion = std::move(completion)](bool granted) {
+    center.requestAuthorization(context, [completion = std::move(completion)](bool granted) {
         if (completion)
             completion(granted);
     });

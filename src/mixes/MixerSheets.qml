@@ -22,10 +22,12 @@ Item {
 
     // The views that plug in here, one line each. The linter of Qt 6.4 does
     // not see the file's ids inside a component; they resolve at run time.
+    // The deletion sheet keeps the mix it opened with: deleting it unlinks
+    // the selection while the sheet is still closing.
     // qmllint disable unqualified
     readonly property Component airPlayView: Component { AirPlayView { mixerEngine: root.mixerEngine; Accessible.name: "AirPlay" } }
-    Component { id: mixName; Item {} }
-    Component { id: mixDeletion; Item {} }
+    Component { id: mixName; MixName { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }
+    Component { id: mixDeletion; MixDeletion { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; Component.onCompleted: mix = root.mixerEngine.selectedMix } }
     Component { id: timerSelection; TimerSelection { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }
     // qmllint enable unqualified
 
@@ -33,21 +35,21 @@ Item {
     function showMixDeletion() { mixDeletionSheet.open() }
     function showTimerSelection() { timerSelectionSheet.open() }
 
-    MixerNestedSheet {
+    MixSheet {
         id: mixNameSheet
         objectName: "mixNameSheet"
         adaptSheetHeight: true
         view: mixName
     }
 
-    MixerNestedSheet {
+    MixSheet {
         id: mixDeletionSheet
         objectName: "mixDeletionSheet"
         adaptSheetHeight: true
         view: mixDeletion
     }
 
-    MixerNestedSheet {
+    MixSheet {
         id: timerSelectionSheet
         objectName: "timerSelectionSheet"
         mediumDetent: true

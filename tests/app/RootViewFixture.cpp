@@ -35,9 +35,9 @@ void RootViewFixture::launch(int previousOpens)
     m_openedAddresses.clear();
     RootViewState::Dependencies dependencies;
     dependencies.clock = &m_clock;
-    // The permission is denied: the suggestion never comes in these tests.
+    m_isPermissionNotDetermined = false;
     dependencies.readIsPermissionNotDetermined = [this](QObject *context, std::function<void(bool)> completion) {
-        m_clock.callAfter(0, context, [completion] { completion(false); });
+        m_clock.callAfter(0, context, [this, completion] { completion(m_isPermissionNotDetermined); });
     };
     m_state = std::make_unique<RootViewState>(std::move(dependencies));
     m_tabBarController = std::make_unique<TabBarController>(&m_clock);

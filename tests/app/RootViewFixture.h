@@ -23,6 +23,8 @@ class RootViewFixture : public QObject
     Q_PROPERTY(TabBarController *tabBarController READ tabBarController NOTIFY launched)
     Q_PROPERTY(RootViewState *state READ state NOTIFY launched)
     Q_PROPERTY(QStringList openedAddresses READ openedAddresses NOTIFY addressOpened)
+    // What the permission reader answers (denied until set); launch resets it.
+    Q_PROPERTY(bool isPermissionNotDetermined MEMBER m_isPermissionNotDetermined)
 
 public:
     explicit RootViewFixture(QObject *parent = nullptr);
@@ -48,4 +50,5 @@ private:
     std::unique_ptr<TabBarController> m_tabBarController;
     std::unique_ptr<RootViewState> m_state;
     QStringList m_openedAddresses;
+    bool m_isPermissionNotDetermined = false;
 };

@@ -328,6 +328,8 @@ static int runClosedByTimer(const QStringList &settings)
 {
     DataLocations::setRoot(settings.value(0));
     Bundle::setResourceDirectory(settings.value(1));
+    // A later launch: the first one's introduction would send events of its own.
+    SettingsStore::standard().setValue(QStringLiteral("isFirstLaunch"), false);
     // The hosted services never answer: the logging client has to give up too.
     ServicesConfiguration services = RecordingServer().configuration();
     const QUrl silent(settings.value(2));

@@ -28,9 +28,7 @@ Every wait is for a condition with a bounded timeout; nothing sleeps for a fixed
 time and then assumes the app has got somewhere.
 """
 
-import array
 import json
-import math
 import os
 import signal
 import sqlite3
@@ -39,6 +37,8 @@ import sys
 import tempfile
 import time
 import traceback
+import wave
+from array import array
 
 import pyatspi
 
@@ -201,6 +201,15 @@ class App:
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
+    @staticmethod
+    def move_pointer(x, y):
+        """Moves the pointer and waits until the server has moved it. xdotool's own wait never
+        ends when the pointer is already there (no motion comes), so that case is left out."""
+        location = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True, check=True)
+        current = dict(line.split("=", 1) for line in location.stdout.split())
+        if (int(current["X"]), int(current["Y"])) != (x, y):
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+
     def settled_centre(self, name, role=None, timeout=DEFAULT_TIMEOUT):
         """The centre of the showing object with the name once it is there and has stopped
         moving (a sheet slides in, a list scrolls to its place)."""
@@ -218,21 +227,76 @@ class App:
     def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
         """Clicks the centre of the showing object with the name, once it is there and still."""
         x, y = self.settled_centre(name, role, timeout)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+        self.move_pointer(x, y)
+        subprocess.run(["xdotool", "click", "1"], check=True)
 
     def drag(self, name, dx, dy, role=None, steps=10):
         """Drags from the centre of the showing object with the name by (dx, dy), in steps."""
         x, y = self.settled_centre(name, role)
-        command = ["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1"]
+        self.move_pointer(x, y)
+        command = ["xdotool", "mousedown", "1"]
         for step in range(1, steps + 1):
             command += ["sleep", "0.02", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps)]
         subprocess.run(command + ["mouseup", "1"], check=True)
+
+    def long_press(self, name, seconds=1.0, role=None):
+        """Holds the mouse down on the centre of the showing object with the name."""
+        x, y = self.settled_centre(name, role)
+        self.move_pointer(x, y)
+        subprocess.run(["xdotool", "mousedown", "1", "sleep", str(seconds), "mouseup", "1"], check=True)
 
     def type_text(self, text):
         """Types the text into the control that has the keyboard focus."""
         subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
+    # What the desktop sees of the app.
+
+    def playback_status(self):
+        """The MPRIS PlaybackStatus the app publishes on the session bus ("Playing", "Paused", "Stopped"),
+        or None while it publishes no player."""
+        result = subprocess.run(["playerctl", "--player=lunavendrel", "status"], capture_output=True, text=True)
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def wait_for_playback_status(self, status, timeout=DEFAULT_TIMEOUT):
+        wait_until(lambda: self.playback_status() == status, timeout, f"MPRIS status {status!r}")
+
+    def own_stream(self):
+        """The sound server's index of the app's playback stream, or None while it has none."""
+        result = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True)
+        index = None
+        for line in result.stdout.splitlines():
+            line = line.strip()
+            if line.startswith("Sink Input #"):
+                index = line.split("#", 1)[1]
+            elif line == f'application.process.id = "{self.process.pid}"' and index is not None:
+                return index
+        return None
+
+    def own_audio_level(self, seconds=1.0):
+        """The RMS level (0..1) of what the app's own stream plays over the next seconds. The app's
+        stream alone is recorded, so other programs on the same sound server do not count."""
+        stream = wait_until(self.own_stream, what="the app's stream on the sound server")
+        path = os.path.join(self.data_dir, "..", "own-stream.wav")
+        recorder = subprocess.Popen(["parecord", f"--monitor-stream={stream}", "--file-format=wav",
+                                     "--format=s16le", "--rate=44100", "--channels=2", path])
+        time.sleep(seconds)  # the length of the recording, not a wait for the app
+        recorder.terminate()
+        recorder.wait(timeout=10)
+        with wave.open(path, "rb") as recording:
+            samples = array("h", recording.readframes(recording.getnframes()))
+        if not samples:
+            return 0.0
+        return (sum(sample * sample for sample in samples) / len(samples)) ** 0.5 / 32768
+
     # What the app keeps.
+
+    @staticmethod
+    def write_settings(data_dir, values):
+        """Writes the settings file before a launch, e.g. {"isFirstLaunch": False} for a returning user."""
+        folder = os.path.join(data_dir, "Library", "Preferences")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "settings.json"), "w", encoding="utf-8") as file:
+            json.dump(values, file)
 
     @staticmethod
     def read_settings(data_dir):
@@ -258,70 +322,6 @@ class App:
             return connection.execute(sql, parameters).fetchall()
         finally:
             connection.close()
-
-
-class SoundServer:
-    """A sound server of the flow's own whose one output is a null sink: what the app
-    plays there can be recorded apart from what other tests play meanwhile.
-
-        with SoundServer(data_dir) as sound, App(binary, data_dir, environment=sound.environment) as app:
-            ...
-            wait_until(lambda: sound.level() > 0.01, what="the mix to be heard")
-    """
-
-    SINK = "e2e_output"
-
-    def __init__(self, data_dir):
-        self.folder = os.path.join(os.path.dirname(os.path.abspath(data_dir)), "sound")
-        self.server = "unix:" + os.path.join(self.folder, "native")
-        self.environment = {"PULSE_SERVER": self.server}
-        self.process = None
-
-    def __enter__(self):
-        runtime = os.path.join(self.folder, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        os.makedirs(os.path.join(self.folder, "home"))
-        environment = dict(os.environ, HOME=os.path.join(self.folder, "home"), XDG_RUNTIME_DIR=runtime)
-        environment.pop("PULSE_SERVER", None)
-        self.log = open(os.path.join(self.folder, "server.log"), "w")
-        self.process = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-             f"--load=module-native-protocol-unix socket={self.server[5:]} auth-anonymous=1",
-             f"--load=module-null-sink sink_name={self.SINK} rate=44100 channels=2"],
-            env=environment, stdout=self.log, stderr=subprocess.STDOUT)
-        wait_until(lambda: subprocess.run(["pactl", "-s", self.server, "info"], capture_output=True).returncode == 0,
-                   what="the sound server")
-        return self
-
-    def __exit__(self, *exc):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        self.log.close()
-        return False
-
-    def level(self, seconds=0.5):
-        """The root mean square (0 to 1) of what the output plays during the next `seconds`."""
-        recorder = subprocess.Popen(
-            ["parec", "-s", self.server, "-d", self.SINK + ".monitor", "--format=float32le", "--rate=44100",
-             "--channels=2", "--latency-msec=50"], stdout=subprocess.PIPE)
-        try:
-            recorded = bytearray()
-            deadline = time.monotonic() + seconds
-            while time.monotonic() < deadline:
-                chunk = os.read(recorder.stdout.fileno(), 65536)
-                if not chunk:
-                    break  # the recorder ended: nothing more to hear
-                recorded += chunk
-        finally:
-            recorder.kill()
-            recorder.wait()
-            recorder.stdout.close()
-        samples = array.array("f", bytes(recorded[:len(recorded) // 4 * 4]))
-        return math.sqrt(sum(sample * sample for sample in samples) / len(samples)) if samples else 0.0
 
 
 def run_flows(namespace):

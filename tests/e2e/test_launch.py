@@ -1,4 +1,4 @@
-"""Launches as a user meets them: the first with the onboarding's place, later ones
+"""Launches as a user meets them: the first with the onboarding, later ones
 with the splash and, at the second open, the rating prompt."""
 
 from lunavendrel_e2e import App, run_flows
@@ -7,9 +7,9 @@ SPLASH_TEXTS = ("Lunavendrel", "Sleep better than ever.", "probably")
 RATE_QUESTION = "Enjoying your experience?"
 
 
-def test_first_launch_shows_the_onboarding_place_and_no_prompt(data_dir, binary):
+def test_first_launch_shows_the_onboarding_and_no_prompt(data_dir, binary):
     with App(binary, data_dir) as app:
-        app.wait_for("Onboarding")
+        app.wait_for("Easily Fall Asleep")
         app.wait_for_setting("appOpenCount", 1)
         for tab in ("Sounds", "Mixes", "Profile"):
             app.wait_for(tab, role="page tab")

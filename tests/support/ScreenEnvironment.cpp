@@ -3,6 +3,7 @@
 #include "Mp3Fixture.h"
 
 #include "platform/hosted/ServicesConfiguration.h"
+#include "platform/notifications/NotificationCenter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QJSEngine>
 #include <QJsonObject>
 #include <QTemporaryFile>
+#include <QTest>
 
 namespace {
 
@@ -214,4 +216,40 @@ void ScreenEnvironment::clearRecords()
     // Recorders nest: the old one goes before the new one is made.
     m_haptics.reset();
     m_haptics = std::make_unique<HapticsRecorder>();
+}
+
+void ScreenEnvironment::setNotificationAuthorizationStatus(int status)
+{
+    NotificationCenter::current().setAuthorizationStatus(AuthorizationStatus(status));
+}
+
+void ScreenEnvironment::removeAllPendingNotificationRequests()
+{
+    NotificationCenter::current().removeAllPendingNotificationRequests();
+}
+
+QVariantList ScreenEnvironment::pendingNotificationRequests() const
+{
+    // A late answer finds the receiver gone and is dropped.
+    QObject receiver;
+    std::optional<QList<NotificationRequest>> pending;
+    NotificationCenter::current().getPendingNotificationRequests(
+        &receiver, [&pending](const QList<NotificationRequest> &requests) { pending = requests; });
+    if (!QTest::qWaitFor([&pending] { return pending.has_value(); }))
+        return {};
+    QVariantList result;
+    for (const NotificationRequest &request : *pending) {
+        result.append(QVariantMap{
+            {"identifier", request.identifier},
+            {"title", request.content.title},
+            {"body", request.content.body},
+            {"sound", request.content.soundName},
+            {"weekday", request.trigger.weekday ? QVariant(*request.trigger.weekday) : QVariant()},
+            {"hour", request.trigger.hour},
+            {"minute", request.trigger.minute},
+            {"second", request.trigger.second},
+            {"repeats", request.trigger.repeats},
+        });
+    }
+    return result;
 }

@@ -100,6 +100,15 @@ public:
     // Forgets the events and haptics recorded so far.
     Q_INVOKABLE void clearRecords();
 
+    // The notification centre of the data root (NotificationCenter in QML):
+    // sets the permission as the user's choice would (a NotificationAuthorization
+    // value), removes every pending request, and reads the pending requests once every earlier call has been
+    // applied: [{ identifier, title, body, sound, weekday, hour, minute, second,
+    // repeats }], in the order they were added.
+    Q_INVOKABLE void setNotificationAuthorizationStatus(int status);
+    Q_INVOKABLE void removeAllPendingNotificationRequests();
+    Q_INVOKABLE QVariantList pendingNotificationRequests() const;
+
 signals:
     void nowChanged();
 

@@ -32,6 +32,16 @@ double numberOf(AttributeType type, const QVariant &value)
     return value.toDouble();
 }
 
+// The locale whose name order a collated descriptor follows. A C or POSIX
+// locale has no collation rules, and the collator then compares plain code
+// points, ignoring the case and number settings: such a locale gets the
+// default order of Unicode collation instead, which is English's.
+QLocale collationLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
 } // namespace
 
 FetchOrder::FetchOrder(const EntityDescription &entity, const QList<SortDescriptor> &descriptors)
@@ -44,7 +54,7 @@ FetchOrder::FetchOrder(const EntityDescription &entity, const QList<SortDescript
         const bool collated = descriptor.comparison == SortDescriptor::Comparison::LocalizedStandard
             && isTextual(entity.attributes[attribute].type);
         if (collated && !m_collator) {
-            m_collator.emplace(QLocale());
+            m_collator.emplace(collationLocale());
             m_collator->setCaseSensitivity(Qt::CaseInsensitive);
             m_collator->setNumericMode(true);
         }

@@ -62,10 +62,10 @@ TestCase {
         mouseClick(item)
     }
 
-    function test_firstLaunchShowsTheOnboardingPlaceAndEndsOnTheSoundsTab() {
+    function test_firstLaunchShowsTheOnboardingAndEndsOnTheSoundsTab() {
         fixture.launch(0)
         const view = createTemporaryObject(rootView, testCase)
-        verify(findByName(view, "Onboarding"))
+        verify(findByName(view, "Easily Fall Asleep"))
         compare(fixture.setting("appOpenCount"), 1)
         compare(fixture.setting("isFirstLaunch"), false)
         compare(fixture.tabBarController.selectedTab, Tab.Profile)
@@ -76,6 +76,34 @@ TestCase {
         verify(!findAnywhere("Enjoying your experience?"))
     }
 
+    function test_skipEndsTheOnboardingWithTheReviewAndTheSuggestion_data() {
+        return [
+            { tag: "permission never asked", notDetermined: true },
+            { tag: "permission decided", notDetermined: false },
+        ]
+    }
+
+    function test_skipEndsTheOnboardingWithTheReviewAndTheSuggestion(data) {
+        fixture.launch(0)
+        fixture.isPermissionNotDetermined = data.notDetermined
+        const view = createTemporaryObject(rootView, testCase)
+        fixture.advance(1.5)
+        tap("Skip")
+        verify(!fixture.state.isFirstLaunch)
+        compare(fixture.openedAddresses.length, 1)
+        // Still on screen while it fades, the splash never comes.
+        verify(findByName(view, "Easily Fall Asleep"))
+        verify(!findByName(view, "Sleep better than ever."))
+        tryVerify(function () { return !findByName(view, "Easily Fall Asleep") }, 3000)
+        verify(!fixture.state.isShowingNotificationSuggestionSheet)
+
+        // The check is due 0.7 s after the tap, after the view has gone.
+        fixture.advance(0.7)
+        compare(fixture.state.isShowingNotificationSuggestionSheet, data.notDetermined)
+        compare(fixture.openedAddresses.length, 1)
+        verify(!findByName(view, "Sleep better than ever."))
+    }
+
     function test_tabSwitchBuildsTheScreenAnew() {
         fixture.launch(6)
         const view = createTemporaryObject(rootView, testCase)
@@ -83,7 +111,7 @@ TestCase {
         verify(sounds)
         tap("Mixes")
         compare(fixture.tabBarController.selectedTab, Tab.Mixes)
-        verify(findByName(view, "Mixes"))
+        verify(findByName(view, "Create a Mix"))
         tap("Sounds")
         compare(fixture.tabBarController.selectedTab, Tab.Sounds)
         const again = findByName(view, "Sounds")

@@ -119,6 +119,17 @@ Item {
             compare(sheet.y, scene.height - sheet.height)
         }
 
+        // Content laid out only once shown (wrapped texts) grows while the
+        // sheet slides in.
+        function test_contentGrowingWhileOpeningEndsOnTheBottomEdge() {
+            const sheet = createTemporaryObject(sizedSheet, scene, { adaptSheetHeight: true })
+            sheet.open()
+            sheet.content.implicitHeight = 200
+            tryCompare(sheet, "opened", true)
+            compare(sheet.height, 200)
+            compare(sheet.y, scene.height - 200)
+        }
+
         function test_everyWayOfClosingReportsOnce_data() {
             return [
                 { tag: "close button", close: sheet => { mouseClick(sheet.content, 30, 30); mouseClick(sheet.content, 30, 30) } },

@@ -28,6 +28,7 @@ private slots:
     void valuesSurviveSaveAndReopen();
     void fetchSeesUnsavedInsertsAndNotUnsavedDeletes();
     void contextHandsOutOneObjectPerRecord();
+    void sortedFetch_data();
     void sortedFetch();
     void childSaveReachesTheViewContextAndDiskOnlyWithItsSave();
     void childFetchSeesTheViewContextsUnsavedState();
@@ -174,9 +175,18 @@ void TestObjectStore::contextHandsOutOneObjectPerRecord()
     QVERIFY(!error.isEmpty());
 }
 
+void TestObjectStore::sortedFetch_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    // Without collation rules of its own, still case-insensitive and numeric.
+    QTest::newRow("C") << QLocale::c();
+}
+
 void TestObjectStore::sortedFetch()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
     auto container = open();
     ObjectContext *context = container->viewContext();
     const QList<std::pair<const char *, double>> notes = {

@@ -1,9 +1,9 @@
 import QtQuick
 import Lunavendrel.Components
-import Lunavendrel.Mixes
 
-// One sheet over the mixer: the view is made when the sheet opens and goes
-// when it closes; the view's `dismiss` signal closes it.
+// A sheet of the mix views (the mixer's and the mix cards'): the view is made
+// when the sheet opens and goes when it closes; the view's `dismiss` signal
+// closes it.
 Sheet {
     id: sheet
 

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.App
+
+// The legal documents: four rows that all open the maker's legal page.
+Rectangle {
+    id: root
+
+    signal dismiss()
+
+    color: Colors.Void
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 0
+
+        BackButton {
+            Layout.topMargin: 20
+            Layout.fillWidth: true
+            onTapped: root.dismiss()
+        }
+
+        StaticText {
+            Layout.topMargin: 30
+            text: "Legal"
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 22 : 20
+            font.weight: Font.Medium
+        }
+
+        ColumnLayout {
+            Layout.topMargin: 20
+            Layout.fillWidth: true
+            spacing: 1
+
+            Repeater {
+                model: [
+                    { "title": "Acceptable Use Policy", "corners": [RectCorner.TopLeft, RectCorner.TopRight] },
+                    { "title": "Privacy Policy", "corners": [] },
+                    { "title": "Terms and Conditions", "corners": [] },
+                    { "title": "Disclaimer", "corners": [RectCorner.BottomLeft, RectCorner.BottomRight] }
+                ]
+                delegate: ListItemButton {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    title: modelData.title
+                    roundedCorners: modelData.corners
+                    onTapped: ProfileActions.openLegalPage()
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,223 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.App
+import Lunavendrel.Components
+
+// The full-screen introduction of the first launch: three benefit pages, page
+// dots, the arrow (then "Get Started") and a discreet "Skip". It marks the
+// first launch done as it appears; when it ends it clears `isFirstLaunch`,
+// asks for a store review and fades out over one second (taking no more
+// input); the timeline's own check raises the notification suggestion a
+// moment later. The presenter removes it on `faded`.
+Item {
+    id: root
+
+    property bool isFirstLaunch: true
+    // Owned by the presenter: its delayed steps may outlive this view.
+    required property OnboardingTimeline timeline
+    // The measured height of a hidden "Get Started" label: the button row
+    // keeps it on every page, so nothing moves when the last page comes.
+    readonly property real buttonsHeight: heightProbe.implicitHeight
+
+    // The ending began: the platform's store review is to be asked for now.
+    signal reviewRequested
+    signal faded
+
+    enabled: !timeline.isCompleted
+
+    function showNextPage() {
+        if (root.timeline.showNextPage())
+            HapticFeedback.lightImpact()
+    }
+
+    function getStarted() {
+        if (root.timeline.isCompleted || root.timeline.isInCoolDown)
+            return
+        HapticFeedback.lightImpact()
+        root.timeline.getStarted()
+    }
+
+    Component.onCompleted: timeline.appear()
+
+    Connections {
+        target: root.timeline
+        function onCompleted() {
+            root.isFirstLaunch = false
+            root.reviewRequested()
+            fadeOut.start()
+        }
+    }
+
+    // A page: on screen at offset 0; the next one waits at the trailing edge
+    // and the previous one has left by the leading edge.
+    component PageSlot: OnboardingPageView {
+        id: slot
+        required property int offset
+        x: slot.offset * slot.width
+        opacity: slot.offset === 0 ? 1 : 0
+        visible: slot.opacity > 0
+
+        Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+    }
+
+    component Dot: Rectangle {
+        id: dot
+        required property bool isBright
+        width: Device.isLargeScreen ? 9 : 8
+        height: dot.width
+        radius: dot.width / 2
+        color: Colors.Snow
+        opacity: dot.isBright ? 1 : 0.1
+    }
+
+    NumberAnimation {
+        id: fadeOut
+        target: root
+        property: "opacity"
+        to: 0
+        duration: 1000
+        easing.type: Easing.InOutQuad
+        onFinished: root.faded()
+    }
+
+    GetStartedButtonLabel {
+        id: heightProbe
+        visible: false
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+    }
+
+    Image {
+        id: background
+        anchors.top: parent.top
+        width: parent.width
+        height: Device.screenHeight * 0.64
+        source: "qrc:/Lunavendrel/Components/images/onboarding.background.svg"
+        sourceSize.height: height
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+
+        // Darker towards the bottom.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0) }
+                GradientStop { position: 1; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0.5) }
+            }
+        }
+        // Fully visible down to two thirds of its height, then fading into the ground.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 2 / 3; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0) }
+                GradientStop { position: 1; color: Colors.Void }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.bottomMargin: Device.keyWindowBottomSafeAreaInset()
+        spacing: 0
+
+        Repeater {
+            model: 4
+            Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
+        }
+
+        Item {
+            id: pageArea
+            Layout.fillWidth: true
+            Layout.preferredHeight: [page1, page2, page3][root.timeline.pageIndex].implicitHeight
+
+            PageSlot { id: page1; width: pageArea.width; page: root.timeline.page(0); offset: 0 - root.timeline.pageIndex }
+            PageSlot { id: page2; width: pageArea.width; page: root.timeline.page(1); offset: 1 - root.timeline.pageIndex }
+            PageSlot { id: page3; width: pageArea.width; page: root.timeline.page(2); offset: 2 - root.timeline.pageIndex }
+        }
+
+        Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 40
+            spacing: 15
+            Dot { isBright: root.timeline.pageIndex >= 0 }
+            Dot { isBright: root.timeline.pageIndex >= 1 }
+            Dot { isBright: root.timeline.pageIndex >= 2 }
+        }
+
+        Item {
+            id: buttonRow
+            objectName: "buttonRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: root.buttonsHeight
+            Layout.bottomMargin: 10
+            enabled: !root.timeline.isInCoolDown
+            readonly property bool isLastPage: root.timeline.pageIndex + 1 === root.timeline.pageCount
+
+            ArrowButtonLabel {
+                anchors.centerIn: parent
+                visible: !buttonRow.isLastPage
+                opacity: arrowTouch.pressed ? 0.6 : 1
+
+                MouseArea {
+                    id: arrowTouch
+                    objectName: "next"
+                    anchors.fill: parent
+                    onClicked: root.showNextPage()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Next")
+                    Accessible.onPressAction: if (buttonRow.enabled) root.showNextPage()
+                }
+            }
+
+            GetStartedButtonLabel {
+                anchors.fill: parent
+                visible: buttonRow.isLastPage
+                opacity: getStartedTouch.pressed ? 0.6 : 1
+
+                MouseArea {
+                    id: getStartedTouch
+                    objectName: "getStarted"
+                    anchors.fill: parent
+                    onClicked: root.getStarted()
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Get Started")
+                    Accessible.onPressAction: if (buttonRow.enabled) root.getStarted()
+                }
+            }
+        }
+    }
+
+    Text {
+        id: skipText
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.leftMargin: 20
+        anchors.topMargin: Device.keyWindowBottomSafeAreaInset() > 0 ? 10 : 20
+        text: qsTr("Skip")
+        color: Colors.Snow
+        font.pixelSize: Device.isLargeScreen ? 16 : 14
+        opacity: root.timeline.isShowingSkipButton ? 0.5 : 0
+        enabled: root.timeline.isShowingSkipButton
+        Accessible.ignored: true
+
+        Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.InOutQuad } }
+
+        MouseArea {
+            objectName: "skip"
+            anchors.fill: parent
+            anchors.margins: -10
+            onClicked: root.timeline.skip()
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Skip")
+            Accessible.onPressAction: if (skipText.enabled) root.timeline.skip()
+        }
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.App
+import Lunavendrel.Engine
+import Lunavendrel.Settings
+import Lunavendrel.Store
+
+// The Profile tab: the settings in four sections, in a navigation stack of
+// its own. Pushed screens show their own back button and close on a swipe
+// from the left edge.
+Item {
+    id: root
+
+    required property MixerEngine mixerEngine
+    required property ObjectContext managedObjectContext
+    required property TabBarController tabBarController
+
+    readonly property OptionalFloatSetting bedtimeReminderTime: UserDefaults.bedtimeReminderTime
+    readonly property IntegerSetting appOpenCount: UserDefaults.appOpenCount
+    readonly property FlagSetting didShowBedtimeReminderConfiguration: UserDefaults.didShowBedtimeReminderConfiguration
+    readonly property bool isDownloadingAudio: Object.keys(mixerEngine.audioDownloadTasks).length > 0
+
+    // The screens of the engagement module are pushed when the app is built
+    // with it; until then their rows open nothing.
+    function pushEngagementScreen(name: string) {
+        const component = Qt.createComponent("qrc:/Lunavendrel/Engagement/" + name + ".qml", Component.PreferSynchronous)
+        if (component.status === Component.Ready)
+            stack.push(pushedScreenFrame, { "screen": component })
+    }
+
+    function pushScreen(screen: Component) {
+        stack.push(pushedScreenFrame, { "screen": screen })
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+    }
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        initialItem: settingsList
+    }
+
+    Component {
+        id: pushedScreenFrame
+        PushedScreen {}
+    }
+
+    Component {
+        id: legal
+        Legal {}
+    }
+
+    Flickable {
+        id: settingsList
+        objectName: "settingsList"
+        contentWidth: width
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: content
+            x: 20
+            width: parent.width - 40
+            spacing: 0
+
+            ColumnLayout {
+                Layout.topMargin: 40 + 30
+                Layout.fillWidth: true
+                spacing: 0
+
+                SectionTitle { text: "Sleep" }
+                ListItemButton {
+                    Layout.fillWidth: true
+                    title: "Bedtime Reminder"
+                    additionalText: ProfileActions.bedtimeReminderText(root.bedtimeReminderTime.value)
+                    badgeCount: root.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
+                                                                        root.appOpenCount.value)
+                    roundedCorners: [RectCorner.AllCorners]
+                    onTapped: root.pushEngagementScreen("BedtimeReminder")
+                }
+            }
+
+            ColumnLayout {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                spacing: 0
+
+                SectionTitle { text: "Settings" }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+
+                    ListItemButton {
+                        Layout.fillWidth: true
+                        title: "Notifications"
+                        roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
+                        onTapped: root.pushEngagementScreen("NotificationsSettings")
+                    }
+                    ListItemButton {
+                        Layout.fillWidth: true
+                        title: "Manage Storage"
+                    }
+                    ToggleViewModifiers {
+                        Layout.fillWidth: true
+                        ToggleView {
+                            title: "Haptic Touch"
+                            isOn: UserDefaults.isHapticTouchEnabled
+                        }
+                    }
+                    ToggleViewModifiers {
+                        Layout.fillWidth: true
+                        roundedCorners: [RectCorner.BottomLeft, RectCorner.BottomRight]
+                        ToggleView {
+                            title: "Play with other apps"
+                            description: "Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center."
+                            isOn: UserDefaults.isOutsideAudioAllowed
+                            onSwitched: isOn => ProfileActions.updateOutsideAudio(root.mixerEngine, isOn)
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                objectName: "layoutSection"
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                spacing: 0
+                enabled: !root.isDownloadingAudio
+                opacity: enabled ? 1 : 0.5
+
+                SectionTitle { text: "Layout" }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: choices.implicitHeight
+                    radius: Device.isLargeScreen ? 10 : 8
+                    color: Colors.Sodalite
+
+                    RowLayout {
+                        id: choices
+                        anchors.fill: parent
+                        spacing: 0
+
+                        Repeater {
+                            model: ["hanged", "listed"]
+                            delegate: PreferredSoundsViewLayout {
+                                required property string modelData
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                layout: modelData
+                            }
+                        }
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                spacing: 0
+
+                SectionTitle {
+                    text: "More"
+                    isLargeScreenSized: false
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 1
+
+                    ListItemButton {
+                        Layout.fillWidth: true
+                        title: "Help & Support"
+                        roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
+                        onTapped: ProfileActions.openSupportPage()
+                    }
+                    ListItemButton {
+                        id: rateRow
+                        Layout.fillWidth: true
+                        title: "Rate Our App"
+                        onTapped: ProfileActions.requestAppReview(rateRow)
+                    }
+                    ListItemButton {
+                        Layout.fillWidth: true
+                        title: "Legal"
+                        roundedCorners: [RectCorner.BottomLeft, RectCorner.BottomRight]
+                        onTapped: root.pushScreen(legal)
+                    }
+                }
+            }
+
+            Item {
+                objectName: "bottomSpacer"
+                Layout.topMargin: 40
+                implicitHeight: ProfileActions.listBottomPadding(root.mixerEngine.selection.count)
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include "app/ProfileActions.h"
+
+#include "app/ProfileRules.h"
+#include "platform/device/PageAddresses.h"
+#include "platform/device/ReviewRequest.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+QString ProfileActions::bedtimeReminderText(const QVariant &storedTime) const
+{
+    std::optional<double> time;
+    if (storedTime.isValid() && !storedTime.isNull())
+        time = storedTime.toDouble();
+    return ProfileRules::bedtimeReminderText(time, QDateTime::currentDateTime(), QLocale());
+}
+
+int ProfileActions::listBottomPadding(int selectedSoundCount) const
+{
+    return ProfileRules::listBottomPadding(selectedSoundCount);
+}
+
+bool ProfileActions::updateOutsideAudio(MixerEngine *engine, bool isAllowed) const
+{
+    return engine ? ProfileRules::updateOutsideAudio(*engine, isAllowed) : isAllowed;
+}
+
+// Only http(s) pages are opened: a build setting that names anything else
+// (a local file, a program's scheme) opens nothing.
+void ProfileActions::openSupportPage() const
+{
+    Device::openWebAddress(PageAddresses::supportPage());
+}
+
+void ProfileActions::openLegalPage() const
+{
+    Device::openWebAddress(PageAddresses::legalPage());
+}
+
+void ProfileActions::requestAppReview(QQuickItem *item) const
+{
+    Device::requestReview(item ? item->window() : nullptr);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+class MixerEngine;
+
+// The rules of the profile screen, apart from its view.
+namespace ProfileRules {
+
+// The bedtime reminder's time while none is stored: 22:00:00 on the day of
+// `now` in the local time zone, in seconds since 1970; 0 when that day has no
+// such time.
+double defaultBedtimeReminderTime(const QDateTime &now);
+
+// The value text of the "Bedtime Reminder" row: the stored time, or the
+// default, as a time of day in the locale's short style.
+QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &now, const QLocale &locale);
+
+// The room below the list: the mini player bar shows while a sound is selected.
+int listBottomPadding(int selectedSoundCount);
+
+// Sets the shared audio session's playback category, mixing with other apps'
+// audio when allowed, without activating it again, and restarts the engine
+// through its playback state (the flag is inverted and applied twice, so it
+// ends as it began). A failed change prints the error line and leaves
+// "isOutsideAudioAllowed" at what the session really does, which is returned.
+bool updateOutsideAudio(MixerEngine &engine, bool isAllowed);
+
+} // namespace ProfileRules

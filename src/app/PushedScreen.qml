@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Lunavendrel.Components
+
+// A screen pushed onto a navigation stack: it shows its own back button (its
+// `dismiss` signal pops it) and closes on a rightward swipe from the left edge.
+Item {
+    id: frame
+
+    property Component screen
+
+    function pop() {
+        if (frame.StackView.view)
+            frame.StackView.view.pop()
+    }
+
+    Loader {
+        id: screenLoader
+        anchors.fill: parent
+        sourceComponent: frame.screen
+    }
+
+    Connections {
+        target: screenLoader.item
+        ignoreUnknownSignals: true
+        function onDismiss() { frame.pop() }
+    }
+
+    SwipeToDismiss {
+        anchors.fill: parent
+        minimumDistance: 20
+        onDismiss: frame.pop()
+    }
+}

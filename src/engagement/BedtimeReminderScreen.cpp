@@ -1,0 +1,260 @@
+#include "engagement/BedtimeReminderScreen.h"
+
+#include "components/MixpanelManager.h"
+#include "engagement/BedtimeReminderRequest.h"
+#include "engagement/NotificationsManager.h"
+#include "platform/device/Haptics.h"
+#include "platform/notifications/NotificationCenter.h"
+#include "platform/notifications/RemoteNotifications.h"
+#include "platform/settings/UserDefaults.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+QList<Day> daysFromStoredNames(const QStringList &names)
+{
+    if (names.isEmpty())
+        return Days::allDays();
+    QList<Day> days;
+    for (const QString &name : names) {
+        if (const auto day = fromRawValue<Day>(name))
+            days.append(*day);
+    }
+    return days;
+}
+
+} // namespace
+
+BedtimeReminderScreen::BedtimeReminderScreen(QObject *parent)
+    : BedtimeReminderScreen(Dependencies{}, parent)
+{
+}
+
+BedtimeReminderScreen::BedtimeReminderScreen(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_selectedBedtimeReminderTime(UserDefaults::bedtimeReminderTime().value_or(0))
+    , m_selectedTimeAsDate(m_dependencies.now())
+{
+}
+
+bool BedtimeReminderScreen::isActive() const
+{
+    return UserDefaults::isBedtimeReminderActive();
+}
+
+void BedtimeReminderScreen::setIsActive(bool isActive)
+{
+    if (isActive == this->isActive())
+        return;
+    UserDefaults::isBedtimeReminderActive.set(isActive);
+    emit isActiveChanged();
+    checkAuthorization();
+}
+
+QString BedtimeReminderScreen::selectedTimeText() const
+{
+    return m_dependencies.locale().toString(m_selectedTimeAsDate.toTimeZone(m_dependencies.timeZone()).time(),
+                                            QLocale::ShortFormat);
+}
+
+int BedtimeReminderScreen::selectedHour() const
+{
+    return m_selectedTimeAsDate.toTimeZone(m_dependencies.timeZone()).time().hour();
+}
+
+int BedtimeReminderScreen::selectedMinute() const
+{
+    return m_selectedTimeAsDate.toTimeZone(m_dependencies.timeZone()).time().minute();
+}
+
+bool BedtimeReminderScreen::usesTwelveHourClock() const
+{
+    return m_dependencies.locale().timeFormat(QLocale::ShortFormat).contains(u'a', Qt::CaseInsensitive);
+}
+
+QStringList BedtimeReminderScreen::selectedDayNames() const
+{
+    QStringList names;
+    for (Day day : m_selectedDays)
+        names.append(rawValue(day));
+    return names;
+}
+
+void BedtimeReminderScreen::loadConfiguration()
+{
+    UserDefaults::didShowBedtimeReminderConfiguration.set(true);
+
+    const QDateTime previousTime = m_selectedTimeAsDate;
+    if (m_selectedBedtimeReminderTime != 0) {
+        m_selectedTimeAsDate =
+            QDateTime::fromMSecsSinceEpoch(qint64(std::llround(m_selectedBedtimeReminderTime * 1000)), Qt::UTC);
+    } else {
+        const QTimeZone zone = m_dependencies.timeZone();
+        const QDateTime today22(m_dependencies.now().toTimeZone(zone).date(), QTime(22, 0), zone);
+        if (today22.isValid())
+            m_selectedTimeAsDate = today22;
+    }
+
+    const QList<Day> previousDays = m_selectedDays;
+    if (const auto storedNames = UserDefaults::bedtimeReminderDays())
+        m_selectedDays = daysFromStoredNames(*storedNames);
+
+    // The change handlers run once both are loaded.
+    const bool timeChanged = m_selectedTimeAsDate != previousTime;
+    const bool daysChanged = m_selectedDays != previousDays;
+    if (timeChanged)
+        emit selectedTimeAsDateChanged();
+    if (daysChanged)
+        emit selectedDaysChanged();
+    if (timeChanged)
+        rescheduleReminders();
+    if (daysChanged)
+        saveSelectedDays();
+}
+
+void BedtimeReminderScreen::trackEnabledReminder()
+{
+    if (isActive())
+        MixpanelManager::track(QStringLiteral("Enabled Bedtime Reminder"), QVariantMap{{"Time", selectedTimeText()}});
+}
+
+void BedtimeReminderScreen::showTimePicker()
+{
+    Haptics::play(Haptics::Feedback::ImpactLight);
+    m_isShowingTimePicker = true;
+    emit isShowingTimePickerChanged();
+}
+
+void BedtimeReminderScreen::setSelectedTime(int hour, int minute)
+{
+    const QTimeZone zone = m_dependencies.timeZone();
+    const QDateTime local = m_selectedTimeAsDate.toTimeZone(zone);
+    const QTime time = local.time();
+    const QDateTime picked(local.date(), QTime(hour, minute, time.second(), time.msec()), zone);
+    if (!picked.isValid() || picked == m_selectedTimeAsDate)
+        return;
+    m_selectedTimeAsDate = picked;
+    emit selectedTimeAsDateChanged();
+    rescheduleReminders();
+}
+
+void BedtimeReminderScreen::handleDayTap(const QString &name)
+{
+    const auto day = fromRawValue<Day>(name);
+    if (!day)
+        return;
+    Haptics::play(Haptics::Feedback::ImpactLight);
+    toggleDay(*day);
+    if (m_selectedDays.isEmpty())
+        setIsActive(false);
+}
+
+void BedtimeReminderScreen::toggleDay(Day day)
+{
+    if (m_selectedDays.contains(day)) {
+        m_selectedDays.removeAll(day);
+        center().removePendingNotificationRequests({rawValue(day)});
+    } else {
+        m_selectedDays.append(day);
+        scheduleReminder(day, m_selectedTimeAsDate);
+    }
+    emit selectedDaysChanged();
+    saveSelectedDays();
+}
+
+void BedtimeReminderScreen::setShowingNotificationsAreDisabledAlert(bool isShowing)
+{
+    if (m_isShowingNotificationsAreDisabledAlert == isShowing)
+        return;
+    m_isShowingNotificationsAreDisabledAlert = isShowing;
+    emit isShowingNotificationsAreDisabledAlertChanged();
+}
+
+void BedtimeReminderScreen::checkAuthorization()
+{
+    // The answers always run, for the stored switch; `screen` is null once
+    // the screen has gone.
+    QPointer<BedtimeReminderScreen> screen(this);
+    NotificationCenter *center = &this->center();
+    const auto storeIsActive = [](const QPointer<BedtimeReminderScreen> &screen, bool isActive) {
+        if (screen)
+            screen->setIsActive(isActive);
+        else
+            UserDefaults::isBedtimeReminderActive.set(isActive);
+    };
+
+    const auto answer = [screen, center, storeIsActive](AuthorizationStatus status) {
+        const bool isActive = UserDefaults::isBedtimeReminderActive();
+        switch (status) {
+        case AuthorizationStatus::NotDetermined:
+            // Only switching on asks; a switch turned off stays off.
+            if (!isActive)
+                return;
+            NotificationsManager::requestAuthorization(*center, nullptr, [screen, storeIsActive](bool granted) {
+                const bool isUnchanged = granted == UserDefaults::isBedtimeReminderActive();
+                storeIsActive(screen, granted);
+                // A grant that leaves the switch on schedules its days now.
+                if (screen && granted && isUnchanged)
+                    screen->applyActiveState();
+            });
+            return;
+        case AuthorizationStatus::Denied:
+            if (!isActive)
+                return;
+            if (screen)
+                screen->setShowingNotificationsAreDisabledAlert(true);
+            storeIsActive(screen, false);
+            return;
+        case AuthorizationStatus::Authorized:
+            if (screen)
+                screen->applyActiveState();
+            return;
+        case AuthorizationStatus::Provisional:
+        case AuthorizationStatus::Ephemeral:
+            return;
+        }
+    };
+    NotificationsManager::getAuthorizationStatus(*center, nullptr, answer);
+}
+
+void BedtimeReminderScreen::applyActiveState()
+{
+    if (isActive()) {
+        RemoteNotifications::registerForRemoteNotifications();
+        for (Day day : m_selectedDays)
+            scheduleReminder(day, m_selectedTimeAsDate);
+    } else {
+        center().removeAllPendingNotificationRequests();
+        center().removePendingNotificationRequests(Days::allIdentifiers());
+    }
+}
+
+void BedtimeReminderScreen::rescheduleReminders()
+{
+    center().removePendingNotificationRequests(Days::allIdentifiers());
+    if (isActive()) {
+        for (Day day : m_selectedDays)
+            scheduleReminder(day, m_selectedTimeAsDate);
+    }
+    UserDefaults::bedtimeReminderTime.set(double(m_selectedTimeAsDate.toMSecsSinceEpoch()) / 1000);
+}
+
+void BedtimeReminderScreen::saveSelectedDays()
+{
+    UserDefaults::bedtimeReminderDays.set(selectedDayNames());
+}
+
+void BedtimeReminderScreen::scheduleReminder(Day day, const QDateTime &time)
+{
+    center().add(BedtimeReminderRequest::make(day, time, m_dependencies.timeZone(),
+                                              BedtimeReminderRequest::localeIdentifier(m_dependencies.locale())));
+}
+
+NotificationCenter &BedtimeReminderScreen::center() const
+{
+    return m_dependencies.notificationCenter ? *m_dependencies.notificationCenter : NotificationCenter::current();
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engagement
+
+// The time picker sheet's content: a close button and wheels for the hour
+// and the minute (with AM/PM where the locale counts twelve hours). Every
+// turn of a wheel sets the reminder's time at once.
+Item {
+    id: root
+
+    required property BedtimeReminderScreen reminder
+
+    signal dismiss()
+
+    implicitWidth: Device.screenWidth
+    implicitHeight: column.implicitHeight + 20
+
+    readonly property bool isTwelveHour: reminder.usesTwelveHourClock
+    // Whether the wheels show the reminder's time yet: until then their
+    // moves are not the user's.
+    property bool isReady: false
+
+    function pickedHour() {
+        if (!isTwelveHour)
+            return hours.currentIndex
+        return hours.currentIndex + (period.currentIndex === 1 ? 12 : 0)
+    }
+    function pick() {
+        if (isReady)
+            reminder.setSelectedTime(pickedHour(), minutes.currentIndex)
+    }
+
+    Component.onCompleted: {
+        const hour = reminder.selectedHour
+        hours.currentIndex = isTwelveHour ? hour % 12 : hour
+        period.currentIndex = hour >= 12 ? 1 : 0
+        minutes.currentIndex = reminder.selectedMinute
+        isReady = true
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 0
+
+        XButtonLabel {
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignLeft
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.dismiss()
+                Accessible.role: Accessible.Button
+                Accessible.name: "Close"
+                Accessible.onPressAction: root.dismiss()
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            spacing: 10
+
+            Tumbler {
+                id: hours
+                objectName: "hours"
+                model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
+                visibleItemCount: 5
+                delegate: wheelText
+                onCurrentIndexChanged: root.pick()
+                Accessible.name: "Hour"
+            }
+            Tumbler {
+                id: minutes
+                objectName: "minutes"
+                model: root.numbers(60, 0, 2)
+                visibleItemCount: 5
+                delegate: wheelText
+                onCurrentIndexChanged: root.pick()
+                Accessible.name: "Minute"
+            }
+            Tumbler {
+                id: period
+                objectName: "period"
+                visible: root.isTwelveHour
+                model: [root.reminder.amText, root.reminder.pmText]
+                visibleItemCount: 5
+                wrap: false
+                delegate: wheelText
+                onCurrentIndexChanged: root.pick()
+                Accessible.name: "AM or PM"
+            }
+        }
+    }
+
+    // 12, 1, 2 ... 11: the hour wheel of a twelve-hour clock.
+    readonly property var twelveHours: {
+        const texts = root.numbers(11, 1, 1)
+        texts.unshift("12")
+        return texts
+    }
+
+    function numbers(count, first, digits) {
+        const texts = []
+        for (let number = first; number < first + count; ++number)
+            texts.push(String(number).padStart(digits, "0"))
+        return texts
+    }
+
+    Component {
+        id: wheelText
+
+        StaticText {
+            required property string modelData
+            // The Tumbler's attached displacement needs it.
+            required property int index
+            text: modelData
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Colors.Snow
+            opacity: 1.0 - Math.abs(Tumbler.displacement) / 2.5
+            font.pixelSize: Device.isLargeScreen ? 22 : 20
+        }
+    }
+}

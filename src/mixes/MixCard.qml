@@ -1,0 +1,151 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+import Lunavendrel.Store
+
+// One saved mix in the grid: a cover with up to three of its sounds' icons,
+// its name and the number of its sounds. A tap plays the mix, or stops it
+// when it is the current one; the dots open the mix's options.
+Item {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    required property MixSoundLookup soundLookup
+    required property Mix mix
+    property real coverSide: Device.screenWidth / 2 - 30
+
+    // The same record object, never a mix of the same name or id.
+    readonly property bool isCurrent: root.mixerEngine.selectedMix === root.mix
+    readonly property var coverSounds: {
+        root.soundLookup.revision
+        root.mix.soundVolumes
+        return root.soundLookup.coverSounds(root.mix)
+    }
+    readonly property int soundCount: {
+        root.soundLookup.revision
+        root.mix.soundVolumes
+        return root.soundLookup.soundCount(root.mix)
+    }
+    readonly property string title: {
+        root.mix.name
+        return MixActions.cardTitle(root.mix)
+    }
+    readonly property bool isShowingMixOptions: optionsSheet.visible
+
+    function handleTap() {
+        root.soundLookup.handleTap(root.mixerEngine, root.mix)
+    }
+
+    function showMixOptions() {
+        optionsSheet.open()
+    }
+
+    objectName: "mixCard"
+    implicitHeight: column.implicitHeight
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title
+    Accessible.onPressAction: root.handleTap()
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.handleTap()
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: 5
+
+        Item {
+            id: coverBox
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.coverSide
+            height: root.coverSide + 10
+
+            Rectangle {
+                objectName: "cover"
+                width: root.coverSide
+                height: root.coverSide
+                radius: 12
+                color: Colors.Sodalite
+                opacity: root.isCurrent ? 0.5 : 1
+                Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+
+                MixCover {
+                    anchors.centerIn: parent
+                    sounds: root.coverSounds
+                }
+            }
+
+            LottieView {
+                objectName: "mixPlaying"
+                width: root.coverSide
+                height: root.coverSide
+                visible: root.isCurrent
+                filename: "MixPlayingLottie"
+                isPlaying: root.isCurrent && root.mixerEngine.isPlaying
+                lottieLoopMode: LottieView.Loop
+                animationSpeed: 1.0
+                scale: 0.5
+            }
+
+            AssetImage {
+                objectName: "optionsButton"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: 10
+                anchors.rightMargin: 15
+                width: Device.isLargeScreen ? 22 : 20
+                height: width
+                name: "menu.dots"
+                color: Colors.Snow
+
+                Accessible.role: Accessible.Button
+                Accessible.name: "Options"
+                Accessible.onPressAction: root.showMixOptions()
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    onClicked: root.showMixOptions()
+                }
+            }
+        }
+
+        StaticText {
+            x: 10
+            width: parent.width - 10
+            text: root.title
+            elide: Text.ElideRight
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 17 : 15
+            font.weight: Font.DemiBold
+        }
+
+        StaticText {
+            objectName: "soundCount"
+            x: 10
+            width: parent.width - 10
+            text: MixActions.soundCountText(root.soundCount)
+            color: Colors.Rock
+            font.pixelSize: Device.isLargeScreen ? 15 : 13
+        }
+    }
+
+    // The linter of Qt 6.4 does not see the file's ids inside a component;
+    // they resolve at run time.
+    // qmllint disable unqualified
+    Component { id: mixOptions; MixOptions { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; mix: root.mix } }
+    // qmllint enable unqualified
+
+    MixSheet {
+        id: optionsSheet
+        objectName: "mixOptionsSheet"
+        adaptSheetHeight: true
+        view: mixOptions
+    }
+}

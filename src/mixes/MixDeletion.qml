@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+import Lunavendrel.Store
+
+// Asks before a saved mix is deleted. Deleting never stops the sound: the
+// selection plays on, unlinked when it came from this mix.
+Item {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    property Mix mix: null
+
+    signal dismiss()
+
+    function deleteMix() {
+        MixActions.deleteMix(root.managedObjectContext, root.mixerEngine, root.mix)
+        root.dismiss()
+    }
+
+    implicitWidth: Device.screenWidth
+    implicitHeight: column.implicitHeight + 30
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Sodalite
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 0
+
+        XButtonLabel {
+            objectName: "closeButton"
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignLeft
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close"
+            Accessible.onPressAction: root.dismiss()
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.dismiss()
+            }
+        }
+
+        StaticText {
+            objectName: "question"
+            Layout.topMargin: 20
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: {
+                root.mix?.name
+                return "Are you sure you want to delete " + MixActions.shownName(root.mix) + "?"
+            }
+            color: Colors.Snow
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+        }
+
+        Rectangle {
+            objectName: "deleteButton"
+            Layout.topMargin: 30
+            Layout.fillWidth: true
+            implicitHeight: deleteLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
+            radius: Device.isLargeScreen ? 12 : 10
+            color: Colors.Gem
+            Accessible.role: Accessible.Button
+            Accessible.name: "Delete Mix"
+            Accessible.onPressAction: root.deleteMix()
+
+            Text {
+                id: deleteLabel
+                anchors.centerIn: parent
+                text: "Delete Mix"
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 20 : 18
+                font.weight: Font.Medium
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.deleteMix()
+            }
+        }
+    }
+}

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+import Lunavendrel.Store
+
+// Names a mix: without a mix "Save" stores the current selection as a new
+// mix, with one it renames that mix. The field keeps the focus while the
+// sheet is open and holds at most 16 characters.
+Item {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    property Mix mix: null
+
+    property alias mixName: field.text
+    readonly property bool isKeyboardShown: field.activeFocus
+    readonly property TextField field: field
+
+    signal dismiss()
+
+    function save() {
+        if (root.mix)
+            root.renameMix()
+        else
+            root.createMix()
+    }
+
+    function renameMix() {
+        MixActions.renameMix(root.managedObjectContext, root.mixerEngine, root.mix, root.mixName)
+        root.dismiss()
+    }
+
+    function createMix() {
+        MixActions.createMix(root.managedObjectContext, root.mixerEngine, root.mixName)
+        root.dismiss()
+    }
+
+    function prepareField() {
+        field.forceActiveFocus()
+        if (root.mix)
+            root.mixName = MixActions.shownName(root.mix)
+    }
+
+    function keepFocus() {
+        if (!field.activeFocus)
+            field.forceActiveFocus()
+    }
+
+    implicitWidth: Device.screenWidth
+    implicitHeight: column.implicitHeight + (root.isKeyboardShown ? 25 : 0)
+
+    Component.onCompleted: root.prepareField()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Sodalite
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        spacing: 0
+
+        XButtonLabel {
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignRight
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close"
+            Accessible.onPressAction: root.dismiss()
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.dismiss()
+            }
+        }
+
+        StaticText {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Name your mix"
+            color: Colors.Rock
+            font.pixelSize: Device.isLargeScreen ? 16 : 14
+        }
+
+        TextField {
+            id: field
+            objectName: "nameField"
+            Layout.topMargin: 20
+            Layout.fillWidth: true
+            text: "My New Mix"
+            onActiveFocusChanged: root.keepFocus()
+            horizontalAlignment: TextInput.AlignHCenter
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 22 : 20
+            font.weight: Font.DemiBold
+            background: null
+            placeholderText: ""
+            Accessible.name: "Name your mix"
+        }
+
+        LimitLength {
+            target: field
+            limit: 16
+        }
+
+        Separator {
+            Layout.topMargin: 20
+            color: Colors.Tardis
+            rounded: true
+        }
+
+        Rectangle {
+            objectName: "saveButton"
+            Layout.topMargin: 25
+            Layout.fillWidth: true
+            implicitHeight: saveLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
+            radius: 12
+            color: Colors.Mushroom
+            Accessible.role: Accessible.Button
+            Accessible.name: "Save"
+            Accessible.onPressAction: root.save()
+
+            Text {
+                id: saveLabel
+                anchors.centerIn: parent
+                text: "Save"
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 20 : 18
+                font.weight: Font.Medium
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.save()
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Lunavendrel.Components
+
+// One row of the mix options: an icon and its label in one colour; a tap on
+// either counts.
+Item {
+    id: root
+
+    property string icon
+    property string text
+    property color color: Colors.Snow
+
+    signal tapped()
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.tapped()
+
+    Row {
+        id: row
+        spacing: 10
+
+        AssetImage {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Device.isLargeScreen ? 18 : 16
+            height: width
+            name: root.icon
+            color: root.color
+        }
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            color: root.color
+            font.pixelSize: Device.isLargeScreen ? 18 : 16
+            font.weight: Font.Medium
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+}

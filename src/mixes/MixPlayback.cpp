@@ -1,0 +1,89 @@
+#include "mixes/MixPlayback.h"
+
+#include "components/Capitalized.h"
+#include "platform/device/Haptics.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString unnamed = QStringLiteral("☽");
+
+// Code points, not UTF-16 units, so a letter beyond U+FFFF sorts after
+// every letter below it.
+std::u32string codePoints(const QString &text)
+{
+    const QList<uint> points = text.normalized(QString::NormalizationForm_C).toUcs4();
+    return std::u32string(points.cbegin(), points.cend());
+}
+
+} // namespace
+
+std::vector<MixSound> mixSounds(const Mix &mix, const QList<Sound *> &fetchedSounds)
+{
+    const QHash<QString, float> volumes = mix.soundVolumes();
+    std::vector<MixSound> sounds;
+    for (Sound *sound : fetchedSounds) {
+        const auto found = volumes.constFind(sound->safeID());
+        if (found != volumes.cend())
+            sounds.push_back({sound, *found});
+    }
+    return sounds;
+}
+
+QList<Sound *> coverOrder(QList<Sound *> sounds)
+{
+    std::vector<std::pair<std::u32string, Sound *>> keyed;
+    keyed.reserve(size_t(sounds.size()));
+    for (Sound *sound : sounds)
+        keyed.emplace_back(codePoints(sound->safeName()), sound);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QList<Sound *> ordered;
+    ordered.reserve(sounds.size());
+    for (const auto &entry : keyed)
+        ordered.append(entry.second);
+    return ordered;
+}
+
+bool isCurrentMix(const MixerEngine &engine, const Mix *mix)
+{
+    return mix && engine.selectedMix() == mix;
+}
+
+void handleMixTap(MixerEngine &engine, Mix *mix, const std::vector<MixSound> &sounds)
+{
+    Haptics::play(Haptics::Feedback::ImpactLight);
+    const bool stops = isCurrentMix(engine, mix);
+    if (!stops)
+        engine.setSelectedMix(mix);
+    // A snapshot: removing changes the selection.
+    std::vector<Sound *> selected;
+    for (const auto &entry : engine.selectedSounds())
+        selected.push_back(entry.sound);
+    for (Sound *sound : selected)
+        engine.removeSound(sound);
+    if (stops) {
+        engine.setSelectedMix(nullptr);
+        engine.setIsPlaying(false);
+    } else {
+        for (const MixSound &entry : sounds)
+            engine.toggleSound(entry.sound, entry.volume);
+        engine.setIsPlaying(true);
+    }
+    engine.updatePlaybackState();
+}
+
+QString shownMixName(const Mix *mix)
+{
+    return mix ? mix->name().value_or(unnamed) : unnamed;
+}
+
+QString mixCardTitle(const Mix *mix)
+{
+    return capitalized(shownMixName(mix));
+}
+
+QString mixSoundCountText(qsizetype count)
+{
+    return QStringLiteral("%1 Sounds").arg(count);
+}

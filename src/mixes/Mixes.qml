@@ -1,0 +1,86 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Mixes
+import Lunavendrel.Store
+
+// The Mixes tab: every saved mix as a card in a two-column grid, in the
+// locale's order of their names, following the store; the empty state while
+// there is none.
+Item {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    required property TabBarController tabBarController
+
+    // Half the screen's width minus 30, centred in each column.
+    readonly property real coverSide: Device.screenWidth / 2 - 30
+
+    FetchedResultsModel {
+        id: mixes
+        objectName: "mixes"
+        context: root.managedObjectContext
+        entityName: "Mix"
+        sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
+    }
+
+    // One fetch of the sounds for every card.
+    FetchedResultsModel {
+        id: sounds
+        context: root.managedObjectContext
+        entityName: "Sound"
+        sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
+    }
+
+    readonly property MixSoundLookup soundLookup: MixSoundLookup {
+        sounds: sounds
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+    }
+
+    GridView {
+        id: grid
+        objectName: "mixesGrid"
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        topMargin: 40
+        bottomMargin: 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        cellWidth: Math.floor(width / 2)
+        // A card and the 20 points between rows.
+        cellHeight: root.coverSide + 10 + 5 + (Device.isLargeScreen ? 22 : 20) + 5 + (Device.isLargeScreen ? 20 : 18) + 20
+        model: mixes
+        delegate: Item {
+            id: cell
+            required property Mix object
+            // The screen whose grid this cell belongs to.
+            readonly property Mixes screen: GridView.view.parent as Mixes
+            width: (GridView.view as GridView).cellWidth
+            height: (GridView.view as GridView).cellHeight
+
+            MixCard {
+                width: cell.width
+                coverSide: cell.screen.coverSide
+                managedObjectContext: cell.screen.managedObjectContext
+                mixerEngine: cell.screen.mixerEngine
+                soundLookup: cell.screen.soundLookup
+                mix: cell.object
+            }
+        }
+    }
+
+    NoMixes {
+        objectName: "noMixes"
+        anchors.fill: parent
+        visible: mixes.count === 0
+        tabBarController: root.tabBarController
+        mixerEngine: root.mixerEngine
+    }
+}

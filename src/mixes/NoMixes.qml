@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+
+// The empty state of the mixes grid: a message and a button that takes the
+// user to every sound of the Sounds tab, over a faint grid of empty covers.
+Item {
+    id: root
+
+    required property TabBarController tabBarController
+    required property MixerEngine mixerEngine
+
+    // To the Sounds tab with the filter that shows every sound; the search
+    // text stays as it is.
+    function createMix() {
+        root.tabBarController.selectedTab = Tab.Sounds
+        root.mixerEngine.selectedFilter = "all"
+    }
+
+    // The backdrop: 10 rows of 3 rounded squares, scaled past every edge.
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+        clip: true
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 30
+            scale: 1.3
+            Repeater {
+                model: 10
+                Row {
+                    spacing: 30
+                    Repeater {
+                        model: 3
+                        Rectangle {
+                            width: Device.screenWidth / 2.5
+                            height: width
+                            radius: 8
+                            color: Colors.Sodalite
+                            opacity: 0.3
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 20
+
+        Item { Layout.fillHeight: true }
+
+        StaticText {
+            Layout.alignment: Qt.AlignHCenter
+            text: "You have no mixes"
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 22 : 20
+            font.weight: Font.Medium
+        }
+
+        Rectangle {
+            id: createButton
+            objectName: "createMixButton"
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: label.implicitWidth + 2 * (Device.isLargeScreen ? 25 : 20)
+            implicitHeight: label.implicitHeight + 2 * (Device.isLargeScreen ? 12 : 10)
+            radius: Device.isLargeScreen ? 10 : 8
+            color: Colors.Mushroom
+
+            Accessible.role: Accessible.Button
+            Accessible.name: "Create a Mix"
+            Accessible.onPressAction: root.createMix()
+
+            Text {
+                id: label
+                anchors.centerIn: parent
+                text: "Create a Mix"
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 18 : 16
+                font.weight: Font.Medium
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.createMix()
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}

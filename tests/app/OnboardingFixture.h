@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ManualViewClock.h"
+
+#include "app/OnboardingTimeline.h"
+
+#include <QObject>
+
+// Onboarding timelines for a Qt Quick test, on a manual clock and with a
+// notification permission the test chooses:
+//   OnboardingFixture { id: fixture }
+//   Onboarding { timeline: fixture.makeTimeline() }
+//   fixture.advance(1.5)
+class OnboardingFixture : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isPermissionNotDetermined MEMBER m_isPermissionNotDetermined)
+    Q_PROPERTY(int permissionReads READ permissionReads)
+
+public:
+    explicit OnboardingFixture(QObject *parent = nullptr);
+
+    int permissionReads() const { return m_permissionReads; }
+
+    Q_INVOKABLE OnboardingTimeline *makeTimeline();
+    Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
+
+private:
+    ManualViewClock m_clock;
+    bool m_isPermissionNotDetermined = true;
+    int m_permissionReads = 0;
+};

@@ -1,0 +1,176 @@
+import QtQuick
+import QtTest
+import Lunavendrel.App
+import Lunavendrel.Components
+import Lunavendrel.OnboardingTesting
+import Lunavendrel.Settings
+import Lunavendrel.Testing
+
+TestCase {
+    id: test
+
+    name: "Onboarding"
+    width: 430
+    height: 932
+    visible: true
+    when: windowShown
+
+    ScreenEnvironment { id: environment }
+    OnboardingFixture { id: fixture }
+    SignalSpy {
+        id: suggestionWanted
+        signalName: "notificationSuggestionWanted"
+    }
+
+    Component {
+        id: onboarding
+        Onboarding {
+            property int reviewRequests: 0
+            width: test.width
+            height: test.height
+            timeline: fixture.makeTimeline()
+            onReviewRequested: ++reviewRequests
+        }
+    }
+
+    function init() {
+        // Lets the steps still due from earlier functions' timelines run out.
+        fixture.advance(10)
+        UserDefaults.isFirstLaunch.value = true
+        UserDefaults.isHapticTouchEnabled.value = true
+        fixture.isPermissionNotDetermined = true
+        environment.clearRecords()
+        suggestionWanted.clear()
+    }
+
+    function eventNames() {
+        return environment.trackedEvents().map(record => record.event)
+    }
+
+    function show() {
+        const view = createTemporaryObject(onboarding, test)
+        verify(view)
+        return view
+    }
+
+    function tap(view, name) {
+        const control = findChild(view, name)
+        verify(control, name)
+        verify(control.visible, name + " is showing")
+        mouseClick(control)
+    }
+
+    // Walks to the last page, past each page's pause.
+    function reachLastPage(view) {
+        for (let page = 1; page < 3; ++page) {
+            fixture.advance(0.5)
+            tap(view, "next")
+            compare(view.timeline.pageIndex, page)
+        }
+        fixture.advance(0.5)
+    }
+
+    function test_appearEndsTheFirstLaunchAndSeesPageOne() {
+        const view = show()
+        compare(UserDefaults.isFirstLaunch.value, false)
+        compare(eventNames(), ["Seen Onboarding Benefit 1"])
+        compare(view.timeline.pageIndex, 0)
+        verify(!view.timeline.isShowingSkipButton)
+        verify(findChild(view, "next").visible)
+        verify(!findChild(view, "getStarted").visible)
+    }
+
+    function test_skipWaitsForItsFadeIn_data() {
+        return [
+            { tag: "permission never asked", notDetermined: true },
+            { tag: "permission decided", notDetermined: false },
+        ]
+    }
+
+    function test_skipWaitsForItsFadeIn(data) {
+        fixture.isPermissionNotDetermined = data.notDetermined
+        const view = show()
+        suggestionWanted.target = view.timeline
+        tap(view, "skip")
+        fixture.advance(1.4)
+        tap(view, "skip")
+        verify(!view.timeline.isCompleted)
+        compare(view.isFirstLaunch, true)
+
+        fixture.advance(0.1)
+        tap(view, "skip")
+        verify(view.timeline.isCompleted)
+        compare(view.isFirstLaunch, false)
+        compare(view.reviewRequests, 1)
+        compare(environment.haptics(), [])
+        compare(eventNames(), ["Seen Onboarding Benefit 1"])
+
+        fixture.advance(0.6)
+        compare(suggestionWanted.count, 0)
+        fixture.advance(0.1)
+        compare(suggestionWanted.count, data.notDetermined ? 1 : 0)
+    }
+
+    function test_eachPagePausesTheArrowButNotSkip() {
+        const view = show()
+        tap(view, "next")
+        compare(view.timeline.pageIndex, 0)
+
+        fixture.advance(0.5)
+        tap(view, "next")
+        tap(view, "next")
+        compare(view.timeline.pageIndex, 1)
+        compare(environment.haptics(), ["light"])
+
+        fixture.advance(1.5)
+        tap(view, "next")
+        compare(view.timeline.pageIndex, 2)
+        verify(view.timeline.isInCoolDown)
+        tap(view, "skip")
+        verify(view.timeline.isCompleted)
+        compare(eventNames(), ["Seen Onboarding Benefit 1", "Seen Onboarding Benefit 2", "Seen Onboarding Benefit 3"])
+    }
+
+    function test_lastPageShowsGetStartedInTheSameRow_data() {
+        return [
+            { tag: "haptics on", haptics: true, expected: ["light", "light", "light"] },
+            { tag: "haptics off", haptics: false, expected: [] },
+        ]
+    }
+
+    function test_lastPageShowsGetStartedInTheSameRow(data) {
+        UserDefaults.isHapticTouchEnabled.value = data.haptics
+        const view = show()
+        const row = findChild(view, "buttonRow")
+        // The row takes the hidden label's height at the first layout.
+        tryCompare(row, "height", view.buttonsHeight)
+        const rowHeight = row.height
+        verify(rowHeight > findChild(view, "next").height)
+
+        reachLastPage(view)
+        verify(!findChild(view, "next").visible)
+        verify(findChild(view, "getStarted").visible)
+        waitForRendering(view)
+        compare(row.height, rowHeight)
+        compare(eventNames(), ["Seen Onboarding Benefit 1", "Seen Onboarding Benefit 2", "Seen Onboarding Benefit 3"])
+
+        tap(view, "getStarted")
+        verify(view.timeline.isCompleted)
+        compare(environment.haptics(), data.expected)
+    }
+
+    function test_aSecondTapDuringTheFadeCompletesOnce() {
+        const view = show()
+        reachLastPage(view)
+        fixture.advance(1.5)
+        const reads = fixture.permissionReads
+        tap(view, "getStarted")
+        tap(view, "getStarted")
+        tap(view, "skip")
+        fixture.advance(0.7)
+        compare(view.reviewRequests, 1)
+        compare(fixture.permissionReads, reads + 1)
+        verify(!view.enabled)
+        tryCompare(view, "opacity", 0)
+    }
+}

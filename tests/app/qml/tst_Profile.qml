@@ -1,0 +1,131 @@
+import QtQuick
+import QtTest
+import Lunavendrel.App
+import Lunavendrel.Settings
+import Lunavendrel.Testing
+
+// Touch needs a visible parent: the screen under test lives in `scene`.
+Item {
+    id: scene
+    width: 430
+    height: 932
+
+    ScreenEnvironment { id: environment }
+
+    Component {
+        id: profile
+        Profile {
+            anchors.fill: parent
+            mixerEngine: environment.mixerEngine
+            managedObjectContext: environment.managedObjectContext
+            tabBarController: environment.tabBarController
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "Profile"
+        when: windowShown
+
+        readonly property TextSetting layoutSetting: UserDefaults.preferredSoundsLayout
+
+        function choice(view, title) {
+            const found = findChild(view, "layoutSection")
+            for (const child of findAll(found, item => item.Accessible.name === title))
+                return child
+            return null
+        }
+
+        function findAll(item, condition) {
+            let found = []
+            if (condition(item))
+                found.push(item)
+            // A children list is not iterable in 6.4.
+            for (let index = 0; index < item.children.length; ++index)
+                found = found.concat(findAll(item.children[index], condition))
+            return found
+        }
+
+        function test_aTapOnTheSelectedLayoutStillCounts() {
+            UserDefaults.isHapticTouchEnabled.value = true
+            testCase.layoutSetting.value = "hanged"
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            environment.clearRecords()
+
+            mouseClick(choice(view, "Hanged"))
+            mouseClick(choice(view, "Listed"))
+
+            compare(environment.haptics(), ["heavy", "heavy"])
+            compare(testCase.layoutSetting.value, "listed")
+            const events = environment.trackedEvents()
+            compare(events.length, 2)
+            compare(events[0].event, "Changed Sounds Layout")
+            compare(events[0].properties, { "Layout": "hanged" })
+            compare(events[1].properties, { "Layout": "listed" })
+        }
+
+        function test_layoutSectionIsDimmedAndIdleWhileADownloadRuns() {
+            testCase.layoutSetting.value = "hanged"
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            const section = findChild(view, "layoutSection")
+            const brook = environment.addSoundWithoutFile("Brook")
+            environment.putHostedAudio("Brook")
+            environment.holdHostedFile("sounds/Brook/Brook.mp3")
+            environment.clearRecords()
+            environment.mixerEngine.tapSound(environment.managedObjectContext, brook, environment.firebaseManager)
+            compare(section.opacity, 0.5)
+
+            mouseClick(choice(view, "Listed"))
+            compare(testCase.layoutSetting.value, "hanged")
+            compare(environment.haptics(), [])
+            compare(environment.trackedEvents(), [])
+
+            environment.releaseHostedFiles()
+            tryCompare(section, "opacity", 1)
+            environment.mixerEngine.removeSound(brook)
+        }
+
+        function test_bedtimeBadge_data() {
+            return [
+                { tag: "third open", appOpenCount: 3, didShow: false, badge: 0 },
+                { tag: "fourth open", appOpenCount: 4, didShow: false, badge: 1 },
+                { tag: "after the bedtime screen", appOpenCount: 4, didShow: true, badge: 0 }
+            ]
+        }
+
+        function test_bedtimeBadge(data) {
+            UserDefaults.appOpenCount.value = data.appOpenCount
+            UserDefaults.didShowBedtimeReminderConfiguration.value = data.didShow
+            const view = createTemporaryObject(profile, scene)
+            const row = findAll(view, item => item.Accessible.name === "Bedtime Reminder")[0]
+            compare(row.badgeCount, data.badge)
+        }
+
+        function test_bottomPaddingFollowsTheSelection() {
+            const view = createTemporaryObject(profile, scene)
+            const spacer = findChild(view, "bottomSpacer")
+            compare(spacer.implicitHeight, 40)
+            const rain = environment.addSound("rain", "sound")
+            environment.mixerEngine.toggleSound(rain, 0.5)
+            compare(spacer.implicitHeight, 100)
+            environment.mixerEngine.removeSound(rain)
+            compare(spacer.implicitHeight, 40)
+        }
+
+        function test_legalIsPushedAndPopped() {
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            const legalRow = findAll(view, item => item.Accessible.name === "Legal" && item.Accessible.role === Accessible.Button)[0]
+            mouseClick(legalRow)
+            const back = findAll(view, item => item.Accessible.name === "Back")
+            verify(back.length === 1, "the legal screen shows its back button")
+            // The stack takes no input while it moves a screen.
+            const stack = findChild(view, "navigationStack")
+            tryVerify(() => !stack.busy)
+            mouseClick(back[0])
+            tryVerify(() => findAll(view, item => item.Accessible.name === "Back").length === 0)
+        }
+    }
+}

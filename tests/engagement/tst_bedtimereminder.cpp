@@ -1,0 +1,307 @@
+#include "engagement/BedtimeReminderRequest.h"
+#include "engagement/BedtimeReminderScreen.h"
+#include "platform/files/DataLocations.h"
+#include "platform/notifications/NotificationCenter.h"
+#include "platform/notifications/RemoteNotifications.h"
+#include "platform/settings/UserDefaults.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QTimeZone newYork("America/New_York");
+// A Friday afternoon.
+const QDateTime now(QDate(2026, 3, 13), QTime(15, 30, 12), newYork);
+
+double secondsSince1970(const QDateTime &time)
+{
+    return double(time.toMSecsSinceEpoch()) / 1000;
+}
+
+QStringList identifiers(const QList<NotificationRequest> &requests)
+{
+    QStringList result;
+    for (const NotificationRequest &request : requests)
+        result.append(request.identifier);
+    return result;
+}
+
+} // namespace
+
+class BedtimeReminderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;
+    int m_run = 0;
+    std::unique_ptr<NotificationCenter> m_center;
+    // The consent presenter's answer; none leaves the question open.
+    std::optional<bool> m_consent;
+    int m_consentRequests = 0;
+
+    std::unique_ptr<BedtimeReminderScreen> makeScreen(const QLocale &locale = QLocale(QLocale::English,
+                                                                                     QLocale::UnitedStates))
+    {
+        BedtimeReminderScreen::Dependencies dependencies;
+        dependencies.now = [] { return now; };
+        dependencies.timeZone = [] { return newYork; };
+        dependencies.locale = [locale] { return locale; };
+        dependencies.notificationCenter = m_center.get();
+        return std::make_unique<BedtimeReminderScreen>(std::move(dependencies));
+    }
+
+    QList<NotificationRequest> pending()
+    {
+        std::optional<QList<NotificationRequest>> answer;
+        m_center->getPendingNotificationRequests(this, [&](const QList<NotificationRequest> &requests) {
+            answer = requests;
+        });
+        return QTest::qWaitFor([&] { return answer.has_value(); }) ? *answer : QList<NotificationRequest>{};
+    }
+
+    // Lets every answer of the centre and the work it leads to run: each
+    // round trip answers after everything asked for before it.
+    void settle()
+    {
+        for (int round = 0; round < 6; ++round) {
+            bool answered = false;
+            m_center->getNotificationSettings(this, [&](const NotificationSettings &) { answered = true; });
+            QVERIFY(QTest::qWaitFor([&] { return answered; }));
+        }
+        pending();
+    }
+
+    void addUnrelatedRequest()
+    {
+        m_center->add({"Other", {"Other", "", ""}, {std::nullopt, 9, 0, 0, true}});
+    }
+
+private slots:
+    void init()
+    {
+        const QString root = m_root.filePath(QString::number(++m_run));
+        DataLocations::setRoot(root);
+        m_center = std::make_unique<NotificationCenter>(NotificationCenter::Dependencies{root + "/notifications"});
+        m_consent.reset();
+        m_consentRequests = 0;
+        connect(m_center.get(), &NotificationCenter::consentRequested, this, [this] {
+            ++m_consentRequests;
+            if (m_consent)
+                m_center->answerConsent(*m_consent);
+        });
+        RemoteNotifications::reset();
+    }
+
+    void cleanup() { m_center.reset(); }
+
+    void firstShowingStoresTodayAtTenAndLeavesTheDaysMissing()
+    {
+        const auto screen = makeScreen();
+        screen->loadConfiguration();
+        settle();
+
+        const QDateTime today22(now.date(), QTime(22, 0), newYork);
+        QCOMPARE(screen->selectedTimeAsDate(), today22);
+        QCOMPARE(screen->selectedTimeText(), "10:00 PM");
+        QVERIFY(screen->selectedDays().isEmpty());
+        QVERIFY(!screen->isActive());
+        QCOMPARE(UserDefaults::bedtimeReminderTime(), secondsSince1970(today22));
+        QCOMPARE(UserDefaults::bedtimeReminderDays(), std::nullopt);
+        QVERIFY(UserDefaults::didShowBedtimeReminderConfiguration());
+        QVERIFY(pending().isEmpty());
+    }
+
+    void storedDaysLoad_data()
+    {
+        QTest::addColumn<std::optional<QStringList>>("stored");
+        QTest::addColumn<QStringList>("selected");
+
+        const QStringList all = Days::allIdentifiers();
+        QTest::newRow("missing stays missing") << std::optional<QStringList>() << QStringList();
+        QTest::newRow("empty means every day") << std::optional(QStringList()) << all;
+        QTest::newRow("stored order, unknown names skipped")
+            << std::optional(QStringList{"Friday", "Funday", "monday", "Monday"}) << QStringList{"Friday", "Monday"};
+    }
+
+    void storedDaysLoad()
+    {
+        QFETCH(std::optional<QStringList>, stored);
+        QFETCH(QStringList, selected);
+        if (stored)
+            UserDefaults::bedtimeReminderDays.set(*stored);
+        UserDefaults::isBedtimeReminderActive.set(false);
+
+        const auto screen = makeScreen();
+        screen->loadConfiguration();
+        settle();
+
+        QCOMPARE(screen->selectedDayNames(), selected);
+        QCOMPARE(UserDefaults::bedtimeReminderDays(), stored ? std::optional(selected) : std::nullopt);
+        QVERIFY(!screen->isActive());
+        QVERIFY(pending().isEmpty());
+    }
+
+    void choosingFridayThenMondayRequestsBothWeekdays()
+    {
+        m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+        const auto screen = makeScreen();
+        screen->loadConfiguration();
+        screen->setIsActive(true);
+        settle();
+
+        screen->toggleDay(Day::Friday);
+        screen->toggleDay(Day::Monday);
+        const QList<NotificationRequest> requests = pending();
+
+        QCOMPARE(UserDefaults::bedtimeReminderDays(), QStringList({"Friday", "Monday"}));
+        QCOMPARE(identifiers(requests), QStringList({"Friday", "Monday"}));
+        QCOMPARE(requests[0].trigger, (CalendarTrigger{6, 22, 0, 0, true}));
+        QCOMPARE(requests[1].trigger, (CalendarTrigger{2, 22, 0, 0, true}));
+        QCOMPARE(requests[0].content,
+                 (NotificationContent{"Bedtime Reminder 💤",
+                                      "It's time to go to bed. Play your favorite sounds and get some well-deserved sleep.",
+                                      "Time for Bed.mp3"}));
+        QVERIFY(RemoteNotifications::isRegistrationRequested());
+
+        screen->toggleDay(Day::Friday);
+        QCOMPARE(identifiers(pending()), QStringList({"Monday"}));
+        QCOMPARE(UserDefaults::bedtimeReminderDays(), QStringList({"Monday"}));
+    }
+
+    void storedTimeKeepsHourAndMinuteOnly()
+    {
+        const QDateTime stored(now.date(), QTime(7, 5, 42), newYork);
+        UserDefaults::bedtimeReminderTime.set(secondsSince1970(stored));
+        UserDefaults::bedtimeReminderDays.set({"Monday"});
+        UserDefaults::isBedtimeReminderActive.set(true);
+        m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+
+        const auto screen = makeScreen();
+        screen->loadConfiguration();
+        const QList<NotificationRequest> requests = pending();
+
+        QCOMPARE(screen->selectedTimeText(), "7:05 AM");
+        QCOMPARE(identifiers(requests), QStringList({"Monday"}));
+        QCOMPARE(requests[0].trigger, (CalendarTrigger{2, 7, 5, 0, true}));
+    }
+
+    void timeChangeWhileOnReplacesTheSevenRequests()
+    {
+        UserDefaults::bedtimeReminderDays.set({"Monday", "Wednesday"});
+        UserDefaults::isBedtimeReminderActive.set(true);
+        m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+        const auto screen = makeScreen();
+        screen->loadConfiguration();
+        addUnrelatedRequest();
+        // A day no longer chosen whose request is still pending.
+        m_center->add(BedtimeReminderRequest::make(Day::Sunday, now, newYork, "en-US"));
+
+        screen->setSelectedTime(23, 15);
+        const QList<NotificationRequest> requests = pending();
+
+        QCOMPARE(identifiers(requests), QStringList({"Other", "Monday", "Wednesday"}));
+        QCOMPARE(requests[1].trigger, (CalendarTrigger{2, 23, 15, 0, true}));
+        QCOMPARE(UserDefaults::bedtimeReminderTime(),
+                 secondsSince1970(QDateTime(now.date(), QTime(23, 15), newYork)));
+    }
+
+    // What the switch does under each permission status.
+    void switchUnderEachStatus_data()
+    {
+        QTest::addColumn<AuthorizationStatus>("status");
+        QTest::addColumn<bool>("switchOn");
+        QTest::addColumn<std::optional<bool>>("consent");
+        QTest::addColumn<bool>("isActive");
+        QTest::addColumn<bool>("isShowingAlert");
+        QTest::addColumn<int>("consentRequests");
+        QTest::addColumn<QStringList>("pending");
+
+        using S = AuthorizationStatus;
+        const std::optional<bool> none;
+        const QStringList untouched{"Other", "Monday"};
+        QTest::newRow("authorized, on") << S::Authorized << true << none << true << false << 0 << QStringList{"Other", "Monday"};
+        QTest::newRow("authorized, off") << S::Authorized << false << none << false << false << 0 << QStringList{};
+        QTest::newRow("denied, on") << S::Denied << true << none << false << true << 0 << QStringList{"Other"};
+        QTest::newRow("denied, off") << S::Denied << false << none << false << false << 0 << untouched;
+        QTest::newRow("not determined, on, allowed")
+            << S::NotDetermined << true << std::optional(true) << true << false << 1 << QStringList{"Other", "Monday"};
+        QTest::newRow("not determined, on, refused")
+            << S::NotDetermined << true << std::optional(false) << false << false << 1 << QStringList{"Other"};
+        QTest::newRow("not determined, off") << S::NotDetermined << false << std::optional(true) << false << false << 0
+                                             << untouched;
+        QTest::newRow("provisional, on") << S::Provisional << true << none << true << false << 0 << QStringList{"Other"};
+        QTest::newRow("ephemeral, off") << S::Ephemeral << false << none << false << false << 0 << untouched;
+    }
+
+    void switchUnderEachStatus()
+    {
+        QFETCH(AuthorizationStatus, status);
+        QFETCH(bool, switchOn);
+        QFETCH(std::optional<bool>, consent);
+        QFETCH(bool, isActive);
+        QFETCH(bool, isShowingAlert);
+        QFETCH(int, consentRequests);
+        QFETCH(QStringList, pending);
+
+        // Monday chosen; while on (before switching off) its request is pending.
+        UserDefaults::bedtimeReminderDays.set({"Monday"});
+        UserDefaults::isBedtimeReminderActive.set(!switchOn);
+        addUnrelatedRequest();
+        m_center->setAuthorizationStatus(status);
+        m_consent = consent;
+        const auto screen = makeScreen();
+        screen->loadConfiguration();
+        settle();
+
+        screen->setIsActive(switchOn);
+        settle();
+
+        QCOMPARE(screen->isActive(), isActive);
+        QCOMPARE(UserDefaults::isBedtimeReminderActive(), isActive);
+        QCOMPARE(screen->isShowingNotificationsAreDisabledAlert(), isShowingAlert);
+        QCOMPARE(m_consentRequests, consentRequests);
+        QCOMPARE(identifiers(this->pending()), pending);
+    }
+
+    void answerAfterTheScreenHasGoneWritesTheStoredSwitch()
+    {
+        m_center->setAuthorizationStatus(AuthorizationStatus::Denied);
+        auto screen = makeScreen();
+        screen->loadConfiguration();
+        screen->setIsActive(true);
+        screen.reset();
+        settle();
+
+        QVERIFY(!UserDefaults::isBedtimeReminderActive());
+    }
+
+    void bodyFollowsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<QString>("word");
+
+        QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << "en-US" << "favorite";
+        QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en-GB" << "favourite";
+        QTest::newRow("de-DE") << QLocale(QLocale::German, QLocale::Germany) << "de-DE" << "favourite";
+    }
+
+    void bodyFollowsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, identifier);
+        QFETCH(QString, word);
+
+        QCOMPARE(BedtimeReminderRequest::localeIdentifier(locale), identifier);
+        QCOMPARE(BedtimeReminderRequest::body(identifier),
+                 QString("It's time to go to bed. Play your %1 sounds and get some well-deserved sleep.").arg(word));
+    }
+};
+
+QTEST_GUILESS_MAIN(BedtimeReminderTest)
+#include "tst_bedtimereminder.moc"
