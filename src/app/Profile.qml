@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.App
+import Lunavendrel.Engagement
 import Lunavendrel.Engine
 import Lunavendrel.Settings
 import Lunavendrel.Store
@@ -56,6 +57,11 @@ Item {
         Legal {}
     }
 
+    Component {
+        id: bedtimeReminder
+        BedtimeReminder {}
+    }
+
     Flickable {
         id: settingsList
         objectName: "settingsList"
@@ -82,7 +88,7 @@ Item {
                     badgeCount: root.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
                                                                         root.appOpenCount.value)
                     roundedCorners: [RectCorner.AllCorners]
-                    onTapped: root.pushEngagementScreen("BedtimeReminder")
+                    onTapped: root.pushScreen(bedtimeReminder)
                 }
             }
 

@@ -1,13 +1,16 @@
 import QtQuick
 import Lunavendrel.Components
 
-// Closes a pushed screen on a rightward drag near the left edge. Place it as
-// the screen's last child, filling it (anchors.fill: parent). Only presses in
-// the left tenth of the screen width reach its drag handler, and a drag is
-// taken only after it has travelled `minimumDistance`: clicks, taps, slider
-// drags, scrolling and wheel turns of the screen under it pass through. It
-// emits `dismiss` when a drag changes while the finger is within that strip
-// and has moved right of where it started, at most once per drag.
+// Closes a pushed screen on a rightward drag from near the left edge. Place it
+// as the screen's last child, filling it (anchors.fill: parent). Only presses
+// in the left tenth of the screen width reach it. It emits `dismiss` once per
+// press, when the point has travelled `minimumDistance` from where it was
+// pressed, lies right of that place and is still within the strip.
+//
+// It only watches: a PointHandler never accepts the press, so the screen
+// under it keeps every click, tap, slider drag, scroll and wheel turn, also
+// inside the strip (the back button sits there; a DragHandler accepts the
+// press and would take it).
 Item {
     id: root
 
@@ -15,34 +18,28 @@ Item {
 
     signal dismiss()
 
-    // A drag that starts beyond the strip never meets the condition above:
-    // moving right of its start would take the finger out of the strip.
     Item {
         id: strip
         width: 0.1 * Device.screenWidth
         height: parent.height
 
-        DragHandler {
-            target: null
-            dragThreshold: root.minimumDistance
+        PointHandler {
+            property point pressPosition
+            property bool dismissedThisPress: false
 
-            // A mouse pressed outside the strip and moved into it reaches the
-            // handler as a drag that seems to start at the strip's corner: the
-            // travel is measured from where the press really landed.
-            property real pressX: 0
-            property bool dismissedThisDrag: false
-
-            onGrabChanged: (transition, point) => {
-                if (transition === PointerDevice.GrabPassive)
-                    pressX = strip.mapFromItem(null, point.scenePressPosition).x
-            }
-            onActiveChanged: if (active) dismissedThisDrag = false
-            onTranslationChanged: {
-                if (!active || dismissedThisDrag)
+            onActiveChanged: {
+                if (!active)
                     return
-                const x = centroid.position.x
-                if (x <= strip.width && x > pressX) {
-                    dismissedThisDrag = true
+                pressPosition = point.pressPosition
+                dismissedThisPress = false
+            }
+            onPointChanged: {
+                if (!active || dismissedThisPress)
+                    return
+                const position = point.position
+                const travel = Math.hypot(position.x - pressPosition.x, position.y - pressPosition.y)
+                if (travel >= root.minimumDistance && position.x > pressPosition.x && position.x <= strip.width) {
+                    dismissedThisPress = true
                     root.dismiss()
                 }
             }
