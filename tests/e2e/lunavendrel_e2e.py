@@ -249,6 +249,10 @@ class App:
         """Types the text into the control that has the keyboard focus."""
         subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
+    def key(self, *keys):
+        """Presses keys (xdotool names, e.g. "ctrl+a", "BackSpace") in the control that has the focus."""
+        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+
     # What the desktop sees of the app.
 
     def playback_status(self):
