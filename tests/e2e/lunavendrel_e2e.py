@@ -230,13 +230,16 @@ class App:
         self.move_pointer(x, y)
         subprocess.run(["xdotool", "click", "1"], check=True)
 
-    def drag(self, name, dx, dy, role=None, steps=10):
-        """Drags from the centre of the showing object with the name by (dx, dy), in steps."""
+    def drag(self, name, dx, dy, role=None, steps=10, hold=0):
+        """Drags from the centre of the showing object with the name by (dx, dy), in steps.
+        A hold (seconds) before the release keeps a wheel or a list from flicking on."""
         x, y = self.settled_centre(name, role)
         self.move_pointer(x, y)
         command = ["xdotool", "mousedown", "1"]
         for step in range(1, steps + 1):
             command += ["sleep", "0.02", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps)]
+        if hold:
+            command += ["sleep", str(hold)]
         subprocess.run(command + ["mouseup", "1"], check=True)
 
     def long_press(self, name, seconds=1.0, role=None):

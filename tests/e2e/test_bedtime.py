@@ -147,7 +147,8 @@ def test_authorised_days_and_time_are_scheduled_and_switching_off_removes_them(d
         # A new hour from the wheel replaces both requests at that hour.
         app.click("Remind me at:", role="push button")
         wait_settled(app, "Hour", None)
-        app.drag("Hour", 0, -120)
+        # Some rows up, held still before the release so that the wheel does not flick on.
+        app.drag("Hour", 0, -120, hold=0.5)
         app.click("Close", role="push button")
         app.wait_gone("Hour")
 
