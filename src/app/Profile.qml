@@ -56,6 +56,16 @@ Item {
         Legal {}
     }
 
+    // qmllint disable unqualified
+    Component {
+        id: manageStorage
+        ManageStorage {
+            managedObjectContext: root.managedObjectContext
+            mixerEngine: root.mixerEngine
+        }
+    }
+    // qmllint enable unqualified
+
     Flickable {
         id: settingsList
         objectName: "settingsList"
@@ -105,6 +115,7 @@ Item {
                     ListItemButton {
                         Layout.fillWidth: true
                         title: "Manage Storage"
+                        onTapped: root.pushScreen(manageStorage)
                     }
                     ToggleViewModifiers {
                         Layout.fillWidth: true
