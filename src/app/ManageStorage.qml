@@ -100,6 +100,7 @@ Rectangle {
 
                 Rectangle {
                     id: deleteAllButton
+                    objectName: "deleteAllButton"
                     readonly property string title: "Delete All (" + Device.formatByteCount(storageState.totalSizeInBytes) + ")"
                     Layout.topMargin: 20
                     Layout.fillWidth: true
