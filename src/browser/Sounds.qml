@@ -42,12 +42,34 @@ Item {
         function onValueChanged() { root.reloadForLayoutChange() }
     }
 
+    // A visit that found the catalogue empty collects the chips once sounds
+    // arrive: on a first launch the built-in import ends after the screen is
+    // built, under the onboarding, and the row would offer only All and My.
+    property bool isWaitingForCatalogue: false
+
+    Connections {
+        target: controller.sounds
+        function onCountChanged() {
+            // Later in this pass: a record is counted as soon as it is
+            // inserted, before its categories and tags are set.
+            if (root.isWaitingForCatalogue && controller.sounds.count > 0)
+                collectOnArrival.start()
+        }
+    }
+
+    Timer {
+        id: collectOnArrival
+        interval: 0
+        onTriggered: root.collectFilters()
+    }
+
     Component.onCompleted: {
         collectFilters()
         showLayout()
     }
 
     function collectFilters() {
+        isWaitingForCatalogue = controller.sounds.count === 0
         mixerEngine.filters = controller.collectFilters()
         if (controller.hasRecentlyAddedSounds())
             tabBarController.setIndication(Tab.Sounds, "qrc:/Lunavendrel/Components/FireflyAnimation.qml")

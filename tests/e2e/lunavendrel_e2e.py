@@ -37,6 +37,8 @@ import sys
 import tempfile
 import time
 import traceback
+import wave
+from array import array
 
 import pyatspi
 
@@ -199,25 +201,89 @@ class App:
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
+    @staticmethod
+    def move_pointer(x, y):
+        """Moves the pointer and waits until the server has moved it. xdotool's own wait never
+        ends when the pointer is already there (no motion comes), so that case is left out."""
+        location = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True, check=True)
+        current = dict(line.split("=", 1) for line in location.stdout.split())
+        if (int(current["X"]), int(current["Y"])) != (x, y):
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+
     def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
         """Clicks the centre of the showing object with the name, once it is there."""
         node = self.wait_for(name, role, timeout)
         x, y = self.centre(node)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+        self.move_pointer(x, y)
+        subprocess.run(["xdotool", "click", "1"], check=True)
 
     def drag(self, name, dx, dy, role=None, steps=10):
         """Drags from the centre of the showing object with the name by (dx, dy), in steps."""
         x, y = self.centre(self.wait_for(name, role))
-        command = ["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1"]
+        self.move_pointer(x, y)
+        command = ["xdotool", "mousedown", "1"]
         for step in range(1, steps + 1):
             command += ["sleep", "0.02", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps)]
         subprocess.run(command + ["mouseup", "1"], check=True)
+
+    def long_press(self, name, seconds=1.0, role=None):
+        """Holds the mouse down on the centre of the showing object with the name."""
+        x, y = self.centre(self.wait_for(name, role))
+        self.move_pointer(x, y)
+        subprocess.run(["xdotool", "mousedown", "1", "sleep", str(seconds), "mouseup", "1"], check=True)
 
     def type_text(self, text):
         """Types the text into the control that has the keyboard focus."""
         subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
+    # What the desktop sees of the app.
+
+    def playback_status(self):
+        """The MPRIS PlaybackStatus the app publishes on the session bus ("Playing", "Paused", "Stopped"),
+        or None while it publishes no player."""
+        result = subprocess.run(["playerctl", "--player=lunavendrel", "status"], capture_output=True, text=True)
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def wait_for_playback_status(self, status, timeout=DEFAULT_TIMEOUT):
+        wait_until(lambda: self.playback_status() == status, timeout, f"MPRIS status {status!r}")
+
+    def own_stream(self):
+        """The sound server's index of the app's playback stream, or None while it has none."""
+        result = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True)
+        index = None
+        for line in result.stdout.splitlines():
+            line = line.strip()
+            if line.startswith("Sink Input #"):
+                index = line.split("#", 1)[1]
+            elif line == f'application.process.id = "{self.process.pid}"' and index is not None:
+                return index
+        return None
+
+    def own_audio_level(self, seconds=1.0):
+        """The RMS level (0..1) of what the app's own stream plays over the next seconds. The app's
+        stream alone is recorded, so other programs on the same sound server do not count."""
+        stream = wait_until(self.own_stream, what="the app's stream on the sound server")
+        path = os.path.join(self.data_dir, "..", "own-stream.wav")
+        recorder = subprocess.Popen(["parecord", f"--monitor-stream={stream}", "--file-format=wav",
+                                     "--format=s16le", "--rate=44100", "--channels=2", path])
+        time.sleep(seconds)  # the length of the recording, not a wait for the app
+        recorder.terminate()
+        recorder.wait(timeout=10)
+        with wave.open(path, "rb") as recording:
+            samples = array("h", recording.readframes(recording.getnframes()))
+        if not samples:
+            return 0.0
+        return (sum(sample * sample for sample in samples) / len(samples)) ** 0.5 / 32768
+
     # What the app keeps.
+
+    @staticmethod
+    def write_settings(data_dir, values):
+        """Writes the settings file before a launch, e.g. {"isFirstLaunch": False} for a returning user."""
+        folder = os.path.join(data_dir, "Library", "Preferences")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "settings.json"), "w", encoding="utf-8") as file:
+            json.dump(values, file)
 
     @staticmethod
     def read_settings(data_dir):

@@ -1,51 +1,8 @@
 """The Sounds tab on the built-in catalogue: the search field and the chips narrow
 the tiles a user sees, and "All" brings them all back."""
 
-import json
-import os
-import sqlite3
-
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
-
-
-def as_returning_user(data_dir):
-    """No onboarding: the app opens on the splash and then the Sounds tab."""
-    folder = os.path.join(data_dir, "Library", "Preferences")
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "settings.json"), "w", encoding="utf-8") as file:
-        json.dump({"isFirstLaunch": False}, file)
-
-
-def catalogue(data_dir):
-    """Name, categories and tags of every stored sound; empty until the import has saved."""
-    try:
-        rows = App.query_store(data_dir, "SELECT name, categories, tags FROM Sound")
-    except sqlite3.OperationalError:
-        return []
-    return [(name, json.loads(categories or "[]"), json.loads(tags or "[]")) for name, categories, tags in rows]
-
-
-def open_sounds_tab(app, data_dir):
-    """The built-in sounds are imported after the first frame; a visit after that shows their chips."""
-    sounds = wait_until(lambda: catalogue(data_dir), what="the built-in sounds in the store")
-    app.wait_gone("Sleep better than ever.")
-    app.click("Mixes", role="page tab")
-    app.click("Sounds", role="page tab")
-    app.wait_for("Search for sounds...")
-    return sounds
-
-
-def shown_sounds(app, sounds):
-    """The sounds whose tiles show, by their shown name (lower case). A name that is
-    also a chip's (a sound named like a category) is left out: its button is ambiguous."""
-    chips = {text.lower() for _, categories, tags in sounds for text in categories + tags}
-    names = {name.lower() for name, _, _ in sounds} - chips
-    shown = set()
-    for entry in app.names():
-        role, _, name = entry.partition(": ")
-        if role == "push button" and name.lower() in names:
-            shown.add(name.lower())
-    return shown
+from sounds_tab import open_sounds_tab, shown_sounds
 
 
 def wait_for_shown(app, sounds, condition, what):
@@ -58,7 +15,7 @@ def wait_for_shown(app, sounds, condition, what):
 
 
 def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
-    as_returning_user(data_dir)
+    App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         rain = {name.lower() for name, _, _ in sounds if "rain" in name.lower()}
@@ -71,7 +28,7 @@ def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
 
 
 def test_nature_chip_then_all(data_dir, binary):
-    as_returning_user(data_dir)
+    App.write_settings(data_dir, {"isFirstLaunch": False})
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         nature = {name.lower() for name, categories, tags in sounds if "nature" in categories + tags}
@@ -84,6 +41,28 @@ def test_nature_chip_then_all(data_dir, binary):
         app.drag("Nature", 400, 0, role="push button")
         app.click("All", role="push button")
         wait_for_shown(app, sounds, lambda shown: shown == everything, "the first tiles again")
+
+
+def shown_section_titles(app, sounds):
+    """Category names shown as text: the listed layout's section titles (the hanged layout shows none)."""
+    categories = {categories[0].lower() for _, categories, _ in sounds if categories}
+    return {name.lower() for role, _, name in (entry.partition(": ") for entry in app.names())
+            if role == "label" and name.lower() in categories}
+
+
+def test_listed_layout_chosen_in_profile(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    with App(binary, data_dir) as app:
+        sounds = open_sounds_tab(app, data_dir)
+        wait_for_shown(app, sounds, lambda shown: True, "the hanged tiles")
+        assert not shown_section_titles(app, sounds), "the hanged layout shows no section titles"
+
+        app.click("Profile", role="page tab")
+        app.click("Listed", role="push button")
+        app.wait_for_setting("preferredSoundsLayout", "listed")
+        app.click("Sounds", role="page tab")
+        wait_until(lambda: shown_section_titles(app, sounds), what="the listed layout's section titles")
+        wait_for_shown(app, sounds, lambda shown: True, "the listed rows")
 
 
 if __name__ == "__main__":

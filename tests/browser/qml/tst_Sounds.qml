@@ -84,6 +84,19 @@ Item {
             compare(view.layout, layoutBefore, "chip taps keep the layout and its tiles")
         }
 
+        function test_chipsFollowAFirstCatalogueOnly() {
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            compare(engine.filters, [])
+            birdsAndPiano()
+            tryCompare(engine, "filters", ["Popular", "new", "nature", "music"])
+            // Later additions wait for the next visit, as before.
+            catalogue.add("Rain", ["weather"], [], 300, false)
+            wait(0)
+            compare(engine.filters, ["Popular", "new", "nature", "music"])
+            verify(view)
+        }
+
         function test_highlightIgnoresCase() {
             birdsAndPiano()
             const view = createTemporaryObject(screen, scene)

@@ -1,0 +1,38 @@
+"""The Sounds tab as a returning user reaches it, shared by the flows that start there."""
+
+import json
+import sqlite3
+
+from lunavendrel_e2e import App, wait_until
+
+
+def catalogue(data_dir):
+    """Name, categories and tags of every stored sound; empty until the import has saved."""
+    try:
+        rows = App.query_store(data_dir, "SELECT name, categories, tags FROM Sound")
+    except sqlite3.OperationalError:
+        return []
+    return [(name, json.loads(categories or "[]"), json.loads(tags or "[]")) for name, categories, tags in rows]
+
+
+def open_sounds_tab(app, data_dir):
+    """The built-in sounds are imported after the first frame; a visit after that shows their chips."""
+    sounds = wait_until(lambda: catalogue(data_dir), what="the built-in sounds in the store")
+    app.wait_gone("Sleep better than ever.")
+    app.click("Mixes", role="page tab")
+    app.click("Sounds", role="page tab")
+    app.wait_for("Search for sounds...")
+    return sounds
+
+
+def shown_sounds(app, sounds):
+    """The sounds whose tiles show, by their shown name (lower case). A name that is
+    also a chip's (a sound named like a category) is left out: its button is ambiguous."""
+    chips = {text.lower() for _, categories, tags in sounds for text in categories + tags}
+    names = {name.lower() for name, _, _ in sounds} - chips
+    shown = set()
+    for entry in app.names():
+        role, _, name = entry.partition(": ")
+        if role == "push button" and name.lower() in names:
+            shown.add(name.lower())
+    return shown

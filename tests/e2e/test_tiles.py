@@ -1,0 +1,66 @@
+"""A sound tile as a user meets it: a tap plays the sound (the desktop's media controls
+say so and the sound server hears it), a second tap stops it, and a long press marks
+it a favourite in the store."""
+
+import pyatspi
+
+from lunavendrel_e2e import App, run_flows, wait_until
+from sounds_tab import open_sounds_tab, shown_sounds
+
+# Well above the dither of a silent stream, well below any of the built-in loops at half volume.
+AUDIBLE_LEVEL = 0.002
+
+
+def first_tile(app, sounds):
+    """The accessible name of a showing tile of a built-in sound."""
+    shown = wait_until(lambda: shown_sounds(app, sounds), what="tiles of the built-in sounds")
+    for entry in app.names():
+        role, _, name = entry.partition(": ")
+        if role == "push button" and name.lower() in shown:
+            return name
+    raise AssertionError(f"no tile among {sorted(shown)}")
+
+
+def is_selected(app, tile):
+    return app.find(tile, role="push button").getState().contains(pyatspi.STATE_SELECTED)
+
+
+def favourite_flag(data_dir, tile):
+    rows = App.query_store(data_dir, "SELECT isFavorite FROM Sound WHERE lower(name) = ?", (tile.lower(),))
+    return rows[0][0] if rows else None
+
+
+def test_tap_plays_the_sound_and_a_second_tap_stops_it(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    with App(binary, data_dir) as app:
+        tile = first_tile(app, open_sounds_tab(app, data_dir))
+
+        app.click(tile, role="push button")
+        app.wait_for_playback_status("Playing")
+        wait_until(lambda: is_selected(app, tile), what=f"{tile} selected")
+        # The loop reaches the sound server a moment after the status changes.
+        wait_until(lambda: app.own_audio_level(0.5) > AUDIBLE_LEVEL, what=f"{tile} audible on the app's stream")
+
+        app.click(tile, role="push button")
+        wait_until(lambda: app.playback_status() != "Playing", what="playback to end after the second tap")
+        wait_until(lambda: not is_selected(app, tile), what=f"{tile} no longer selected")
+        wait_until(lambda: app.own_audio_level(0.5) <= AUDIBLE_LEVEL, what="the app's stream silent again")
+
+
+def test_long_press_marks_and_unmarks_the_favourite(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    with App(binary, data_dir) as app:
+        tile = first_tile(app, open_sounds_tab(app, data_dir))
+        assert favourite_flag(data_dir, tile) == 0
+
+        app.long_press(tile, role="push button")
+        wait_until(lambda: favourite_flag(data_dir, tile) == 1, what=f"{tile} stored as a favourite")
+        # A long press is not also a tap.
+        assert app.playback_status() != "Playing"
+
+        app.long_press(tile, role="push button")
+        wait_until(lambda: favourite_flag(data_dir, tile) == 0, what=f"{tile} no longer a favourite")
+
+
+if __name__ == "__main__":
+    run_flows(globals())
