@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.App
+import Lunavendrel.Engagement
 import Lunavendrel.Engine
 import Lunavendrel.Settings
 import Lunavendrel.Store
@@ -22,16 +23,15 @@ Item {
     readonly property FlagSetting didShowBedtimeReminderConfiguration: UserDefaults.didShowBedtimeReminderConfiguration
     readonly property bool isDownloadingAudio: Object.keys(mixerEngine.audioDownloadTasks).length > 0
 
-    // The screens of the engagement module are pushed when the app is built
-    // with it; until then their rows open nothing.
-    function pushEngagementScreen(name: string) {
-        const component = Qt.createComponent("qrc:/Lunavendrel/Engagement/" + name + ".qml", Component.PreferSynchronous)
-        if (component.status === Component.Ready)
-            stack.push(pushedScreenFrame, { "screen": component })
-    }
+    // The notification settings screen plugs in here; until then its row
+    // opens nothing:
+    //   property Component notificationsSettings: Component { NotificationsSettings {} }
+    property Component notificationsSettings: null
 
+    // A pushed screen is made when pushed and destroyed when popped.
     function pushScreen(screen: Component) {
-        stack.push(pushedScreenFrame, { "screen": screen })
+        if (screen)
+            stack.push(pushedScreenFrame, { "screen": screen })
     }
 
     Rectangle {
@@ -49,6 +49,11 @@ Item {
     Component {
         id: pushedScreenFrame
         PushedScreen {}
+    }
+
+    Component {
+        id: bedtimeReminder
+        BedtimeReminder {}
     }
 
     Component {
@@ -92,7 +97,7 @@ Item {
                     badgeCount: root.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
                                                                         root.appOpenCount.value)
                     roundedCorners: [RectCorner.AllCorners]
-                    onTapped: root.pushEngagementScreen("BedtimeReminder")
+                    onTapped: root.pushScreen(bedtimeReminder)
                 }
             }
 
@@ -110,7 +115,7 @@ Item {
                         Layout.fillWidth: true
                         title: "Notifications"
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
-                        onTapped: root.pushEngagementScreen("NotificationsSettings")
+                        onTapped: root.pushScreen(root.notificationsSettings)
                     }
                     ListItemButton {
                         Layout.fillWidth: true
