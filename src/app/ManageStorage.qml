@@ -157,6 +157,8 @@ Rectangle {
         objectName: "loadingVeil"
         anchors.fill: parent
         visible: storageState.isLoading
+        Accessible.role: Accessible.Indicator
+        Accessible.name: "Loading"
 
         Rectangle {
             anchors.fill: parent
