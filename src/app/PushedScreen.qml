@@ -9,8 +9,9 @@ Item {
 
     property Component screen
 
+    // Once: a swipe that starts on the back button also ends in its click.
     function pop() {
-        if (frame.StackView.view)
+        if (frame.StackView.view && frame.StackView.status === StackView.Active)
             frame.StackView.view.pop()
     }
 

@@ -50,7 +50,7 @@ Item {
     }
     // qmllint disable unqualified
     Component { id: mixesScreen; Mixes { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
-    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
+    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController; onLeaveFinished: mixerBarSlot.hideLeftBar() } }
     // qmllint enable unqualified
     Component {
         id: onboarding
@@ -93,9 +93,30 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 0
 
+        // Made anew, with its sheet closed, each time the bar appears; kept
+        // while it fades out after the last sound has gone.
         Loader {
-            active: root.state.isShowingMixerBar
+            id: mixerBarSlot
+
+            function update() {
+                if (root.state.isShowingMixerBar) {
+                    active = false
+                    active = true
+                } else if (item) {
+                    (item as MixerBar).leave()
+                }
+            }
+
+            // The Loader deletes the bar later, not inside its signal; a bar
+            // made meanwhile for a new sound stays.
+            function hideLeftBar() {
+                if (!root.state.isShowingMixerBar)
+                    active = false
+            }
+
+            active: false
             sourceComponent: mixerBar
+            Component.onCompleted: update()
             x: 20
             width: parent.width - 40
             height: item && (item as Item).implicitHeight > 0 ? (item as Item).implicitHeight + 20 : 0
@@ -151,6 +172,9 @@ Item {
                 suggestionSheet.open()
             else
                 suggestionSheet.close()
+        }
+        function onIsShowingMixerBarChanged() {
+            mixerBarSlot.update()
         }
         function onIsShowingRateOurAppSheetChanged() {
             if (root.state.isShowingRateOurAppSheet)

@@ -5,6 +5,8 @@
 FilteredSoundsModel::FilteredSoundsModel(QObject *parent)
     : QAbstractListModel(parent)
 {
+    connect(this, &FilteredSoundsModel::selectedFilterChanged, this, &FilteredSoundsModel::showsFavoritesHintChanged);
+    connect(this, &FilteredSoundsModel::filteredCountChanged, this, &FilteredSoundsModel::showsFavoritesHintChanged);
 }
 
 void FilteredSoundsModel::setSounds(FetchedResultsModel *sounds)

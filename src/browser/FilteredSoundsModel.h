@@ -24,6 +24,9 @@ class FilteredSoundsModel : public QAbstractListModel
     Q_PROPERTY(bool isFavoritesMode READ isFavoritesMode NOTIFY selectedFilterChanged)
     // n: the number of filtered sounds, shown or not.
     Q_PROPERTY(int filteredCount READ filteredCount NOTIFY filteredCountChanged)
+    // Whether the layout lays the favourites hint over its sounds; it follows
+    // the filter's mode and n only.
+    Q_PROPERTY(bool showsFavoritesHint READ showsFavoritesHint NOTIFY showsFavoritesHintChanged)
 
 public:
     explicit FilteredSoundsModel(QObject *parent = nullptr);
@@ -37,6 +40,7 @@ public:
     bool isFavoritesMode() const;
     int filteredCount() const { return int(m_filtered.size()); }
     const QList<Sound *> &filteredSounds() const { return m_filtered; }
+    virtual bool showsFavoritesHint() const = 0;
 
     // Applies gathered record changes now.
     Q_INVOKABLE void update();
@@ -46,6 +50,7 @@ signals:
     void selectedFilterChanged();
     void searchTextChanged();
     void filteredCountChanged();
+    void showsFavoritesHintChanged();
 
 protected:
     virtual QList<Sound *> filtered(const QList<Sound *> &sounds, const SoundQuery &query) const = 0;

@@ -16,8 +16,6 @@ HangedSoundsModel::HangedSoundsModel(QObject *parent)
     : FilteredSoundsModel(parent)
     , m_rowsPerColumn(HangedLayout::rowsPerColumn(mainScreenClasses()))
 {
-    connect(this, &FilteredSoundsModel::selectedFilterChanged, this, &HangedSoundsModel::showsFavoritesHintChanged);
-    connect(this, &FilteredSoundsModel::filteredCountChanged, this, &HangedSoundsModel::showsFavoritesHintChanged);
 }
 
 double HangedSoundsModel::columnSpacing() const

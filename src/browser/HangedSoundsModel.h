@@ -10,7 +10,6 @@ class HangedSoundsModel : public FilteredSoundsModel
     QML_ELEMENT
     Q_PROPERTY(int rowsPerColumn READ rowsPerColumn CONSTANT)
     Q_PROPERTY(double columnSpacing READ columnSpacing CONSTANT)
-    Q_PROPERTY(bool showsFavoritesHint READ showsFavoritesHint NOTIFY showsFavoritesHintChanged)
 
 public:
     enum Role { ColumnSoundsRole = Qt::UserRole + 1 };
@@ -19,15 +18,12 @@ public:
 
     int rowsPerColumn() const { return m_rowsPerColumn; }
     double columnSpacing() const;
-    bool showsFavoritesHint() const;
+    bool showsFavoritesHint() const override;
     Q_INVOKABLE double columnTopPadding(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void showsFavoritesHintChanged();
 
 protected:
     QList<Sound *> filtered(const QList<Sound *> &sounds, const SoundQuery &query) const override;

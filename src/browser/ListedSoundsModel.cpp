@@ -6,8 +6,6 @@
 ListedSoundsModel::ListedSoundsModel(QObject *parent)
     : FilteredSoundsModel(parent)
 {
-    connect(this, &FilteredSoundsModel::selectedFilterChanged, this, &ListedSoundsModel::showsFavoritesHintChanged);
-    connect(this, &FilteredSoundsModel::filteredCountChanged, this, &ListedSoundsModel::showsFavoritesHintChanged);
 }
 
 bool ListedSoundsModel::showsFavoritesHint() const

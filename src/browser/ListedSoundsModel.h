@@ -9,22 +9,18 @@ class ListedSoundsModel : public FilteredSoundsModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool showsFavoritesHint READ showsFavoritesHint NOTIFY showsFavoritesHintChanged)
 
 public:
     enum Role { SoundRole = Qt::UserRole + 1, CategoryNameRole, IsFirstInSectionRole, IsLastInSectionRole };
 
     explicit ListedSoundsModel(QObject *parent = nullptr);
 
-    bool showsFavoritesHint() const;
+    bool showsFavoritesHint() const override;
     Q_INVOKABLE double bottomSpacing(bool hasSelectedSounds) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void showsFavoritesHintChanged();
 
 protected:
     QList<Sound *> filtered(const QList<Sound *> &sounds, const SoundQuery &query) const override;

@@ -1,15 +1,16 @@
 import QtQuick
 import Lunavendrel.Components
 
-// Closes a pushed screen on a rightward drag near the left edge. Place it as
-// the screen's last child, filling it (anchors.fill: parent). Only presses in
-// the left tenth of the screen width count, and only once the drag has
-// travelled `minimumDistance`. It watches the window's pointer events without
-// taking any, so clicks, taps, slider drags, scrolling and wheel turns of the
-// screen under it (also of controls inside a Flickable in the strip) go on.
-// It emits `dismiss` when a drag changes while the finger is within that strip
-// and has moved right of where it started, at most once per drag; not while a
-// sheet or dialog shows.
+// Closes a pushed screen on a rightward drag from near the left edge. Place it
+// as the screen's last child, filling it (anchors.fill: parent). Only presses
+// in the left tenth of the screen width reach it. It emits `dismiss` once per
+// press, when the point has travelled `minimumDistance` from where it was
+// pressed, lies right of that place and is still within the strip.
+//
+// It only watches: a PointHandler never accepts the press, so the screen
+// under it keeps every click, tap, slider drag, scroll and wheel turn, also
+// inside the strip (the back button sits there; a DragHandler accepts the
+// press and would take it).
 Item {
     id: root
 
@@ -17,12 +18,31 @@ Item {
 
     signal dismiss()
 
-    // A drag that starts beyond the strip never meets the condition above:
-    // moving right of its start would take the finger out of the strip.
-    EdgeSwipeWatcher {
+    Item {
+        id: strip
         width: 0.1 * Device.screenWidth
         height: parent.height
-        minimumDistance: root.minimumDistance
-        onSwiped: root.dismiss()
+
+        PointHandler {
+            property point pressPosition
+            property bool dismissedThisPress: false
+
+            onActiveChanged: {
+                if (!active)
+                    return
+                pressPosition = point.pressPosition
+                dismissedThisPress = false
+            }
+            onPointChanged: {
+                if (!active || dismissedThisPress)
+                    return
+                const position = point.position
+                const travel = Math.hypot(position.x - pressPosition.x, position.y - pressPosition.y)
+                if (travel >= root.minimumDistance && position.x > pressPosition.x && position.x <= strip.width) {
+                    dismissedThisPress = true
+                    root.dismiss()
+                }
+            }
+        }
     }
 }

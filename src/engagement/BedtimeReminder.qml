@@ -38,15 +38,20 @@ Item {
             width: scroller.width - 40
             spacing: 0
 
-            ReturnButtonLabel {
+            // The back button: the whole width, its arrow at the leading edge.
+            Item {
                 Layout.topMargin: 20
+                Layout.fillWidth: true
+                implicitHeight: backLabel.implicitHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: "Back"
+                Accessible.onPressAction: root.dismiss()
+
+                ReturnButtonLabel { id: backLabel }
 
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.dismiss()
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Back"
-                    Accessible.onPressAction: root.dismiss()
                 }
             }
 

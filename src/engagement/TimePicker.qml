@@ -48,16 +48,20 @@ Item {
         anchors.rightMargin: 20
         spacing: 0
 
-        XButtonLabel {
+        // The close button: the whole width, its cross at the leading edge.
+        Item {
             Layout.topMargin: 20
-            Layout.alignment: Qt.AlignLeft
+            Layout.fillWidth: true
+            implicitHeight: closeLabel.implicitHeight
+            Accessible.role: Accessible.Button
+            Accessible.name: "Close"
+            Accessible.onPressAction: root.dismiss()
+
+            XButtonLabel { id: closeLabel }
 
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.dismiss()
-                Accessible.role: Accessible.Button
-                Accessible.name: "Close"
-                Accessible.onPressAction: root.dismiss()
             }
         }
 

@@ -73,7 +73,6 @@ Item {
                 radius: 12
                 color: Colors.Sodalite
                 opacity: root.isCurrent ? 0.5 : 1
-                Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
 
                 MixCover {
                     anchors.centerIn: parent

@@ -7,7 +7,8 @@ import Lunavendrel.Store
 // The mini player above the tab bar: what plays (the title, and the time left
 // of the sleep timer or else the mix's summary), a play/pause button, and a
 // tap anywhere else that opens the mixer sheet. Made anew, with the sheet
-// closed, each time it appears; the sheet goes with it.
+// closed, each time it appears; the sheet goes with it. `leave()` fades it
+// out, showing what it showed last, and `leaveFinished` tells the presenter it is gone.
 Rectangle {
     id: root
 
@@ -15,8 +16,21 @@ Rectangle {
     required property MixerEngine mixerEngine
     required property TabBarController tabBarController
     property bool isShowingMixer: false
+    // From leave() on, the lines keep their last texts and taps are ignored.
+    property bool isLeaving: false
 
-    readonly property bool hasSelectedTimer: root.mixerEngine.selectedTimer !== null
+    // The lines, held still while the bar leaves.
+    property string title
+    property bool hasSelectedTimer
+    property string secondLine
+    Binding on title { when: !root.isLeaving; value: root.mixerEngine.nowPlayingTitle; restoreMode: Binding.RestoreNone }
+    Binding on hasSelectedTimer { when: !root.isLeaving; value: root.mixerEngine.selectedTimer !== null; restoreMode: Binding.RestoreNone }
+    Binding on secondLine {
+        when: !root.isLeaving
+        value: MixerBarTexts.secondLine(root.mixerEngine.selectedTimer !== null, root.mixerEngine.timeLeftInSeconds,
+                                        root.mixerEngine.nowPlayingArtist)
+        restoreMode: Binding.RestoreNone
+    }
     readonly property real verticalPadding: Device.isLargeScreen ? 12 : 11
 
     implicitWidth: Device.screenWidth - 40
@@ -25,7 +39,16 @@ Rectangle {
     color: Colors.Sodalite
     Accessible.role: Accessible.Button
     Accessible.name: "Mixer"
-    Accessible.onPressAction: root.isShowingMixer = true
+    Accessible.onPressAction: if (!root.isLeaving) root.isShowingMixer = true
+
+    signal leaveFinished()
+
+    function leave() {
+        root.isLeaving = true
+        root.isShowingMixer = false
+        entrance.stop()
+        exit.start()
+    }
 
     function togglePlayback() {
         HapticFeedback.lightImpact()
@@ -39,16 +62,25 @@ Rectangle {
             mixerSheet.close()
     }
 
-    // Coming in, it fades in while rising by 4 points.
+    // Coming in, it fades in while rising by 4 points; leaving, it fades out
+    // while sinking by 4 points.
     transform: Translate { id: offset }
     ParallelAnimation {
+        id: entrance
         running: true
         NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.InOutQuad }
         NumberAnimation { target: offset; property: "y"; from: 4; to: 0; duration: 300; easing.type: Easing.InOutQuad }
     }
+    ParallelAnimation {
+        id: exit
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: offset; property: "y"; to: 4; duration: 300; easing.type: Easing.InOutQuad }
+        onFinished: root.leaveFinished()
+    }
 
     MouseArea {
         anchors.fill: parent
+        enabled: !root.isLeaving
         onClicked: root.isShowingMixer = true
     }
 
@@ -79,7 +111,7 @@ Rectangle {
             objectName: "title"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, lines.room - 40)
-            text: root.mixerEngine.nowPlayingTitle
+            text: root.title
             elide: Text.ElideRight
             maximumLineCount: 1
             color: "white"
@@ -90,8 +122,7 @@ Rectangle {
         MixerCountdownText {
             objectName: "secondLine"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: MixerBarTexts.secondLine(root.hasSelectedTimer, root.mixerEngine.timeLeftInSeconds,
-                                           root.mixerEngine.nowPlayingArtist)
+            text: root.secondLine
             color: MixerBarTexts.secondLineColor(root.hasSelectedTimer)
             font.pixelSize: Device.isLargeScreen ? 12 : 11
         }
@@ -109,10 +140,11 @@ Rectangle {
         color: "white"
         Accessible.role: Accessible.Button
         Accessible.name: root.mixerEngine.isPlaying ? "Pause" : "Play"
-        Accessible.onPressAction: root.togglePlayback()
+        Accessible.onPressAction: if (!root.isLeaving) root.togglePlayback()
 
         MouseArea {
             anchors.fill: parent
+            enabled: !root.isLeaving
             onClicked: root.togglePlayback()
         }
     }

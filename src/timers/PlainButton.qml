@@ -24,8 +24,11 @@ Item {
         anchors.fill: parent
     }
 
-    // Every tap counts, also the second of a quick pair.
+    // Every tap counts, also the second of a quick pair. The press is taken
+    // at once (not only past the drag threshold), so a tap handler of the
+    // screen under a sheet does not see the tap too.
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.tapped()
     }
 }

@@ -191,6 +191,10 @@ class App:
         """Waits until no showing object has the name."""
         wait_until(lambda: self.find(name, role) is None, timeout, f'"{name}" to go')
 
+    def is_selected(self, name, role=None):
+        node = self.find(name, role)
+        return node is not None and node.getState().contains(pyatspi.STATE_SELECTED)
+
     def is_showing(self, name, role=None):
         return self.find(name, role) is not None
 
@@ -210,31 +214,51 @@ class App:
         if (int(current["X"]), int(current["Y"])) != (x, y):
             subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
 
-    def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
-        """Clicks the centre of the showing object with the name, once it is there."""
+    def settled_centre(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+        """The centre of the showing object with the name once it is there and has stopped
+        moving (a sheet slides in, a list scrolls to its place)."""
         node = self.wait_for(name, role, timeout)
-        x, y = self.centre(node)
+        last = [None]
+
+        def still():
+            centre = self.centre(node)
+            settled, last[0] = centre == last[0], centre
+            return settled
+
+        wait_until(still, timeout, f'"{name}" to stand still')
+        return last[0]
+
+    def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+        """Clicks the centre of the showing object with the name, once it is there and still."""
+        x, y = self.settled_centre(name, role, timeout)
         self.move_pointer(x, y)
         subprocess.run(["xdotool", "click", "1"], check=True)
 
-    def drag(self, name, dx, dy, role=None, steps=10):
-        """Drags from the centre of the showing object with the name by (dx, dy), in steps."""
-        x, y = self.centre(self.wait_for(name, role))
+    def drag(self, name, dx, dy, role=None, steps=10, hold=0):
+        """Drags from the centre of the showing object with the name by (dx, dy), in steps.
+        A hold (seconds) before the release keeps a wheel or a list from flicking on."""
+        x, y = self.settled_centre(name, role)
         self.move_pointer(x, y)
         command = ["xdotool", "mousedown", "1"]
         for step in range(1, steps + 1):
             command += ["sleep", "0.02", "mousemove", "--sync", str(x + dx * step // steps), str(y + dy * step // steps)]
+        if hold:
+            command += ["sleep", str(hold)]
         subprocess.run(command + ["mouseup", "1"], check=True)
 
     def long_press(self, name, seconds=1.0, role=None):
         """Holds the mouse down on the centre of the showing object with the name."""
-        x, y = self.centre(self.wait_for(name, role))
+        x, y = self.settled_centre(name, role)
         self.move_pointer(x, y)
         subprocess.run(["xdotool", "mousedown", "1", "sleep", str(seconds), "mouseup", "1"], check=True)
 
     def type_text(self, text):
         """Types the text into the control that has the keyboard focus."""
         subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+
+    def key(self, *keys):
+        """Presses keys (xdotool names, e.g. "ctrl+a", "BackSpace") in the control that has the focus."""
+        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
 
     # What the desktop sees of the app.
 

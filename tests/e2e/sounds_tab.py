@@ -3,7 +3,7 @@
 import json
 import sqlite3
 
-from lunavendrel_e2e import App, wait_until
+from lunavendrel_e2e import App, E2EError, wait_until
 
 
 def catalogue(data_dir):
@@ -36,3 +36,12 @@ def shown_sounds(app, sounds):
         if role == "push button" and name.lower() in names:
             shown.add(name.lower())
     return shown
+
+
+def wait_for_shown(app, sounds, condition, what):
+    """Waits until the shown sounds are some and meet the condition; a failure names them."""
+    try:
+        return wait_until(lambda: (lambda shown: shown if shown and condition(shown) else None)(shown_sounds(app, sounds)),
+                          what=what)
+    except E2EError as error:
+        raise E2EError(f"{error}; shown: {sorted(shown_sounds(app, sounds))}") from None

@@ -1,17 +1,8 @@
 """The Sounds tab on the built-in catalogue: the search field and the chips narrow
 the tiles a user sees, and "All" brings them all back."""
 
-from lunavendrel_e2e import App, E2EError, run_flows, wait_until
-from sounds_tab import open_sounds_tab, shown_sounds
-
-
-def wait_for_shown(app, sounds, condition, what):
-    """Waits until the shown sounds are some and meet the condition; a failure names them."""
-    try:
-        return wait_until(lambda: (lambda shown: shown if shown and condition(shown) else None)(shown_sounds(app, sounds)),
-                          what=what)
-    except E2EError as error:
-        raise E2EError(f"{error}; shown: {sorted(shown_sounds(app, sounds))}") from None
+from lunavendrel_e2e import App, run_flows, wait_until
+from sounds_tab import open_sounds_tab, wait_for_shown
 
 
 def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):

@@ -32,6 +32,14 @@ TestCase {
         }
     }
 
+    // As the app does: the mixer-bar rule follows the selection.
+    Connections {
+        target: environment.mixerEngine
+        function onSelectedSoundsChanged() {
+            fixture.state.updateMixerBarVisibility(environment.mixerEngine.selectedSounds.length)
+        }
+    }
+
     function findByName(item, name) {
         if (item.Accessible && item.Accessible.name === name && item.visible)
             return item
@@ -66,6 +74,14 @@ TestCase {
         fixture.advance(10)
         verify(!fixture.state.isShowingRateOurAppSheet)
         verify(!findAnywhere("Enjoying your experience?"))
+
+        // The tab bar below takes no tap until the onboarding has gone.
+        tap("Profile")
+        compare(fixture.tabBarController.selectedTab, Tab.Sounds)
+        tap("Skip")
+        tryVerify(function () { return !findByName(view, "Easily Fall Asleep") }, 3000)
+        tap("Profile")
+        compare(fixture.tabBarController.selectedTab, Tab.Profile)
     }
 
     function test_skipEndsTheOnboardingWithTheReviewAndTheSuggestion_data() {
@@ -152,5 +168,38 @@ TestCase {
         tap("Close")
         tryVerify(function () { return !fixture.state.isShowingRateOurAppSheet })
         compare(fixture.setting("didTapYesToRateApp"), undefined)
+    }
+
+    // The bar comes with a sound, made anew with its sheet closed; when the
+    // last sound goes, its sheet closes and it fades out showing that sound.
+    function test_mixerBarComesAnewAndFadesOutWithItsLastLines() {
+        fixture.launch(2)
+        const view = createTemporaryObject(rootView, testCase)
+        verify(!findByName(view, "Mixer"))
+        const sound = environment.addSound("root-bar", "sound")
+        sound.name = "rain"
+        verify(environment.managedObjectContext.save())
+        environment.mixerEngine.toggleSound(sound, 0.5)
+        const bar = findByName(view, "Mixer")
+        verify(bar)
+        compare(findChild(bar, "title").text, "rain")
+        bar.isShowingMixer = true
+        const sheet = findChild(bar, "mixerSheet")
+        tryCompare(sheet, "opened", true)
+
+        environment.mixerEngine.removeSound(sound)
+        verify(bar.isLeaving)
+        verify(!bar.isShowingMixer)
+        verify(!sheet.opened)
+        compare(findChild(bar, "title").text, "rain")
+        compare(findChild(bar, "secondLine").text, "1 item")
+        tryVerify(() => !findByName(view, "Mixer"), 2000)
+
+        environment.mixerEngine.toggleSound(sound, 0.5)
+        const again = findByName(view, "Mixer")
+        verify(again && again !== bar)
+        verify(!again.isShowingMixer && !again.isLeaving)
+        tryCompare(again, "opacity", 1)
+        environment.mixerEngine.removeSound(sound)
     }
 }

@@ -69,6 +69,7 @@ Item {
                 width: Device.screenWidth
                 height: 400
                 property alias button: button
+                property alias backButton: backButton
                 property alias slider: slider
                 property alias toggle: toggle
                 property alias list: list
@@ -77,6 +78,13 @@ Item {
                 MouseArea {
                     id: button
                     x: 100; y: 10; width: 120; height: 40
+                    property int clicks: 0
+                    onClicked: clicks += 1
+                }
+                // A screen's back button, inside the strip.
+                MouseArea {
+                    id: backButton
+                    x: 20; y: 10; width: 26; height: 26
                     property int clicks: 0
                     onClicked: clicks += 1
                 }
@@ -135,6 +143,8 @@ Item {
 
             mouseClick(view.button)
             compare(view.button.clicks, 1, "a click reaches a mouse area")
+            mouseClick(view.backButton)
+            compare(view.backButton.clicks, 1, "a click in the strip reaches a back button")
 
             mousePress(view.slider, 0, view.slider.height / 2)
             for (let x = 10; x <= 150; x += 10)

@@ -45,6 +45,7 @@ Item {
             UserDefaults.bedtimeReminderDays.value = undefined
             UserDefaults.isBedtimeReminderActive.value = false
             UserDefaults.didShowBedtimeReminderConfiguration.value = false
+            UserDefaults.appOpenCount.value = 0
             environment.removeAllPendingNotificationRequests()
             environment.setNotificationAuthorizationStatus(NotificationAuthorization.NotDetermined)
             consentPresenter.requests = 0
@@ -139,10 +140,14 @@ Item {
                 compare(event.properties, { "Time": "10:00 PM" })
         }
 
-        function test_openingMarksTheConfigurationShown() {
-            compare(UserDefaults.didShowBedtimeReminderConfiguration.value, false)
+        function test_openingClearsTheProfileBadge() {
+            UserDefaults.appOpenCount.value = 4
+            const badgeCount = () => environment.tabBarController.profileBadgeCount(
+                UserDefaults.didShowBedtimeReminderConfiguration.value, UserDefaults.appOpenCount.value)
+            compare(badgeCount(), 1)
             show()
             compare(UserDefaults.didShowBedtimeReminderConfiguration.value, true)
+            compare(badgeCount(), 0)
         }
 
         function test_thePickedTimeReplacesTheRequests() {

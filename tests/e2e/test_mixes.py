@@ -1,0 +1,132 @@
+"""Saved mixes as a user meets them: the empty Mixes tab, a mix saved from the
+mixer, its card that stops and plays it, and its renaming and deletion through
+the card's options."""
+
+import json
+import re
+import sqlite3
+
+from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from sounds_tab import open_sounds_tab
+
+UUID = re.compile(r"^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
+
+
+def stored_mixes(data_dir):
+    """Id, name and sound volumes of every stored mix; empty before the store exists."""
+    try:
+        rows = App.query_store(data_dir, "SELECT id, name, sounds FROM Mix ORDER BY pk")
+    except sqlite3.OperationalError:
+        return []
+    return [(id, name, json.loads(sounds or "{}")) for id, name, sounds in rows]
+
+
+def playable_sounds(data_dir):
+    """Id and name of the built-in sounds whose audio is on the device, once imported."""
+    try:
+        rows = App.query_store(data_dir, "SELECT id, name FROM Sound WHERE localAudioFilePath IS NOT NULL"
+                                         " AND type = 'sound' ORDER BY name")
+    except sqlite3.OperationalError:
+        return []
+    return rows
+
+
+def click_in_sheet(app, name):
+    """Clicks a button of a sheet once the sheet has slid into place."""
+    node = app.wait_for(name, role="push button")
+    positions = []
+
+    def standing_still():
+        positions.append(App.centre(node))
+        return len(positions) > 1 and positions[-1] == positions[-2]
+
+    wait_until(standing_still, what=f'"{name}" to stand still')
+    app.click(name, role="push button")
+
+
+def click_until(app, name, role, shows):
+    """Clicks until `shows` is showing. A sheet that closes stops naming its
+    controls as it starts to slide away, and its backdrop takes a click that
+    comes before it has gone; a click that arrives then is clicked again."""
+    for _ in range(5):
+        app.click(name, role=role)
+        try:
+            return wait_until(lambda: app.find(shows), timeout=5, what=f'"{shows}"')
+        except E2EError:
+            continue
+    raise E2EError(f'"{shows}" did not show after clicking "{name}"; showing: {app.names()}')
+
+
+def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    with App(binary, data_dir) as app:
+        open_sounds_tab(app, data_dir)
+        app.click("Mixes", role="page tab")
+        app.wait_for("You have no mixes", role="label")
+        app.click("Create a Mix", role="push button")
+        app.wait_for("Search for sounds...")
+        app.wait_gone("You have no mixes")
+
+
+def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    with App(binary, data_dir) as app:
+        open_sounds_tab(app, data_dir)
+        # Two showing tiles of sounds whose audio is on the device.
+        sounds = playable_sounds(data_dir)
+        chosen = [sound for sound in sounds if app.is_showing(sound[1], role="push button")][:2]
+        assert len(chosen) == 2, f"two sound tiles show; showing: {app.names()}"
+        for _, name in chosen:
+            app.click(name, role="push button")
+        app.wait_for(f"{chosen[0][1]} & {chosen[1][1]}", role="label")
+
+        # Saved from the mixer under a typed name.
+        app.click("Mixer", role="push button")
+        click_in_sheet(app, "Save Mix")
+        app.wait_for("Name your mix", role="label")
+        app.key("ctrl+a", "BackSpace")
+        app.type_text("Evening rain")
+        click_in_sheet(app, "Save")
+        mixes = wait_until(lambda: stored_mixes(data_dir), what="the new mix in the store")
+        [(mix_id, mix_name, volumes)] = mixes
+        assert UUID.match(mix_id), mix_id
+        assert mix_name == "Evening rain"
+        assert volumes == {chosen[0][0]: 0.5, chosen[1][0]: 0.5}
+        app.wait_gone("Name your mix")
+        click_in_sheet(app, "Close")
+        app.wait_gone("Save Mix")
+
+        # The card of the playing mix stops it, then plays it again.
+        click_until(app, "Mixes", "page tab", "Evening Rain")
+        app.click("Evening Rain", role="push button")
+        app.wait_gone("Mixer")
+        app.click("Evening Rain", role="push button")
+        app.wait_for("Saved Mix", role="label")
+        app.wait_for("Evening rain", role="label")
+
+        # Renamed through its options: both sheets close, the card follows.
+        click_until(app, "Options", "push button", "Rename mix")
+        click_in_sheet(app, "Rename mix")
+        app.wait_for("Name your mix", role="label")
+        app.key("ctrl+a", "BackSpace")
+        app.type_text("deep FOREST")
+        click_in_sheet(app, "Save")
+        wait_until(lambda: [name for _, name, _ in stored_mixes(data_dir)] == ["deep FOREST"], what="the new name stored")
+        app.wait_for("Deep Forest", role="push button")
+        app.wait_gone("Rename mix")
+        app.wait_for("deep FOREST", role="label")
+
+        # Deleted through its options: the sounds play on, unsaved.
+        click_until(app, "Options", "push button", "Delete mix")
+        click_in_sheet(app, "Delete mix")
+        app.wait_for("Are you sure you want to delete deep FOREST?", role="label")
+        click_in_sheet(app, "Delete Mix")
+        wait_until(lambda: not stored_mixes(data_dir), what="the mix gone from the store")
+        app.wait_for("You have no mixes", role="label")
+        app.wait_gone("Delete mix")
+        app.wait_for(f"{chosen[0][1]} & {chosen[1][1]}", role="label")
+        app.wait_for("Pause", role="push button")
+
+
+if __name__ == "__main__":
+    run_flows(globals())
