@@ -91,6 +91,12 @@ Item {
         color: Colors.Void
     }
 
+    // The screens below take no touch while the introduction covers them;
+    // once it fades out (disabled) touches reach them again.
+    MouseArea {
+        anchors.fill: parent
+    }
+
     Image {
         id: background
         anchors.top: parent.top
@@ -144,6 +150,7 @@ Item {
         Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
 
         Row {
+            objectName: "pageDots"
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 40
             spacing: 15
@@ -170,10 +177,13 @@ Item {
                     id: arrowTouch
                     objectName: "next"
                     anchors.fill: parent
+                    // Out of the accessibility tree while the row pauses:
+                    // Qt does not report a disabled item as such.
+                    visible: buttonRow.enabled
                     onClicked: root.showNextPage()
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Next")
-                    Accessible.onPressAction: if (buttonRow.enabled) root.showNextPage()
+                    Accessible.onPressAction: root.showNextPage()
                 }
             }
 
@@ -186,10 +196,13 @@ Item {
                     id: getStartedTouch
                     objectName: "getStarted"
                     anchors.fill: parent
+                    // Out of the accessibility tree while the row pauses:
+                    // Qt does not report a disabled item as such.
+                    visible: buttonRow.enabled
                     onClicked: root.getStarted()
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Get Started")
-                    Accessible.onPressAction: if (buttonRow.enabled) root.getStarted()
+                    Accessible.onPressAction: root.getStarted()
                 }
             }
         }
@@ -214,10 +227,12 @@ Item {
             objectName: "skip"
             anchors.fill: parent
             anchors.margins: -10
+            // Out of the accessibility tree until it takes taps.
+            visible: skipText.enabled
             onClicked: root.timeline.skip()
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Skip")
-            Accessible.onPressAction: if (skipText.enabled) root.timeline.skip()
+            Accessible.onPressAction: root.timeline.skip()
         }
     }
 }

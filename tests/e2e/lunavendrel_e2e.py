@@ -191,6 +191,10 @@ class App:
         """Waits until no showing object has the name."""
         wait_until(lambda: self.find(name, role) is None, timeout, f'"{name}" to go')
 
+    def is_selected(self, name, role=None):
+        node = self.find(name, role)
+        return node is not None and node.getState().contains(pyatspi.STATE_SELECTED)
+
     def is_showing(self, name, role=None):
         return self.find(name, role) is not None
 

@@ -80,15 +80,17 @@ def open_profile_tab(app):
     wait_until(is_selected, what="the Profile tab selected")
 
 
-def wait_settled(app, name, role):
-    """Waits until the object stands still: a pushed screen slides in."""
-    last = []
+def wait_settled(app, name, role, still_for=0.5):
+    """Waits until the object has stood still for still_for seconds: a pushed screen
+    slides in and a sheet slides up, and a click while they move goes astray."""
+    last = {}
 
     def is_still():
-        x, y = App.centre(app.wait_for(name, role))
-        still = last == [(x, y)]
-        last[:] = [(x, y)]
-        return still
+        position = App.centre(app.wait_for(name, role))
+        now = time.monotonic()
+        if last.get("position") != position:
+            last.update(position=position, since=now)
+        return now - last["since"] >= still_for
 
     wait_until(is_still, what=f'"{name}" standing still')
 

@@ -60,6 +60,13 @@ TestCase {
         mouseClick(control)
     }
 
+    // A tap where the control is drawn, whether or not it takes taps now.
+    function tapPlace(view, name) {
+        const control = findChild(view, name)
+        verify(control, name)
+        mouseClick(control)
+    }
+
     // Walks to the last page, past each page's pause.
     function reachLastPage(view) {
         for (let page = 1; page < 3; ++page) {
@@ -76,8 +83,10 @@ TestCase {
         compare(eventNames(), ["Seen Onboarding Benefit 1"])
         compare(view.timeline.pageIndex, 0)
         verify(!view.timeline.isShowingSkipButton)
-        verify(findChild(view, "next").visible)
-        verify(!findChild(view, "getStarted").visible)
+        // The arrow is drawn; its touch area waits for the page's pause.
+        verify(findChild(view, "next").parent.visible)
+        verify(!findChild(view, "getStarted").parent.visible)
+        verify(!findChild(view, "next").visible)
     }
 
     function test_skipWaitsForItsFadeIn_data() {
@@ -91,9 +100,10 @@ TestCase {
         fixture.isPermissionNotDetermined = data.notDetermined
         const view = show()
         suggestionWanted.target = view.timeline
-        tap(view, "skip")
+        tapPlace(view, "skip")
         fixture.advance(1.4)
-        tap(view, "skip")
+        verify(!findChild(view, "skip").visible)
+        tapPlace(view, "skip")
         verify(!view.timeline.isCompleted)
         compare(view.isFirstLaunch, true)
 
@@ -113,12 +123,13 @@ TestCase {
 
     function test_eachPagePausesTheArrowButNotSkip() {
         const view = show()
-        tap(view, "next")
+        verify(!findChild(view, "next").visible)
+        tapPlace(view, "next")
         compare(view.timeline.pageIndex, 0)
 
         fixture.advance(0.5)
         tap(view, "next")
-        tap(view, "next")
+        tapPlace(view, "next")
         compare(view.timeline.pageIndex, 1)
         compare(environment.haptics(), ["light"])
 
@@ -147,9 +158,12 @@ TestCase {
         const rowHeight = row.height
         verify(rowHeight > findChild(view, "next").height)
 
+        const dots = findChild(view, "pageDots").children
+        compare([dots[0].opacity, dots[1].opacity, dots[2].opacity], [1, 0.1, 0.1])
         reachLastPage(view)
-        verify(!findChild(view, "next").visible)
+        verify(!findChild(view, "next").parent.visible)
         verify(findChild(view, "getStarted").visible)
+        compare([dots[0].opacity, dots[1].opacity, dots[2].opacity], [1, 1, 1])
         waitForRendering(view)
         compare(row.height, rowHeight)
         compare(eventNames(), ["Seen Onboarding Benefit 1", "Seen Onboarding Benefit 2", "Seen Onboarding Benefit 3"])
@@ -165,8 +179,9 @@ TestCase {
         fixture.advance(1.5)
         const reads = fixture.permissionReads
         tap(view, "getStarted")
-        tap(view, "getStarted")
-        tap(view, "skip")
+        verify(!findChild(view, "getStarted").visible)
+        tapPlace(view, "getStarted")
+        tapPlace(view, "skip")
         fixture.advance(0.7)
         compare(view.reviewRequests, 1)
         compare(fixture.permissionReads, reads + 1)

@@ -74,6 +74,14 @@ TestCase {
         fixture.advance(10)
         verify(!fixture.state.isShowingRateOurAppSheet)
         verify(!findAnywhere("Enjoying your experience?"))
+
+        // The tab bar below takes no tap until the onboarding has gone.
+        tap("Profile")
+        compare(fixture.tabBarController.selectedTab, Tab.Sounds)
+        tap("Skip")
+        tryVerify(function () { return !findByName(view, "Easily Fall Asleep") }, 3000)
+        tap("Profile")
+        compare(fixture.tabBarController.selectedTab, Tab.Profile)
     }
 
     function test_skipEndsTheOnboardingWithTheReviewAndTheSuggestion_data() {
