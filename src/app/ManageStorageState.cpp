@@ -1,13 +1,11 @@
 #include "app/ManageStorageState.h"
 
-#include "app/ManageStorageRules.h"
-#include "components/Capitalized.h"
+#include "library/ManageStorageRules.h"
 #include "library/Mix.h"
 #include "platform/console/Console.h"
 
-#include <QCoreApplication>
 #include <QSet>
-#include <QThreadPool>
+#include <QtConcurrent>
 
 namespace {
 
@@ -20,14 +18,25 @@ struct Candidate
 } // namespace
 
 ManageStorageState::ManageStorageState(QObject *parent)
-    : QObject(parent)
+    : ManageStorageState(Dependencies{}, parent)
 {
-    m_loadingVeil.setObjectName(QStringLiteral("loadingVeil"));
-    m_loadingVeil.setSingleShot(true);
-    m_loadingVeil.setInterval(2000);
-    connect(&m_loadingVeil, &QTimer::timeout, this, [this] {
-        m_isLoading = false;
-        emit isLoadingChanged();
+}
+
+ManageStorageState::ManageStorageState(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_clock(dependencies.clock ? *dependencies.clock : ViewClock::system())
+    , m_removeAudioFile(dependencies.removeAudioFile ? std::move(dependencies.removeAudioFile)
+                                                     : &ManageStorageRules::removeAudioFile)
+{
+    connect(&m_fileChecks, &QFutureWatcher<QList<bool>>::finished, this, [this] {
+        const QList<bool> downloaded = m_fileChecks.result();
+        m_filteredSounds.clear();
+        for (qsizetype index = 0; index < m_candidates.size() && index < downloaded.size(); ++index)
+            if (downloaded[index] && m_candidates[index])
+                m_filteredSounds.append(m_candidates[index]);
+        m_candidates.clear();
+        emit filteredSoundsChanged();
+        emit loaded();
     });
 }
 
@@ -40,11 +49,11 @@ QList<Sound *> ManageStorageState::filteredSounds() const
     return sounds;
 }
 
-QList<QObject *> ManageStorageState::filteredSoundObjects() const
+QVariantList ManageStorageState::filteredSoundObjects() const
 {
-    QList<QObject *> objects;
+    QVariantList objects;
     for (Sound *sound : filteredSounds())
-        objects.append(sound);
+        objects.append(QVariant::fromValue(sound));
     return objects;
 }
 
@@ -56,72 +65,62 @@ qint64 ManageStorageState::totalSizeInBytes() const
     return total;
 }
 
+void ManageStorageState::setIsLoading(bool isLoading)
+{
+    if (isLoading == m_isLoading)
+        return;
+    m_isLoading = isLoading;
+    emit isLoadingChanged();
+}
+
 void ManageStorageState::loadDownloadedSounds()
 {
-    if (!m_isLoading) {
-        m_isLoading = true;
-        emit isLoadingChanged();
-    }
-    m_loadingVeil.start();
-    if (!m_context)
-        return;
+    // The veil stays 2.0 s from this appearance, whatever the list holds.
+    setIsLoading(true);
+    const int appearance = ++m_appearance;
+    m_clock.callAfter(2.0, this, [this, appearance] {
+        if (appearance == m_appearance)
+            setIsLoading(false);
+    });
 
-    FetchRequest request = Sound::fetchRequest();
-    request.sortDescriptors = {SortDescriptor::localizedStandard(QStringLiteral("name"))};
-    QString error;
-    const QList<Sound *> sounds = m_context->fetch<Sound>(request, &error);
-    if (!error.isEmpty())
-        Console::printError(error);
-
-    QList<QPointer<Sound>> records;
+    m_candidates.clear();
     QList<Candidate> candidates;
-    for (Sound *sound : sounds) {
-        records.append(sound);
-        candidates.append({sound->id().value_or(QString()), sound->localAudioFilePath()});
+    if (m_context) {
+        FetchRequest request = Sound::fetchRequest();
+        request.sortDescriptors = {SortDescriptor::localizedStandard(QStringLiteral("name"))};
+        QString error;
+        const QList<Sound *> sounds = m_context->fetch<Sound>(request, &error);
+        if (!error.isEmpty())
+            Console::printError(error);
+        for (Sound *sound : sounds) {
+            m_candidates.append(sound);
+            candidates.append({sound->safeID(), sound->localAudioFilePath()});
+        }
     }
 
-    // A slow disk must not stall the screen: the files are checked on a
-    // worker, and the answer comes back to the main thread.
-    const int generation = ++m_loadGeneration;
-    const QPointer<ManageStorageState> self(this);
-    QThreadPool::globalInstance()->start([self, generation, records, candidates] {
+    // A slow disk must not stall the screen: the worker sees only ids and
+    // paths, and the answer is applied on the main thread.
+    m_fileChecks.setFuture(QtConcurrent::run([candidates] {
         QList<bool> downloaded;
         for (const Candidate &candidate : candidates)
             downloaded.append(ManageStorageRules::isDownloaded(candidate.id, candidate.audioFilePath));
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, records, downloaded] {
-                if (!self || self->m_loadGeneration != generation)
-                    return;
-                self->m_filteredSounds.clear();
-                for (qsizetype index = 0; index < records.size(); ++index)
-                    if (downloaded[index] && records[index])
-                        self->m_filteredSounds.append(records[index]);
-                emit self->filteredSoundsChanged();
-            },
-            Qt::QueuedConnection);
-    });
+        return downloaded;
+    }));
 }
 
 qint64 ManageStorageState::audioFileSize(const Sound *sound)
 {
-    return sound ? ManageStorageRules::audioFileSize(sound->localAudioFilePath()) : 0;
-}
-
-QString ManageStorageState::displayName(const Sound *sound)
-{
-    return sound ? capitalized(sound->safeName()) : QString();
+    return sound ? ManageStorageRules::audioFileSize(sound->safeID(), sound->localAudioFilePath()) : 0;
 }
 
 bool ManageStorageState::isAnySoundInSavedMix() const
 {
     QSet<QString> listed;
     for (const Sound *sound : filteredSounds())
-        listed.insert(sound->id().value_or(QString()));
+        listed.insert(sound->safeID());
     if (listed.isEmpty() || !m_context)
         return false;
-    FetchRequest request = Mix::fetchRequest();
-    for (const Mix *mix : m_context->fetch<Mix>(request)) {
+    for (const Mix *mix : m_context->fetch<Mix>(Mix::fetchRequest())) {
         const QHash<QString, float> volumes = mix->soundVolumes();
         for (auto it = volumes.keyBegin(); it != volumes.keyEnd(); ++it)
             if (listed.contains(*it))
@@ -132,10 +131,12 @@ bool ManageStorageState::isAnySoundInSavedMix() const
 
 void ManageStorageState::removeDownload(Sound *sound)
 {
+    // Out of the mix first, so no player holds the file; a failed removal
+    // does not put it back.
     if (m_mixerEngine && m_mixerEngine->isSelected(sound))
         m_mixerEngine->removeSound(sound);
     QString error;
-    if (!ManageStorageRules::removeAudioFile(sound->id().value_or(QString()), sound->localAudioFilePath(), &error)) {
+    if (!m_removeAudioFile(sound->safeID(), sound->localAudioFilePath(), &error)) {
         Console::printError(error);
         return;
     }
@@ -146,7 +147,7 @@ void ManageStorageState::removeDownload(Sound *sound)
 void ManageStorageState::saveContext()
 {
     // A failed save keeps the cleared paths in the view context, so the next
-    // save stores them; the record never keeps the path of a removed file.
+    // save stores them; no record keeps the path of a removed file.
     QString error;
     if (m_context && !m_context->save(&error))
         Console::printError(error);

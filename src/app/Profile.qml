@@ -23,16 +23,15 @@ Item {
     readonly property FlagSetting didShowBedtimeReminderConfiguration: UserDefaults.didShowBedtimeReminderConfiguration
     readonly property bool isDownloadingAudio: Object.keys(mixerEngine.audioDownloadTasks).length > 0
 
-    // The screens of the engagement module are pushed when the app is built
-    // with it; until then their rows open nothing.
-    function pushEngagementScreen(name: string) {
-        const component = Qt.createComponent("qrc:/Lunavendrel/Engagement/" + name + ".qml", Component.PreferSynchronous)
-        if (component.status === Component.Ready)
-            stack.push(pushedScreenFrame, { "screen": component })
-    }
+    // The notification settings screen plugs in here; until then its row
+    // opens nothing:
+    //   property Component notificationsSettings: Component { NotificationsSettings {} }
+    property Component notificationsSettings: null
 
+    // A pushed screen is made when pushed and destroyed when popped.
     function pushScreen(screen: Component) {
-        stack.push(pushedScreenFrame, { "screen": screen })
+        if (screen)
+            stack.push(pushedScreenFrame, { "screen": screen })
     }
 
     Rectangle {
@@ -53,14 +52,24 @@ Item {
     }
 
     Component {
+        id: bedtimeReminder
+        BedtimeReminder {}
+    }
+
+    Component {
         id: legal
         Legal {}
     }
 
+    // qmllint disable unqualified
     Component {
-        id: bedtimeReminder
-        BedtimeReminder {}
+        id: manageStorage
+        ManageStorage {
+            managedObjectContext: root.managedObjectContext
+            mixerEngine: root.mixerEngine
+        }
     }
+    // qmllint enable unqualified
 
     Flickable {
         id: settingsList
@@ -106,11 +115,12 @@ Item {
                         Layout.fillWidth: true
                         title: "Notifications"
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
-                        onTapped: root.pushEngagementScreen("NotificationsSettings")
+                        onTapped: root.pushScreen(root.notificationsSettings)
                     }
                     ListItemButton {
                         Layout.fillWidth: true
                         title: "Manage Storage"
+                        onTapped: root.pushScreen(manageStorage)
                     }
                     ToggleViewModifiers {
                         Layout.fillWidth: true

@@ -5,6 +5,8 @@
 #include "platform/console/Console.h"
 #include "platform/settings/UserDefaults.h"
 
+#include <QRegularExpression>
+
 namespace ProfileRules {
 
 double defaultBedtimeReminderTime(const QDateTime &now)
@@ -17,7 +19,11 @@ QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &n
 {
     const double seconds = storedTime.value_or(defaultBedtimeReminderTime(now));
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), Qt::LocalTime);
-    return locale.toString(moment.time(), QLocale::ShortFormat);
+    // Hours and minutes only: some locales' short style (C's among them)
+    // carries the seconds too.
+    static const QRegularExpression secondsField(QStringLiteral("[:.]?s{1,2}"));
+    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(secondsField);
+    return locale.toString(moment.time(), format);
 }
 
 int listBottomPadding(int selectedSoundCount)

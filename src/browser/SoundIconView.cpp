@@ -1,6 +1,7 @@
 #include "browser/SoundIconView.h"
 
 #include "browser/ShadowImage.h"
+#include "library/SoundFiles.h"
 
 #include <QFile>
 #include <QPainter>
@@ -95,9 +96,13 @@ void SoundIconView::setShadowRadius(double radius)
 void SoundIconView::reload()
 {
     QImage image;
-    if (m_sound && m_sound->localIconFilePath()) {
+    // Only the sound's own icon file is read, whatever its record stores.
+    const std::optional<QString> path = m_sound
+        ? SoundFiles::storedFilePath(m_sound->safeID(), m_sound->localIconFilePath(), SoundFiles::iconExtension)
+        : std::nullopt;
+    if (path) {
         // The whole file every time: nothing cached can outlive a new download.
-        QFile file(m_sound->localIconFileURL().toLocalFile());
+        QFile file(*path);
         if (file.open(QIODevice::ReadOnly))
             image = QImage::fromData(file.readAll());
     }

@@ -33,6 +33,15 @@ QString fullPath(const QString &relativePath)
     return library + QLatin1Char('/') + relativePath;
 }
 
+std::optional<QString> storedFilePath(const QString &id, const std::optional<QString> &storedPath,
+                                      QStringView extension)
+{
+    const std::optional<QString> expected = relativeFilePath(id, extension);
+    if (!expected || !storedPath || QDir::cleanPath(*storedPath) != *expected)
+        return std::nullopt;
+    return fullPath(*expected);
+}
+
 } // namespace SoundFiles
 
 void removeSoundFiles(const QString &id)

@@ -24,6 +24,13 @@ std::optional<QString> relativeFilePath(const QString &id, QStringView extension
 // the Library directory itself.
 QString fullPath(const QString &relativePath);
 
+// The full path of the sound's own "sounds/<id>/<id>.<extension>" when the
+// path stored in its record names that file. None when the stored path is
+// unset or names anything else, or the id names no folder: a stored path is
+// never joined to the Library directory as it stands.
+std::optional<QString> storedFilePath(const QString &id, const std::optional<QString> &storedPath,
+                                      QStringView extension);
+
 } // namespace SoundFiles
 
 // Removes the folder of the sound with the given id, with everything in it.

@@ -7,7 +7,9 @@ import Lunavendrel.Mixes
 
 // One selected sound in the mixer: its icon, name and first category, a
 // volume slider on the sound's own player node, and the trash button, which
-// unlinks the saved mix and takes the sound out of the mix as the row fades.
+// unlinks the saved mix and takes the sound out of the mix at once; the row
+// then fades out (its presenter keeps it from `removalStarted` until
+// `removalFinished`).
 ColumnLayout {
     id: root
 
@@ -17,6 +19,9 @@ ColumnLayout {
     readonly property alias volume: cellVolume.value
     readonly property string shownName: SoundTypeSectionRules.shownName(root.sound)
 
+    signal removalStarted()
+    signal removalFinished()
+
     spacing: 15
 
     function removeSound() {
@@ -25,6 +30,8 @@ ColumnLayout {
         if (root.mixerEngine.selectedMix)
             root.mixerEngine.selectedMix = null
         root.isDeletingSound = true
+        root.removalStarted()
+        root.mixerEngine.removeSound(root.sound)
         removal.start()
     }
 
@@ -36,18 +43,14 @@ ColumnLayout {
 
     Component.onCompleted: cellVolume.loadVolume()
 
-    SequentialAnimation {
+    NumberAnimation {
         id: removal
-        NumberAnimation {
-            target: root
-            property: "opacity"
-            to: 0
-            duration: 400
-            easing.type: Easing.InOutQuad
-        }
-        ScriptAction {
-            script: root.mixerEngine.removeSound(root.sound)
-        }
+        target: root
+        property: "opacity"
+        to: 0
+        duration: 400
+        easing.type: Easing.InOutQuad
+        onFinished: root.removalFinished()
     }
 
     RowLayout {

@@ -30,8 +30,35 @@ RowLayout {
         target: root.mixerEngine
         function onSelectedSoundsChanged() {
             root.sounds = SoundTypeSectionRules.sounds(root.mixerEngine, root.soundType)
+            root.updateRows()
         }
     }
+
+    // The rows: one per sound of the section, in the selection's order, and
+    // a row whose trash was tapped until it has faded out in its place. Rows
+    // change one by one, so the others are not made anew.
+    ListModel { id: rows }
+
+    function updateRows() {
+        const current = []
+        for (let i = 0; i < root.sounds.length; ++i)
+            current.push(root.sounds[i])
+        const shown = []
+        for (let i = rows.count - 1; i >= 0; --i) {
+            const row = rows.get(i)
+            if (row.isLeaving)
+                continue
+            if (current.includes(row.sound))
+                shown.push(row.sound)
+            else
+                rows.remove(i)
+        }
+        for (const sound of current)
+            if (!shown.includes(sound))
+                rows.append({ sound: sound, isLeaving: false })
+    }
+
+    Component.onCompleted: updateRows()
 
     function addSounds() {
         root.mixerEngine.selectedFilter = SoundTypeSectionRules.addFilter(root.soundType)
@@ -40,7 +67,7 @@ RowLayout {
     }
 
     ColumnLayout {
-        Layout.fillWidth: root.sounds.length > 0
+        Layout.fillWidth: rows.count > 0
         spacing: 0
 
         RowLayout {
@@ -66,22 +93,24 @@ RowLayout {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.topMargin: 20
-            visible: root.sounds.length > 0
+            visible: rows.count > 0
             spacing: 30
 
             // The linter of Qt 6.4 does not see the file's ids inside a
             // delegate; they resolve at run time.
             // qmllint disable unqualified
             Repeater {
-                model: root.sounds
+                model: rows
 
+                // `sound` is the row's role.
                 SoundCell {
-                    required property Sound modelData
+                    required property int index
 
                     objectName: "soundCell"
                     Layout.fillWidth: true
                     mixerEngine: root.mixerEngine
-                    sound: modelData
+                    onRemovalStarted: rows.setProperty(index, "isLeaving", true)
+                    onRemovalFinished: rows.remove(index)
                 }
             }
             // qmllint enable unqualified

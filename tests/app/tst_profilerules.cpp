@@ -32,6 +32,7 @@ void TestProfileRules::bedtimeReminderText_data()
     QTest::newRow("nothing stored, 12-hour") << std::optional<double>() << "en_US" << "10:00 PM";
     QTest::newRow("nothing stored, 24-hour") << std::optional<double>() << "de_DE" << "22:00";
     QTest::newRow("stored time") << std::optional<double>(stored) << "de_DE" << "21:30";
+    QTest::newRow("short style with seconds") << std::optional<double>(stored) << "C" << "21:30";
 }
 
 void TestProfileRules::bedtimeReminderText()

@@ -187,6 +187,20 @@ class App:
         except E2EError as error:
             raise E2EError(f"{error}; showing: {self.names()}") from None
 
+    def wait_for_each(self, names, timeout=DEFAULT_TIMEOUT):
+        """Waits until each of the names has shown, at once or one after another: for texts that
+        show only briefly, which a slow walk of the tree on a loaded machine could miss together."""
+        missing = set(names)
+
+        def each_seen():
+            missing.difference_update(entry.split(": ", 1)[1] for entry in self.names())
+            return not missing
+
+        try:
+            wait_until(each_seen, timeout, f"{sorted(names)} to show")
+        except E2EError as error:
+            raise E2EError(f"{error}; never seen: {sorted(missing)}") from None
+
     def wait_gone(self, name, role=None, timeout=DEFAULT_TIMEOUT):
         """Waits until no showing object has the name."""
         wait_until(lambda: self.find(name, role) is None, timeout, f'"{name}" to go')

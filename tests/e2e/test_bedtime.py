@@ -12,20 +12,15 @@ from lunavendrel_e2e import App, run_flows, wait_until
 SWITCH_ROLES = ("check box", "toggle button")
 
 
-def write_json(data_dir, relative_path, value):
-    path = os.path.join(data_dir, relative_path)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as file:
-        json.dump(value, file)
-
-
 def prepare(data_dir, authorization=None, app_open_count=3, **settings):
     """A data root past the onboarding; the next launch counts app_open_count + 1
     (4 and 5 raise no launch prompt)."""
-    write_json(data_dir, "Library/Preferences/settings.json",
-               {"isFirstLaunch": False, "appOpenCount": app_open_count, **settings})
+    App.write_settings(data_dir, {"isFirstLaunch": False, "appOpenCount": app_open_count, **settings})
     if authorization:
-        write_json(data_dir, "Library/Notifications/authorization.json", {"authorizationStatus": authorization})
+        folder = os.path.join(data_dir, "Library", "Notifications")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "authorization.json"), "w") as file:
+            json.dump({"authorizationStatus": authorization}, file)
 
 
 def read_json(data_dir, relative_path):
@@ -71,8 +66,7 @@ def open_profile_tab(app):
     app.wait_gone("Sleep better than ever.")
 
     def is_selected():
-        node = app.find("Profile", role="page tab")
-        if node is not None and node.getState().contains(pyatspi.STATE_SELECTED):
+        if app.is_selected("Profile", role="page tab"):
             return True
         app.click("Profile", role="page tab")
         return False
@@ -80,23 +74,10 @@ def open_profile_tab(app):
     wait_until(is_selected, what="the Profile tab selected")
 
 
-def wait_settled(app, name, role):
-    """Waits until the object stands still: a pushed screen slides in."""
-    last = []
-
-    def is_still():
-        x, y = App.centre(app.wait_for(name, role))
-        still = last == [(x, y)]
-        last[:] = [(x, y)]
-        return still
-
-    wait_until(is_still, what=f'"{name}" standing still')
-
-
 def open_reminder_screen(app):
     open_profile_tab(app)
     app.click("Bedtime Reminder", role="push button")
-    wait_settled(app, "Remind me at:", "push button")
+    app.wait_for("Remind me at:", role="push button")
 
 
 def trigger_of(request):
@@ -112,7 +93,7 @@ def test_first_switch_on_asks_then_the_chosen_day_is_pending_and_the_badge_goes(
         wait_until(lambda: len(app.find_all("1", role="label")) == 2, what="the two bedtime badges")
 
         app.click("Bedtime Reminder", role="push button")
-        wait_settled(app, "Remind me at:", "push button")
+        app.wait_for("Remind me at:", role="push button")
         app.wait_for_setting("didShowBedtimeReminderConfiguration", True)
         tap_switch(app)
         app.click("Allow")
@@ -146,7 +127,6 @@ def test_authorised_days_and_time_are_scheduled_and_switching_off_removes_them(d
 
         # A new hour from the wheel replaces both requests at that hour.
         app.click("Remind me at:", role="push button")
-        wait_settled(app, "Hour", None)
         # Some rows up, held still before the release so that the wheel does not flick on.
         app.drag("Hour", 0, -120, hold=0.5)
         app.click("Close", role="push button")

@@ -23,7 +23,7 @@ def test_second_launch_shows_the_splash_then_the_rating_prompt(data_dir, binary)
         app.wait_for_setting("isFirstLaunch", False)
     with App(binary, data_dir) as app:
         app.wait_for_setting("appOpenCount", 2)
-        app.wait_for_all(SPLASH_TEXTS)
+        app.wait_for_each(SPLASH_TEXTS)
         # The prompt comes a second after the splash has gone.
         app.wait_for(RATE_QUESTION)
         assert not app.is_showing("Sleep better than ever.")

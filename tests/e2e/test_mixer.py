@@ -86,8 +86,7 @@ def test_add_music_pill_opens_the_sounds_tab_on_music(data_dir, binary):
 
         app.click("Add Music", role="push button")
         app.wait_gone("Close", role="push button")
-        wait_until(lambda: app.find("Sounds", role="page tab").getState().contains(pyatspi.STATE_SELECTED),
-                   what="the Sounds tab to be selected")
+        wait_until(lambda: app.is_selected("Sounds", role="page tab"), what="the Sounds tab to be selected")
         wait_for_shown(app, sounds, lambda shown: shown <= music, "only tiles of music")
         app.wait_for("Mixer", role="push button")
 

@@ -27,7 +27,7 @@ def test_get_started_after_the_three_pages(data_dir, binary):
         app.wait_gone(PAGE_TITLES[2])
         wait_for_the_sounds_tab(app)
     with App(binary, data_dir) as app:
-        app.wait_for_all(SPLASH_TEXTS)
+        app.wait_for_each(SPLASH_TEXTS)
         assert not app.is_showing(PAGE_TITLES[0])
 
 
@@ -48,7 +48,7 @@ def test_a_launch_killed_during_the_onboarding_shows_the_splash_next(data_dir, b
         app.process.kill()
         app.process.wait()
     with App(binary, data_dir) as app:
-        app.wait_for_all(SPLASH_TEXTS)
+        app.wait_for_each(SPLASH_TEXTS)
         assert not app.is_showing(PAGE_TITLES[0])
         app.wait_for_setting("appOpenCount", 2)
 

@@ -24,6 +24,8 @@ private slots:
     void removeSoundFilesRefusesUnsafeIds_data();
     void removeSoundFilesRefusesUnsafeIds();
     void removeSoundFilesOfMissingFolderPrintsOneErrorLine();
+    void storedFilePathIsBuiltFromTheId_data();
+    void storedFilePathIsBuiltFromTheId();
 
 private:
     void touch(const QString &relativePath);
@@ -149,6 +151,35 @@ void TestSoundFiles::removeSoundFilesOfMissingFolderPrintsOneErrorLine()
     QVERIFY(m_printed.first().startsWith(QStringLiteral("\n❌ Error: ")));
     QVERIFY(m_printed.first().endsWith(QStringLiteral("\n\n")));
     QVERIFY(QFileInfo::exists(SoundFiles::fullPath(QStringLiteral("sounds/B/B.mp3"))));
+}
+
+// The stored path only says whether the record names its own file; the path
+// returned is always the one built from the id.
+void TestSoundFiles::storedFilePathIsBuiltFromTheId_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::addColumn<bool>("isNamed");
+    QTest::newRow("own file") << "X" << std::optional<QString>(u"sounds/X/X.mp3"_qs) << true;
+    QTest::newRow("own file, roundabout") << "X" << std::optional<QString>(u"sounds/Y/../X/./X.mp3"_qs) << true;
+    QTest::newRow("unset") << "X" << std::optional<QString>() << false;
+    QTest::newRow("empty: the Library itself") << "X" << std::optional<QString>(u""_qs) << false;
+    QTest::newRow("outside the Library") << "X" << std::optional<QString>(u"../x"_qs) << false;
+    QTest::newRow("another sound's file") << "X" << std::optional<QString>(u"sounds/Y/Y.mp3"_qs) << false;
+    QTest::newRow("the folder") << "X" << std::optional<QString>(u"sounds/X"_qs) << false;
+    QTest::newRow("absolute") << "X" << std::optional<QString>(u"/etc/passwd"_qs) << false;
+    QTest::newRow("unsafe id") << ".." << std::optional<QString>(u"sounds/../...mp3"_qs) << false;
+}
+
+void TestSoundFiles::storedFilePathIsBuiltFromTheId()
+{
+    QFETCH(QString, id);
+    QFETCH(std::optional<QString>, stored);
+    QFETCH(bool, isNamed);
+    const std::optional<QString> path = SoundFiles::storedFilePath(id, stored, SoundFiles::audioExtension);
+    QCOMPARE(path.has_value(), isNamed);
+    if (isNamed)
+        QCOMPARE(*path, m_root->path() + QStringLiteral("/Library/sounds/X/X.mp3"));
 }
 
 QTEST_GUILESS_MAIN(TestSoundFiles)

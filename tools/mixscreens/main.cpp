@@ -1,4 +1,5 @@
-#include "components/AppFonts.h"
+#include "ScreenTool.h"
+
 #include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
@@ -7,31 +8,17 @@
 #include "library/Sound.h"
 #include "mixes/MixRecords.h"
 #include "platform/audio/OfflineAudioOutput.h"
-#include "platform/bundle/Bundle.h"
-#include "platform/console/Console.h"
-#include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "QmlPlugins.h"
 
 namespace {
-
-void wait(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Mixes of the first built-in sounds, one more sound in each.
 QList<Mix *> addMixes(ObjectContext &context, const QList<Sound *> &sounds, int from, int to)
@@ -57,22 +44,9 @@ QList<Mix *> addMixes(ObjectContext &context, const QList<Sound *> &sounds, int 
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    QCommandLineParser parser;
-    const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("Screen class."), QStringLiteral("NAME"),
-                                    QStringLiteral("large"));
-    const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("Folder for the PNG files."),
-                                    QStringLiteral("DIR"));
-    parser.addOptions({device, output});
-    parser.process(application);
-    const auto profile = DeviceProfile::named(parser.value(device));
-    if (!profile || !parser.isSet(output)) {
-        Console::printError(QStringLiteral("Usage: lunavendrel-mix-screens --device %1 --output DIR")
-                                .arg(DeviceProfile::names().join(QLatin1Char('|'))));
+    const auto tool = ScreenTool::setUp(application, QStringLiteral("lunavendrel-mix-screens"));
+    if (!tool)
         return 2;
-    }
-    Device::setMainScreen(*profile);
-    Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
-    installAppFonts();
 
     QTemporaryDir root;
     DataLocations::setRoot(root.path());
@@ -97,13 +71,9 @@ int main(int argc, char *argv[])
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)
         return 1;
-    const QDir folder(parser.value(output));
-    folder.mkpath(QStringLiteral("."));
     const auto shoot = [&](const QString &page) {
-        wait(400);
-        const QString file = folder.filePath(QStringLiteral("mixes-%1-%2.png").arg(page, parser.value(device)));
-        if (!window->grabWindow().save(file))
-            Console::printError(QStringLiteral("Cannot write %1").arg(file));
+        ScreenTool::wait(400);
+        tool->save(window, QStringLiteral("mixes-%1-%2").arg(page, tool->deviceName()));
     };
     shoot(QStringLiteral("empty"));
     QList<Mix *> mixes = addMixes(*context, sounds, 0, 1);

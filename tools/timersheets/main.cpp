@@ -1,33 +1,20 @@
-#include "components/AppFonts.h"
+#include "ScreenTool.h"
+
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/SleepTimer.h"
 #include "platform/audio/OfflineAudioOutput.h"
-#include "platform/bundle/Bundle.h"
-#include "platform/console/Console.h"
-#include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "QmlPlugins.h"
 
 namespace {
-
-void wait(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void addTimer(ObjectContext *context, const QString &name, const QString &type, int minutesAgo, bool isOn)
 {
@@ -43,22 +30,9 @@ void addTimer(ObjectContext *context, const QString &name, const QString &type, 
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    QCommandLineParser parser;
-    const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("Screen class."), QStringLiteral("NAME"),
-                                    QStringLiteral("large"));
-    const QCommandLineOption output(QStringLiteral("output"), QStringLiteral("Folder for the PNG files."),
-                                    QStringLiteral("DIR"));
-    parser.addOptions({device, output});
-    parser.process(application);
-    const auto profile = DeviceProfile::named(parser.value(device));
-    if (!profile || !parser.isSet(output)) {
-        Console::printError(QStringLiteral("Usage: lunavendrel-timer-sheets --device %1 --output DIR")
-                                .arg(DeviceProfile::names().join(QLatin1Char('|'))));
+    const auto tool = ScreenTool::setUp(application, QStringLiteral("lunavendrel-timer-sheets"));
+    if (!tool)
         return 2;
-    }
-    Device::setMainScreen(*profile);
-    Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
-    installAppFonts();
 
     QTemporaryDir root;
     DataLocations::setRoot(root.path());
@@ -80,16 +54,11 @@ int main(int argc, char *argv[])
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)
         return 1;
-    const QDir folder(parser.value(output));
-    folder.mkpath(QStringLiteral("."));
     for (const QString &page : {QStringLiteral("list"), QStringLiteral("creation"), QStringLiteral("fade")}) {
         window->setProperty("page", page);
-        wait(300);
-        const QString file = folder.filePath(QStringLiteral("timer-%1-%2.png").arg(page, parser.value(device)));
-        if (!window->grabWindow().save(file)) {
-            Console::printError(QStringLiteral("Cannot write %1").arg(file));
+        ScreenTool::wait(300);
+        if (!tool->save(window, QStringLiteral("timer-%1-%2").arg(page, tool->deviceName())))
             return 1;
-        }
     }
     return 0;
 }

@@ -103,6 +103,25 @@ Item {
             compare(row.badgeCount, data.badge)
         }
 
+        function test_theBedtimeScreenClearsTheBadge() {
+            UserDefaults.appOpenCount.value = 4
+            UserDefaults.didShowBedtimeReminderConfiguration.value = false
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            const row = findAll(view, item => item.Accessible.name === "Bedtime Reminder"
+                                && item.Accessible.role === Accessible.Button)[0]
+            compare(row.badgeCount, 1)
+            mouseClick(row)
+            const stack = findChild(view, "navigationStack")
+            tryVerify(() => !stack.busy)
+            compare(stack.depth, 2)
+            verify(UserDefaults.didShowBedtimeReminderConfiguration.value)
+            compare(row.badgeCount, 0)
+            const back = findAll(stack.currentItem, item => item.Accessible.name === "Back" && item.visible)
+            mouseClick(back[0])
+            tryVerify(() => stack.depth === 1 && !stack.busy)
+        }
+
         function test_bottomPaddingFollowsTheSelection() {
             const view = createTemporaryObject(profile, scene)
             const spacer = findChild(view, "bottomSpacer")

@@ -177,6 +177,48 @@ Item {
             tryVerify(() => view.list.contentY > 0)
         }
 
+        // A control in the strip, inside a flickable, as the back button of a
+        // scrolling screen sits.
+        Component {
+            id: scrollingScreen
+            Item {
+                width: Device.screenWidth
+                height: 400
+                property alias back: back
+                property alias swipe: swipe
+
+                Flickable {
+                    anchors.fill: parent
+                    contentWidth: width
+                    contentHeight: 800
+                    MouseArea {
+                        id: back
+                        x: 20; y: 20; width: 26; height: 26
+                        property int clicks: 0
+                        onClicked: clicks += 1
+                    }
+                }
+                SwipeToDismiss {
+                    id: swipe
+                    anchors.fill: parent
+                    minimumDistance: 20
+                }
+            }
+        }
+
+        function test_aClickInTheStripReachesAControlInAFlickable() {
+            const view = createTemporaryObject(scrollingScreen, scene)
+            const spy = createTemporaryObject(dismissSpy, testCase, { target: view.swipe })
+            waitForRendering(view)
+            mouseClick(view.back)
+            const touch = touchEvent(view)
+            touch.press(0, view.back, 13, 13).commit()
+            touch.release(0, view.back, 13, 13).commit()
+            compare(view.back.clicks, 2)
+            drag(view, 2, 0.1 * Device.screenWidth - 1)
+            compare(spy.count, 1)
+        }
+
         function test_edgeSwipeOverTheListStillDismisses() {
             const view = createTemporaryObject(busyScreen, scene)
             const spy = createTemporaryObject(dismissSpy, testCase, { target: view.swipe })

@@ -146,18 +146,24 @@ Item {
             const mix = environment.managedObjectContext.insert("Mix") as Mix
             environment.mixerEngine.selectedMix = mix
             const view = createTemporaryObject(mixer, scene)
+            waitForRendering(view)
             const cell = cellsOf(sectionOf(view, 0))[0]
             const trash = findChild(cell, "trash")
             compare(trash.Accessible.name, "Remove " + cell.shownName)
+            const other = cellsOf(sectionOf(view, 0))[1]
             mouseClick(trash)
+            // The sound leaves at once; its row fades out in its place.
             compare(environment.mixerEngine.selectedMix, null)
+            verify(!environment.mixerEngine.isSelected(rain))
+            compare(findChild(sectionOf(view, 0), "count").text, "1/10")
             verify(cell.isDeletingSound)
             verify(!trash.enabled)
+            compare(cellsOf(sectionOf(view, 0)).length, 2)
             mouseClick(trash)
-            verify(environment.mixerEngine.isSelected(rain))
-            tryVerify(() => !environment.mixerEngine.isSelected(rain), 1000)
             verify(environment.mixerEngine.isSelected(wind))
-            compare(findChild(sectionOf(view, 0), "count").text, "1/10")
+            tryVerify(() => cellsOf(sectionOf(view, 0)).length === 1, 1000)
+            // The other row stays the one it was.
+            compare(cellsOf(sectionOf(view, 0))[0], other)
             environment.managedObjectContext.deleteObject(mix)
         }
 

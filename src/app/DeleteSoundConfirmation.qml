@@ -1,0 +1,32 @@
+import QtQuick
+import Lunavendrel.Components
+import Lunavendrel.Library
+import Lunavendrel.App
+
+// Asks before one sound's file is deleted; the question names the sound as
+// stored, not capitalised.
+AlertView {
+    id: root
+
+    required property ManageStorageState storage
+    property Sound sound: null
+
+    title: "Deleting Sound"
+    text: "Are you sure you want to delete " + (root.sound ? root.sound.safeName : "")
+          + "? You can download it again anytime."
+    leftButton: AlertViewButton {
+        text: "Delete Sound"
+        backgroundColor: Colors.Gem
+        verticalPadding: Device.isLargeScreen ? 17 : 15
+        action: function () {
+            root.storage.deleteSound(root.sound)
+            root.dismiss()
+        }
+    }
+    rightButton: AlertViewButton {
+        text: "Cancel"
+        backgroundColor: Colors.Tardis
+        verticalPadding: Device.isLargeScreen ? 17 : 15
+        action: function () { root.dismiss() }
+    }
+}

@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Store
+import Lunavendrel.App
+
+// The downloaded sounds with their file sizes; a tap deletes one file, "Delete
+// All" every listed one, each after a confirmation. While a listed sound is in
+// a saved mix, nothing is deleted here. The list is made once per showing,
+// under a veil that lasts 2.0 s.
+Rectangle {
+    id: root
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+
+    signal dismiss()
+
+    // False until the file checks of this showing have answered.
+    property bool isListed: false
+
+    function askToDeleteAll() {
+        if (storageState.isAnySoundInSavedMix())
+            errorMessageSheet.open()
+        else
+            deleteAllConfirmationSheet.open()
+    }
+
+    function askToDelete(sound: Sound) {
+        if (storageState.isAnySoundInSavedMix()) {
+            errorMessageSheet.open()
+            return
+        }
+        deleteSoundConfirmation.sound = sound
+        deleteSoundConfirmationSheet.open()
+    }
+
+    color: Colors.Void
+
+    ManageStorageState {
+        id: storageState
+        managedObjectContext: root.managedObjectContext
+        mixerEngine: root.mixerEngine
+        onLoaded: root.isListed = true
+    }
+    Component.onCompleted: storageState.loadDownloadedSounds()
+
+    Flickable {
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        contentWidth: width
+        contentHeight: content.implicitHeight + 100
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: content
+            width: parent.width
+            spacing: 0
+
+            BackButton {
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                onTapped: root.dismiss()
+            }
+
+            StaticText {
+                Layout.topMargin: 30
+                text: "Manage Storage"
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 22 : 20
+                font.weight: Font.Medium
+            }
+
+            StaticText {
+                visible: root.isListed && storageState.filteredSounds.length === 0
+                Layout.topMargin: 20
+                text: "No downloaded sounds"
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 18 : 16
+            }
+
+            ColumnLayout {
+                visible: storageState.filteredSounds.length > 0
+                Layout.fillWidth: true
+                spacing: 0
+
+                StaticText {
+                    Layout.topMargin: 10
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: "You can always download a sound back again."
+                    color: Colors.Rock
+                    font.pixelSize: Device.isLargeScreen ? 16 : 14
+                }
+
+                Rectangle {
+                    id: deleteAllButton
+                    objectName: "deleteAllButton"
+                    readonly property string title: "Delete All (" + Device.formatByteCount(storageState.totalSizeInBytes) + ")"
+                    Layout.topMargin: 20
+                    Layout.fillWidth: true
+                    implicitHeight: deleteAllLabel.implicitHeight
+                    radius: Device.isLargeScreen ? 12 : 10
+                    color: Colors.Sodalite
+                    Accessible.role: Accessible.Button
+                    Accessible.name: deleteAllButton.title
+                    Accessible.onPressAction: root.askToDeleteAll()
+
+                    StaticText {
+                        id: deleteAllLabel
+                        width: parent.width
+                        leftPadding: 20
+                        rightPadding: 20
+                        topPadding: Device.isLargeScreen ? 22 : 20
+                        bottomPadding: topPadding
+                        text: deleteAllButton.title
+                        color: Colors.Snow
+                        font.pixelSize: Device.isLargeScreen ? 18 : 16
+                        font.weight: Font.Medium
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.askToDeleteAll()
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.topMargin: 20
+                    Layout.fillWidth: true
+                    spacing: 20
+
+                    Repeater {
+                        model: storageState.filteredSounds
+                        // qmllint disable unqualified
+                        delegate: SoundDeletionCell {
+                            required property Sound modelData
+                            Layout.fillWidth: true
+                            sound: modelData
+                            storage: storageState
+                            onTapped: root.askToDelete(modelData)
+                        }
+                        // qmllint enable unqualified
+                    }
+                }
+            }
+        }
+    }
+
+    // Touches land on the veil, not on the controls beneath.
+    Item {
+        objectName: "loadingVeil"
+        anchors.fill: parent
+        visible: storageState.isLoading
+        Accessible.role: Accessible.Indicator
+        Accessible.name: "Loading"
+
+        Rectangle {
+            anchors.fill: parent
+            color: Colors.Obsidian
+            opacity: 0.4
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: parent.visible
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+    }
+
+    Sheet {
+        id: deleteAllConfirmationSheet
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        DeleteAllConfirmation { storage: storageState }
+    }
+
+    Sheet {
+        id: deleteSoundConfirmationSheet
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        DeleteSoundConfirmation {
+            id: deleteSoundConfirmation
+            storage: storageState
+        }
+    }
+
+    Sheet {
+        id: errorMessageSheet
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        AlertView {
+            id: errorMessage
+            title: "Unable to Delete"
+            text: "Sounds that are included in a saved mix cannot be deleted."
+            leftButton: AlertViewButton {
+                text: "OK"
+                backgroundColor: Colors.Mushroom
+                verticalPadding: Device.isLargeScreen ? 22 : 20
+                action: function () { errorMessage.dismiss() }
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Browser
+import Lunavendrel.Components
+import Lunavendrel.Library
+import Lunavendrel.App
+
+// One downloaded sound: its icon, its name capitalised word by word, its file
+// size, and a trash picture. The whole rectangle takes the tap; what a tap
+// does is the screen's.
+Item {
+    id: root
+
+    required property Sound sound
+    required property ManageStorageState storage
+    readonly property string title: CatalogueText.capitalized(root.sound.safeName)
+
+    signal tapped()
+
+    implicitHeight: row.implicitHeight
+
+    Accessible.role: Accessible.Button
+    Accessible.name: root.title
+    Accessible.onPressAction: root.tapped()
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 15
+
+        Rectangle {
+            readonly property real inset: Device.isLargeScreen ? 15 : 13
+            implicitWidth: icon.implicitWidth + 2 * inset
+            implicitHeight: icon.implicitHeight + 2 * inset
+            radius: Device.isLargeScreen ? 10 : 8
+            color: root.sound.soundType === SoundType.Music ? Colors.DeepOcean : Colors.Sodalite
+
+            SoundIconView {
+                id: icon
+                anchors.centerIn: parent
+                sound: root.sound
+                iconWidth: Device.isLargeScreen ? 26 : 24
+                color: Colors.Snow
+                shadowRadius: 0
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            StaticText {
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: root.title
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 15 : 14
+            }
+            StaticText {
+                objectName: "size"
+                Layout.fillWidth: true
+                text: Device.formatByteCount(root.storage.audioFileSizeForQml(root.sound))
+                color: Colors.Rock
+                font.pixelSize: Device.isLargeScreen ? 13 : 12
+            }
+        }
+
+        AssetImage {
+            Layout.preferredWidth: Device.isLargeScreen ? 20 : 18
+            Layout.preferredHeight: Layout.preferredWidth
+            name: "trash"
+            color: Colors.Snow
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+}
