@@ -1,3 +1,4 @@
+#include "ConsentingNotificationCenter.h"
 #include "engagement/BedtimeReminderRequest.h"
 #include "engagement/BedtimeReminderScreen.h"
 #include "platform/files/DataLocations.h"
@@ -39,10 +40,7 @@ class BedtimeReminderTest : public QObject
 private:
     QTemporaryDir m_root;
     int m_run = 0;
-    std::unique_ptr<NotificationCenter> m_center;
-    // The consent presenter's answer; none leaves the question open.
-    std::optional<bool> m_consent;
-    int m_consentRequests = 0;
+    std::unique_ptr<ConsentingNotificationCenter> m_center;
 
     std::unique_ptr<BedtimeReminderScreen> makeScreen(const QLocale &locale = QLocale(QLocale::English,
                                                                                      QLocale::UnitedStates))
@@ -55,27 +53,6 @@ private:
         return std::make_unique<BedtimeReminderScreen>(std::move(dependencies));
     }
 
-    QList<NotificationRequest> pending()
-    {
-        std::optional<QList<NotificationRequest>> answer;
-        m_center->getPendingNotificationRequests(this, [&](const QList<NotificationRequest> &requests) {
-            answer = requests;
-        });
-        return QTest::qWaitFor([&] { return answer.has_value(); }) ? *answer : QList<NotificationRequest>{};
-    }
-
-    // Lets every answer of the centre and the work it leads to run: each
-    // round trip answers after everything asked for before it.
-    void settle()
-    {
-        for (int round = 0; round < 6; ++round) {
-            bool answered = false;
-            m_center->getNotificationSettings(this, [&](const NotificationSettings &) { answered = true; });
-            QVERIFY(QTest::qWaitFor([&] { return answered; }));
-        }
-        pending();
-    }
-
     void addUnrelatedRequest()
     {
         m_center->add({"Other", {"Other", "", ""}, {std::nullopt, 9, 0, 0, true}});
@@ -86,14 +63,7 @@ private slots:
     {
         const QString root = m_root.filePath(QString::number(++m_run));
         DataLocations::setRoot(root);
-        m_center = std::make_unique<NotificationCenter>(NotificationCenter::Dependencies{root + "/notifications"});
-        m_consent.reset();
-        m_consentRequests = 0;
-        connect(m_center.get(), &NotificationCenter::consentRequested, this, [this] {
-            ++m_consentRequests;
-            if (m_consent)
-                m_center->answerConsent(*m_consent);
-        });
+        m_center = std::make_unique<ConsentingNotificationCenter>(root + "/notifications");
         RemoteNotifications::reset();
     }
 
@@ -103,7 +73,7 @@ private slots:
     {
         const auto screen = makeScreen();
         screen->loadConfiguration();
-        settle();
+        m_center->settle();
 
         const QDateTime today22(now.date(), QTime(22, 0), newYork);
         QCOMPARE(screen->selectedTimeAsDate(), today22);
@@ -113,7 +83,7 @@ private slots:
         QCOMPARE(UserDefaults::bedtimeReminderTime(), secondsSince1970(today22));
         QCOMPARE(UserDefaults::bedtimeReminderDays(), std::nullopt);
         QVERIFY(UserDefaults::didShowBedtimeReminderConfiguration());
-        QVERIFY(pending().isEmpty());
+        QVERIFY(m_center->pending().isEmpty());
     }
 
     void storedDaysLoad_data()
@@ -138,12 +108,12 @@ private slots:
 
         const auto screen = makeScreen();
         screen->loadConfiguration();
-        settle();
+        m_center->settle();
 
         QCOMPARE(screen->selectedDayNames(), selected);
         QCOMPARE(UserDefaults::bedtimeReminderDays(), stored ? std::optional(selected) : std::nullopt);
         QVERIFY(!screen->isActive());
-        QVERIFY(pending().isEmpty());
+        QVERIFY(m_center->pending().isEmpty());
     }
 
     void choosingFridayThenMondayRequestsBothWeekdays()
@@ -152,11 +122,11 @@ private slots:
         const auto screen = makeScreen();
         screen->loadConfiguration();
         screen->setIsActive(true);
-        settle();
+        m_center->settle();
 
         screen->toggleDay(Day::Friday);
         screen->toggleDay(Day::Monday);
-        const QList<NotificationRequest> requests = pending();
+        const QList<NotificationRequest> requests = m_center->pending();
 
         QCOMPARE(UserDefaults::bedtimeReminderDays(), QStringList({"Friday", "Monday"}));
         QCOMPARE(identifiers(requests), QStringList({"Friday", "Monday"}));
@@ -169,7 +139,7 @@ private slots:
         QVERIFY(RemoteNotifications::isRegistrationRequested());
 
         screen->toggleDay(Day::Friday);
-        QCOMPARE(identifiers(pending()), QStringList({"Monday"}));
+        QCOMPARE(identifiers(m_center->pending()), QStringList({"Monday"}));
         QCOMPARE(UserDefaults::bedtimeReminderDays(), QStringList({"Monday"}));
     }
 
@@ -183,7 +153,7 @@ private slots:
 
         const auto screen = makeScreen();
         screen->loadConfiguration();
-        const QList<NotificationRequest> requests = pending();
+        const QList<NotificationRequest> requests = m_center->pending();
 
         QCOMPARE(screen->selectedTimeText(), "7:05 AM");
         QCOMPARE(identifiers(requests), QStringList({"Monday"}));
@@ -202,7 +172,7 @@ private slots:
         m_center->add(BedtimeReminderRequest::make(Day::Sunday, now, newYork, "en-US"));
 
         screen->setSelectedTime(23, 15);
-        const QList<NotificationRequest> requests = pending();
+        const QList<NotificationRequest> requests = m_center->pending();
 
         QCOMPARE(identifiers(requests), QStringList({"Other", "Monday", "Wednesday"}));
         QCOMPARE(requests[1].trigger, (CalendarTrigger{2, 23, 15, 0, true}));
@@ -253,19 +223,19 @@ private slots:
         UserDefaults::isBedtimeReminderActive.set(!switchOn);
         addUnrelatedRequest();
         m_center->setAuthorizationStatus(status);
-        m_consent = consent;
+        m_center->consent = consent;
         const auto screen = makeScreen();
         screen->loadConfiguration();
-        settle();
+        m_center->settle();
 
         screen->setIsActive(switchOn);
-        settle();
+        m_center->settle();
 
         QCOMPARE(screen->isActive(), isActive);
         QCOMPARE(UserDefaults::isBedtimeReminderActive(), isActive);
         QCOMPARE(screen->isShowingNotificationsAreDisabledAlert(), isShowingAlert);
-        QCOMPARE(m_consentRequests, consentRequests);
-        QCOMPARE(identifiers(this->pending()), pending);
+        QCOMPARE(m_center->consentRequests, consentRequests);
+        QCOMPARE(identifiers(m_center->pending()), pending);
     }
 
     void answerAfterTheScreenHasGoneWritesTheStoredSwitch()
@@ -275,7 +245,7 @@ private slots:
         screen->loadConfiguration();
         screen->setIsActive(true);
         screen.reset();
-        settle();
+        m_center->settle();
 
         QVERIFY(!UserDefaults::isBedtimeReminderActive());
     }

@@ -1,3 +1,4 @@
+#include "ConsentingNotificationCenter.h"
 #include "RecordingServer.h"
 #include "engagement/NotificationsSettingsScreen.h"
 #include "platform/files/DataLocations.h"
@@ -45,12 +46,9 @@ class NotificationsSettingsTest : public QObject
 private:
     QTemporaryDir m_root;
     int m_run = 0;
-    std::unique_ptr<NotificationCenter> m_center;
+    std::unique_ptr<ConsentingNotificationCenter> m_center;
     std::unique_ptr<RecordingServer> m_pushService;
     std::unique_ptr<Messaging> m_messaging;
-    // The consent presenter's answer; none leaves the question open.
-    std::optional<bool> m_consent;
-    int m_consentRequests = 0;
 
     std::unique_ptr<NotificationsSettingsScreen> makeScreen()
     {
@@ -58,46 +56,12 @@ private:
             NotificationsSettingsScreen::Dependencies{m_center.get(), m_messaging.get()});
     }
 
-    QList<NotificationRequest> pending()
-    {
-        std::optional<QList<NotificationRequest>> answer;
-        m_center->getPendingNotificationRequests(this, [&](const QList<NotificationRequest> &requests) {
-            answer = requests;
-        });
-        return QTest::qWaitFor([&] { return answer.has_value(); }) ? *answer : QList<NotificationRequest>{};
-    }
-
-    AuthorizationStatus status()
-    {
-        std::optional<AuthorizationStatus> answer;
-        m_center->getNotificationSettings(this, [&](const NotificationSettings &settings) {
-            answer = settings.authorizationStatus;
-        });
-        return QTest::qWaitFor([&] { return answer.has_value(); }) ? *answer : AuthorizationStatus::NotDetermined;
-    }
-
-    // Lets every answer of the centre and the work it leads to run: each
-    // round trip answers after everything asked for before it.
-    void settle()
-    {
-        for (int round = 0; round < 6; ++round)
-            status();
-        pending();
-    }
-
 private slots:
     void init()
     {
         const QString root = m_root.filePath(QString::number(++m_run));
         DataLocations::setRoot(root);
-        m_center = std::make_unique<NotificationCenter>(NotificationCenter::Dependencies{root + "/notifications"});
-        m_consent.reset();
-        m_consentRequests = 0;
-        connect(m_center.get(), &NotificationCenter::consentRequested, this, [this] {
-            ++m_consentRequests;
-            if (m_consent)
-                m_center->answerConsent(*m_consent);
-        });
+        m_center = std::make_unique<ConsentingNotificationCenter>(root + "/notifications");
         m_pushService = std::make_unique<RecordingServer>();
         HostedServices::setConfiguration(m_pushService->configuration());
         m_messaging = std::make_unique<Messaging>(root + "/PushMessaging.json");
@@ -145,20 +109,20 @@ private slots:
         QFETCH(int, consentRequests);
         QFETCH(bool, registers);
         m_center->setAuthorizationStatus(status);
-        m_consent = consent;
+        m_center->consent = consent;
         const auto screen = makeScreen();
         QSignalSpy alert(screen.get(), &NotificationsSettingsScreen::isShowingNotificationsAreDisabledAlertChanged);
 
         UserDefaults::areNotificationsEnabled.set(true);
-        settle();
+        m_center->settle();
 
         QCOMPARE(UserDefaults::areNotificationsEnabled(), endsOn);
         QCOMPARE(screen->isShowingNotificationsAreDisabledAlert(), showsAlert);
         QCOMPARE(alert.size(), showsAlert ? 1 : 0);
-        QCOMPARE(m_consentRequests, consentRequests);
+        QCOMPARE(m_center->consentRequests, consentRequests);
         QCOMPARE(RemoteNotifications::isRegistrationRequested(), registers);
         if (consent)
-            QCOMPARE(this->status(), *consent ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+            QCOMPARE(m_center->status(), *consent ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
     }
 
     void masterOffWhileAuthorisedClearsRequestsAndTheBedtimeReminder()
@@ -171,13 +135,13 @@ private slots:
         m_center->add(weeklyRequest("Friday", 6));
         m_center->add({"Other", {"Other", "", ""}, {std::nullopt, 9, 0, 0, true}});
         RemoteNotifications::registerForRemoteNotifications();
-        QCOMPARE(pending().size(), 3);
+        QCOMPARE(m_center->pending().size(), 3);
         const auto screen = makeScreen();
 
         UserDefaults::areNotificationsEnabled.set(false);
-        settle();
+        m_center->settle();
 
-        QVERIFY(pending().isEmpty());
+        QVERIFY(m_center->pending().isEmpty());
         QVERIFY(!RemoteNotifications::isRegistrationRequested());
         QVERIFY(!UserDefaults::isBedtimeReminderActive());
         QVERIFY(UserDefaults::areMotivationNotificationsEnabled());
@@ -197,9 +161,9 @@ private slots:
 
         UserDefaults::areNotificationsEnabled.set(false);
         UserDefaults::areDeepDiveNotificationsEnabled.set(true);
-        settle();
+        m_center->settle();
 
-        QCOMPARE(pending().size(), 1);
+        QCOMPARE(m_center->pending().size(), 1);
         QVERIFY(UserDefaults::isBedtimeReminderActive());
         QTest::qWait(100);
         QCOMPARE(m_pushService->requests().size(), 0);
@@ -228,14 +192,14 @@ private slots:
         QFETCH(bool, endsOn);
         m_center->setAuthorizationStatus(status);
         UserDefaults::areNotificationsEnabled.set(storedOn);
-        m_consent = true;
+        m_center->consent = true;
         const auto screen = makeScreen();
 
         screen->syncWithSystemSettings();
-        settle();
+        m_center->settle();
 
         QCOMPARE(UserDefaults::areNotificationsEnabled(), endsOn);
-        QCOMPARE(m_consentRequests, 0);
+        QCOMPARE(m_center->consentRequests, 0);
         QVERIFY(!screen->isShowingNotificationsAreDisabledAlert());
     }
 
@@ -292,11 +256,11 @@ private slots:
             const auto screen = makeScreen();
             UserDefaults::areNotificationsEnabled.set(true);
         }
-        settle();
-        QCOMPARE(m_consentRequests, status == AuthorizationStatus::NotDetermined ? 1 : 0);
-        if (m_consentRequests > 0)
+        m_center->settle();
+        QCOMPARE(m_center->consentRequests, status == AuthorizationStatus::NotDetermined ? 1 : 0);
+        if (m_center->consentRequests > 0)
             m_center->answerConsent(consent);
-        settle();
+        m_center->settle();
 
         QCOMPARE(UserDefaults::areNotificationsEnabled(), endsOn);
     }
