@@ -242,34 +242,12 @@ Item {
         }
     }
 
-    Sheet {
+    NotificationsAreDisabledAlert {
         id: alertSheet
         objectName: "alertSheet"
-        adaptSheetHeight: true
-        backgroundColor: Colors.Sodalite
+        alertTitle: "Bedtime Reminder"
+        alertText: "It appears that notifications have been disabled, which means we won't be able to send you reminders. Please go the Settings app on your phone and enable them manually."
         onClosed: root.reminder.isShowingNotificationsAreDisabledAlert = false
-
-        AlertView {
-            title: "Bedtime Reminder"
-            text: "It appears that notifications have been disabled, which means we won't be able to send you reminders. Please go the Settings app on your phone and enable them manually."
-            leftButton: AlertViewButton {
-                text: "Maybe Later"
-                backgroundColor: Colors.Tardis
-                foregroundColor: Colors.Snow
-                verticalPadding: Device.isLargeScreen ? 17 : 15
-                action: function () { root.reminder.isShowingNotificationsAreDisabledAlert = false }
-            }
-            rightButton: AlertViewButton {
-                text: "Go To Settings"
-                backgroundColor: Colors.Mushroom
-                foregroundColor: Colors.Snow
-                verticalPadding: Device.isLargeScreen ? 17 : 15
-                action: function () {
-                    Device.openAppSettings()
-                    root.reminder.isShowingNotificationsAreDisabledAlert = false
-                }
-            }
-        }
     }
 
     Connections {

@@ -109,34 +109,12 @@ Item {
         }
     }
 
-    Sheet {
+    NotificationsAreDisabledAlert {
         id: alertSheet
         objectName: "alertSheet"
-        adaptSheetHeight: true
-        backgroundColor: Colors.Sodalite
+        alertTitle: "Notifications Are Disabled"
+        alertText: "It appears that notifications have been disabled in the past. Please go the Settings app on your phone and enable them manually."
         onClosed: root.settings.isShowingNotificationsAreDisabledAlert = false
-
-        AlertView {
-            title: "Notifications Are Disabled"
-            text: "It appears that notifications have been disabled in the past. Please go the Settings app on your phone and enable them manually."
-            leftButton: AlertViewButton {
-                text: "Maybe Later"
-                backgroundColor: Colors.Tardis
-                foregroundColor: Colors.Snow
-                verticalPadding: Device.isLargeScreen ? 17 : 15
-                action: function () { root.settings.isShowingNotificationsAreDisabledAlert = false }
-            }
-            rightButton: AlertViewButton {
-                text: "Go To Settings"
-                backgroundColor: Colors.Mushroom
-                foregroundColor: Colors.Snow
-                verticalPadding: Device.isLargeScreen ? 17 : 15
-                action: function () {
-                    Device.openAppSettings()
-                    root.settings.isShowingNotificationsAreDisabledAlert = false
-                }
-            }
-        }
     }
 
     Connections {
