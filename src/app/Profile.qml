@@ -23,10 +23,7 @@ Item {
     readonly property FlagSetting didShowBedtimeReminderConfiguration: UserDefaults.didShowBedtimeReminderConfiguration
     readonly property bool isDownloadingAudio: Object.keys(mixerEngine.audioDownloadTasks).length > 0
 
-    // The notification settings screen plugs in here; until then its row
-    // opens nothing:
-    //   property Component notificationsSettings: Component { NotificationsSettings {} }
-    property Component notificationsSettings: null
+    property Component notificationsSettings: Component { NotificationsSettings {} }
 
     // A pushed screen is made when pushed and destroyed when popped.
     function pushScreen(screen: Component) {

@@ -31,6 +31,11 @@ void registerForRemoteNotifications()
     });
 }
 
+void unregisterForRemoteNotifications()
+{
+    registrationRequested = false;
+}
+
 bool isRegistrationRequested()
 {
     return registrationRequested;

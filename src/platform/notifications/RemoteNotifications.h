@@ -34,7 +34,11 @@ RemoteNotificationsDelegate *delegate();
 // on the calling thread.
 void registerForRemoteNotifications();
 
-// Whether the app asked for a registration in this run.
+// Withdraws the registration: no remote notification is asked for until the
+// next registration.
+void unregisterForRemoteNotifications();
+
+// Whether the app asked for a registration in this run and has not withdrawn it.
 bool isRegistrationRequested();
 
 // Forgets the delegate and the request (tests).

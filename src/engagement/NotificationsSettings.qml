@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+import Lunavendrel.Engagement
+import Lunavendrel.Settings
+
+// The notification settings screen: the master switch "Allow Notifications"
+// and the three topic switches, inert at half opacity while the master is
+// off. The profile screen pushes it (as a Component, so that popping ends it)
+// and pops it on `dismiss`. It syncs the master with the permission as it is
+// made; the rules are NotificationsSettingsScreen's.
+Item {
+    id: root
+
+    signal dismiss()
+
+    readonly property NotificationsSettingsScreen settings: NotificationsSettingsScreen {}
+    readonly property FlagSetting areNotificationsEnabled: UserDefaults.areNotificationsEnabled
+
+    Component.onCompleted: settings.syncWithSystemSettings()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Void
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            x: 20
+            width: scroller.width - 40
+            spacing: 0
+
+            // The back button: the whole width, its arrow at the leading edge.
+            Item {
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                implicitHeight: backLabel.implicitHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: "Back"
+                Accessible.onPressAction: root.dismiss()
+
+                ReturnButtonLabel { id: backLabel }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.dismiss()
+                }
+            }
+
+            StaticText {
+                Layout.topMargin: 30
+                Layout.fillWidth: true
+                text: "Notifications"
+                color: Colors.Snow
+                font.pixelSize: Device.isLargeScreen ? 22 : 20
+                font.weight: Font.Medium
+            }
+
+            ToggleView {
+                objectName: "masterSwitch"
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                isOn: root.areNotificationsEnabled
+                title: "Allow Notifications"
+                description: "We suggest you allow push notifications to get notified when new content is released, receive special offers & discounts, and more."
+            }
+
+            Separator {
+                Layout.topMargin: 20
+                color: Colors.Sodalite
+                rounded: true
+            }
+
+            ColumnLayout {
+                objectName: "topics"
+                Layout.topMargin: 20
+                Layout.fillWidth: true
+                spacing: 20
+                enabled: root.areNotificationsEnabled.value
+                opacity: root.areNotificationsEnabled.value ? 1.0 : 0.5
+
+                ToggleView {
+                    Layout.fillWidth: true
+                    isOn: UserDefaults.areMotivationNotificationsEnabled
+                    title: "Stay motivated"
+                    description: "Support, inspiration and reminders to keep your day amazing!"
+                }
+                ToggleView {
+                    Layout.fillWidth: true
+                    isOn: UserDefaults.areMindfulnessNotificationsEnabled
+                    title: "Mindful moments"
+                    description: "Thoughtful words of wisdom to add mindfulness to your day"
+                }
+                ToggleView {
+                    Layout.fillWidth: true
+                    isOn: UserDefaults.areDeepDiveNotificationsEnabled
+                    title: "Dive deeper"
+                    description: "Explore further and receive recommendations to get the most out of Lunavendrel"
+                }
+            }
+        }
+    }
+
+    Sheet {
+        id: alertSheet
+        objectName: "alertSheet"
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        onClosed: root.settings.isShowingNotificationsAreDisabledAlert = false
+
+        AlertView {
+            title: "Notifications Are Disabled"
+            text: "It appears that notifications have been disabled in the past. Please go the Settings app on your phone and enable them manually."
+            leftButton: AlertViewButton {
+                text: "Maybe Later"
+                backgroundColor: Colors.Tardis
+                foregroundColor: Colors.Snow
+                verticalPadding: Device.isLargeScreen ? 17 : 15
+                action: function () { root.settings.isShowingNotificationsAreDisabledAlert = false }
+            }
+            rightButton: AlertViewButton {
+                text: "Go To Settings"
+                backgroundColor: Colors.Mushroom
+                foregroundColor: Colors.Snow
+                verticalPadding: Device.isLargeScreen ? 17 : 15
+                action: function () {
+                    Device.openAppSettings()
+                    root.settings.isShowingNotificationsAreDisabledAlert = false
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: root.settings
+        function onIsShowingNotificationsAreDisabledAlertChanged() {
+            if (root.settings.isShowingNotificationsAreDisabledAlert)
+                alertSheet.open()
+            else
+                alertSheet.close()
+        }
+    }
+}

@@ -1,0 +1,306 @@
+#include "RecordingServer.h"
+#include "engagement/NotificationsSettingsScreen.h"
+#include "platform/files/DataLocations.h"
+#include "platform/hosted/PushMessaging.h"
+#include "platform/hosted/ServicesConfiguration.h"
+#include "platform/notifications/NotificationCenter.h"
+#include "platform/notifications/RemoteNotifications.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QStringList topicsSent(const RecordingServer::Request &request)
+{
+    QStringList topics;
+    for (const QJsonValue &topic : QJsonDocument::fromJson(request.body).object().value(QLatin1String("topics")).toArray())
+        topics.append(topic.toString());
+    return topics;
+}
+
+NotificationRequest weeklyRequest(const QString &identifier, int weekday)
+{
+    return {identifier, {"Time for Bed", "", "Time for Bed.mp3"}, {weekday, 22, 0, 0, true}};
+}
+
+} // namespace
+
+// The rules of the notification settings against a notification centre of the
+// test's own (the consent answered as a user would) and a push service of the
+// test's own.
+class NotificationsSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;
+    int m_run = 0;
+    std::unique_ptr<NotificationCenter> m_center;
+    std::unique_ptr<RecordingServer> m_pushService;
+    std::unique_ptr<Messaging> m_messaging;
+    // The consent presenter's answer; none leaves the question open.
+    std::optional<bool> m_consent;
+    int m_consentRequests = 0;
+
+    std::unique_ptr<NotificationsSettingsScreen> makeScreen()
+    {
+        return std::make_unique<NotificationsSettingsScreen>(
+            NotificationsSettingsScreen::Dependencies{m_center.get(), m_messaging.get()});
+    }
+
+    QList<NotificationRequest> pending()
+    {
+        std::optional<QList<NotificationRequest>> answer;
+        m_center->getPendingNotificationRequests(this, [&](const QList<NotificationRequest> &requests) {
+            answer = requests;
+        });
+        return QTest::qWaitFor([&] { return answer.has_value(); }) ? *answer : QList<NotificationRequest>{};
+    }
+
+    AuthorizationStatus status()
+    {
+        std::optional<AuthorizationStatus> answer;
+        m_center->getNotificationSettings(this, [&](const NotificationSettings &settings) {
+            answer = settings.authorizationStatus;
+        });
+        return QTest::qWaitFor([&] { return answer.has_value(); }) ? *answer : AuthorizationStatus::NotDetermined;
+    }
+
+    // Lets every answer of the centre and the work it leads to run: each
+    // round trip answers after everything asked for before it.
+    void settle()
+    {
+        for (int round = 0; round < 6; ++round)
+            status();
+        pending();
+    }
+
+private slots:
+    void init()
+    {
+        const QString root = m_root.filePath(QString::number(++m_run));
+        DataLocations::setRoot(root);
+        m_center = std::make_unique<NotificationCenter>(NotificationCenter::Dependencies{root + "/notifications"});
+        m_consent.reset();
+        m_consentRequests = 0;
+        connect(m_center.get(), &NotificationCenter::consentRequested, this, [this] {
+            ++m_consentRequests;
+            if (m_consent)
+                m_center->answerConsent(*m_consent);
+        });
+        m_pushService = std::make_unique<RecordingServer>();
+        HostedServices::setConfiguration(m_pushService->configuration());
+        m_messaging = std::make_unique<Messaging>(root + "/PushMessaging.json");
+        RemoteNotifications::reset();
+    }
+
+    void cleanup()
+    {
+        m_messaging.reset();
+        HostedServices::setConfiguration(std::nullopt);
+        m_pushService.reset();
+        m_center.reset();
+    }
+
+    void masterSwitchedOn_data()
+    {
+        QTest::addColumn<AuthorizationStatus>("status");
+        QTest::addColumn<std::optional<bool>>("consent");
+        QTest::addColumn<bool>("endsOn");
+        QTest::addColumn<bool>("showsAlert");
+        QTest::addColumn<int>("consentRequests");
+        QTest::addColumn<bool>("registers");
+
+        QTest::newRow("denied: the alert, then off") << AuthorizationStatus::Denied << std::optional<bool>() << false
+                                                     << true << 0 << false;
+        QTest::newRow("first time, refused: off, no alert")
+            << AuthorizationStatus::NotDetermined << std::optional(false) << false << false << 1 << false;
+        // The grant leaves the flag as it was: nothing more runs at that moment.
+        QTest::newRow("first time, granted: stays on, no registration yet")
+            << AuthorizationStatus::NotDetermined << std::optional(true) << true << false << 1 << false;
+        QTest::newRow("authorised: registers") << AuthorizationStatus::Authorized << std::optional<bool>() << true
+                                               << false << 0 << true;
+        QTest::newRow("provisional: only the flag") << AuthorizationStatus::Provisional << std::optional<bool>()
+                                                    << true << false << 0 << false;
+        QTest::newRow("ephemeral: only the flag") << AuthorizationStatus::Ephemeral << std::optional<bool>() << true
+                                                  << false << 0 << false;
+    }
+
+    void masterSwitchedOn()
+    {
+        QFETCH(AuthorizationStatus, status);
+        QFETCH(std::optional<bool>, consent);
+        QFETCH(bool, endsOn);
+        QFETCH(bool, showsAlert);
+        QFETCH(int, consentRequests);
+        QFETCH(bool, registers);
+        m_center->setAuthorizationStatus(status);
+        m_consent = consent;
+        const auto screen = makeScreen();
+        QSignalSpy alert(screen.get(), &NotificationsSettingsScreen::isShowingNotificationsAreDisabledAlertChanged);
+
+        UserDefaults::areNotificationsEnabled.set(true);
+        settle();
+
+        QCOMPARE(UserDefaults::areNotificationsEnabled(), endsOn);
+        QCOMPARE(screen->isShowingNotificationsAreDisabledAlert(), showsAlert);
+        QCOMPARE(alert.size(), showsAlert ? 1 : 0);
+        QCOMPARE(m_consentRequests, consentRequests);
+        QCOMPARE(RemoteNotifications::isRegistrationRequested(), registers);
+        if (consent)
+            QCOMPARE(this->status(), *consent ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
+    }
+
+    void masterOffWhileAuthorisedClearsRequestsAndTheBedtimeReminder()
+    {
+        m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+        UserDefaults::areNotificationsEnabled.set(true);
+        UserDefaults::areMotivationNotificationsEnabled.set(true);
+        UserDefaults::isBedtimeReminderActive.set(true);
+        m_center->add(weeklyRequest("Monday", 2));
+        m_center->add(weeklyRequest("Friday", 6));
+        m_center->add({"Other", {"Other", "", ""}, {std::nullopt, 9, 0, 0, true}});
+        RemoteNotifications::registerForRemoteNotifications();
+        QCOMPARE(pending().size(), 3);
+        const auto screen = makeScreen();
+
+        UserDefaults::areNotificationsEnabled.set(false);
+        settle();
+
+        QVERIFY(pending().isEmpty());
+        QVERIFY(!RemoteNotifications::isRegistrationRequested());
+        QVERIFY(!UserDefaults::isBedtimeReminderActive());
+        QVERIFY(UserDefaults::areMotivationNotificationsEnabled());
+        QVERIFY(!UserDefaults::areMindfulnessNotificationsEnabled());
+        QCOMPARE(m_pushService->requests().size(), 0);
+        QVERIFY(!screen->isShowingNotificationsAreDisabledAlert());
+    }
+
+    void writingTheStoredValueAgainRunsNothing()
+    {
+        m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+        UserDefaults::areNotificationsEnabled.set(false);
+        UserDefaults::isBedtimeReminderActive.set(true);
+        m_center->add(weeklyRequest("Monday", 2));
+        UserDefaults::areDeepDiveNotificationsEnabled.set(true);
+        const auto screen = makeScreen();
+
+        UserDefaults::areNotificationsEnabled.set(false);
+        UserDefaults::areDeepDiveNotificationsEnabled.set(true);
+        settle();
+
+        QCOMPARE(pending().size(), 1);
+        QVERIFY(UserDefaults::isBedtimeReminderActive());
+        QTest::qWait(100);
+        QCOMPARE(m_pushService->requests().size(), 0);
+    }
+
+    void showingSyncsTheMaster_data()
+    {
+        QTest::addColumn<AuthorizationStatus>("status");
+        QTest::addColumn<bool>("storedOn");
+        QTest::addColumn<bool>("endsOn");
+
+        QTest::newRow("permission removed in the system") << AuthorizationStatus::Denied << true << false;
+        // A stale "on" goes off without raising the permission dialog.
+        QTest::newRow("never asked") << AuthorizationStatus::NotDetermined << true << false;
+        QTest::newRow("provisional") << AuthorizationStatus::Provisional << true << false;
+        QTest::newRow("ephemeral") << AuthorizationStatus::Ephemeral << true << false;
+        QTest::newRow("allowed in the system, master off stays off") << AuthorizationStatus::Authorized << false
+                                                                     << false;
+        QTest::newRow("allowed, master on stays on") << AuthorizationStatus::Authorized << true << true;
+    }
+
+    void showingSyncsTheMaster()
+    {
+        QFETCH(AuthorizationStatus, status);
+        QFETCH(bool, storedOn);
+        QFETCH(bool, endsOn);
+        m_center->setAuthorizationStatus(status);
+        UserDefaults::areNotificationsEnabled.set(storedOn);
+        m_consent = true;
+        const auto screen = makeScreen();
+
+        screen->syncWithSystemSettings();
+        settle();
+
+        QCOMPARE(UserDefaults::areNotificationsEnabled(), endsOn);
+        QCOMPARE(m_consentRequests, 0);
+        QVERIFY(!screen->isShowingNotificationsAreDisabledAlert());
+    }
+
+    void topicSwitchesSubscribeAndUnsubscribeTheirTopic_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("topic");
+
+        QTest::newRow("Stay motivated") << 0 << "MotivationNotifications";
+        QTest::newRow("Mindful moments") << 1 << "MindfulnessNotifications";
+        QTest::newRow("Dive deeper") << 2 << "DeepDiveNotifications";
+    }
+
+    void topicSwitchesSubscribeAndUnsubscribeTheirTopic()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, topic);
+        m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+        UserDefaults::areNotificationsEnabled.set(true);
+        const auto screen = makeScreen();
+        SettingsStore &settings = SettingsStore::standard();
+        const QString key = NotificationsSettingsScreen::topics().at(row).key;
+
+        settings.setValue(key, true);
+        QTRY_COMPARE(m_pushService->requests().size(), 1);
+        QCOMPARE(topicsSent(m_pushService->requests().at(0)), QStringList{topic});
+
+        settings.setValue(key, false);
+        QTRY_COMPARE(m_pushService->requests().size(), 2);
+        QCOMPARE(topicsSent(m_pushService->requests().at(1)), QStringList{});
+        QCOMPARE(m_messaging->topics(), QSet<QString>{});
+        // The master was not consulted and stays as it was.
+        QVERIFY(UserDefaults::areNotificationsEnabled());
+    }
+
+    void answersAfterTheScreenHasGoneReachTheStoredFlag_data()
+    {
+        QTest::addColumn<AuthorizationStatus>("status");
+        QTest::addColumn<bool>("consent");
+        QTest::addColumn<bool>("endsOn");
+
+        QTest::newRow("denied") << AuthorizationStatus::Denied << false << false;
+        QTest::newRow("refused after leaving") << AuthorizationStatus::NotDetermined << false << false;
+        QTest::newRow("granted after leaving") << AuthorizationStatus::NotDetermined << true << true;
+    }
+
+    void answersAfterTheScreenHasGoneReachTheStoredFlag()
+    {
+        QFETCH(AuthorizationStatus, status);
+        QFETCH(bool, consent);
+        QFETCH(bool, endsOn);
+        m_center->setAuthorizationStatus(status);
+        {
+            const auto screen = makeScreen();
+            UserDefaults::areNotificationsEnabled.set(true);
+        }
+        settle();
+        QCOMPARE(m_consentRequests, status == AuthorizationStatus::NotDetermined ? 1 : 0);
+        if (m_consentRequests > 0)
+            m_center->answerConsent(consent);
+        settle();
+
+        QCOMPARE(UserDefaults::areNotificationsEnabled(), endsOn);
+    }
+};
+
+QTEST_GUILESS_MAIN(NotificationsSettingsTest)
+#include "tst_notificationssettings.moc"
