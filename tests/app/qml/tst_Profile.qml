@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Lunavendrel.App
+import Lunavendrel.AppTesting
 import Lunavendrel.Settings
 import Lunavendrel.Testing
 
@@ -10,6 +11,9 @@ Item {
     width: 430
     height: 932
 
+    // Records the addresses the rows open; made before the environment, whose
+    // data root both use.
+    RootViewFixture { id: fixture }
     ScreenEnvironment { id: environment }
 
     Component {
@@ -120,6 +124,35 @@ Item {
             const back = findAll(stack.currentItem, item => item.Accessible.name === "Back" && item.visible)
             mouseClick(back[0])
             tryVerify(() => stack.depth === 1 && !stack.busy)
+        }
+
+        function test_rowsOpenTheirPages() {
+            const view = createTemporaryObject(profile, scene)
+            waitForRendering(view)
+            const list = findChild(view, "settingsList")
+            list.contentY = list.contentHeight - list.height
+            const row = title => findAll(view, item => item.Accessible.name === title
+                                         && item.Accessible.role === Accessible.Button && item.visible)[0]
+            const opened = fixture.openedAddresses.length
+            environment.clearRecords()
+            mouseClick(row("Help & Support"))
+            mouseClick(row("Rate Our App"))
+            const [support, review] = fixture.openedAddresses.slice(opened)
+            verify(/^https?:\/\//.test(support), support)
+            verify(/^https?:\/\//.test(review), review)
+
+            mouseClick(row("Legal"))
+            const stack = findChild(view, "navigationStack")
+            tryVerify(() => !stack.busy)
+            for (const title of ["Acceptable Use Policy", "Privacy Policy", "Terms and Conditions", "Disclaimer"])
+                mouseClick(row(title))
+            const legal = fixture.openedAddresses.slice(opened + 2)
+            compare(legal.length, 4)
+            verify(/^https?:\/\//.test(legal[0]), legal[0])
+            verify(legal.every(address => address === legal[0]))
+            verify(legal[0] !== support)
+            compare(environment.trackedEvents(), [])
+            compare(environment.haptics(), [])
         }
 
         function test_bottomPaddingFollowsTheSelection() {
