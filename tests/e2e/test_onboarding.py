@@ -39,6 +39,8 @@ def test_skip_on_the_first_page(data_dir, binary):
         app.wait_gone(PAGE_TITLES[0])
         wait_for_the_sounds_tab(app)
         assert not app.is_showing(PAGE_TITLES[1])
+        # The permission was never asked: the suggestion follows the ending.
+        app.wait_for("Enable Notifications")
 
 
 def test_a_launch_killed_during_the_onboarding_shows_the_splash_next(data_dir, binary):
