@@ -18,6 +18,8 @@ Item {
     // The measured height of a hidden "Get Started" label: the button row
     // keeps it on every page, so nothing moves when the last page comes.
     readonly property real buttonsHeight: heightProbe.implicitHeight
+    // The platform's ease-in-out, for every timed change of the introduction.
+    readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
 
     // The ending began: the platform's store review is to be asked for now.
     signal reviewRequested
@@ -53,12 +55,13 @@ Item {
     component PageSlot: OnboardingPageView {
         id: slot
         required property int offset
+        required property var easeInOut
         x: slot.offset * slot.width
         opacity: slot.offset === 0 ? 1 : 0
         visible: slot.opacity > 0
 
-        Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
-        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+        Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: slot.easeInOut } }
+        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: slot.easeInOut } }
     }
 
     component Dot: Rectangle {
@@ -77,7 +80,8 @@ Item {
         property: "opacity"
         to: 0
         duration: 1000
-        easing.type: Easing.InOutQuad
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: root.easeInOut
         onFinished: root.faded()
     }
 
@@ -142,9 +146,9 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: [page1, page2, page3][root.timeline.pageIndex].implicitHeight
 
-            PageSlot { id: page1; width: pageArea.width; page: root.timeline.page(0); offset: 0 - root.timeline.pageIndex }
-            PageSlot { id: page2; width: pageArea.width; page: root.timeline.page(1); offset: 1 - root.timeline.pageIndex }
-            PageSlot { id: page3; width: pageArea.width; page: root.timeline.page(2); offset: 2 - root.timeline.pageIndex }
+            PageSlot { id: page1; width: pageArea.width; easeInOut: root.easeInOut; page: root.timeline.page(0); offset: 0 - root.timeline.pageIndex }
+            PageSlot { id: page2; width: pageArea.width; easeInOut: root.easeInOut; page: root.timeline.page(1); offset: 1 - root.timeline.pageIndex }
+            PageSlot { id: page3; width: pageArea.width; easeInOut: root.easeInOut; page: root.timeline.page(2); offset: 2 - root.timeline.pageIndex }
         }
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
@@ -221,7 +225,7 @@ Item {
         enabled: root.timeline.isShowingSkipButton
         Accessible.ignored: true
 
-        Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut } }
 
         MouseArea {
             objectName: "skip"
