@@ -102,8 +102,11 @@ void NotificationsSettingsScreen::setShowingNotificationsAreDisabledAlert(bool i
 
 void NotificationsSettingsScreen::syncWithSystemSettings()
 {
-    NotificationsManager::getAuthorizationStatus(center(), nullptr, [](AuthorizationStatus status) {
-        if (status != AuthorizationStatus::Authorized)
+    // Only a master that was on when asked is turned off: a switch turned on
+    // while the answer was on its way is the user's, and its own handler asks.
+    const bool wasOn = UserDefaults::areNotificationsEnabled();
+    NotificationsManager::getAuthorizationStatus(center(), nullptr, [wasOn](AuthorizationStatus status) {
+        if (wasOn && status != AuthorizationStatus::Authorized)
             UserDefaults::areNotificationsEnabled.set(false);
     });
 }

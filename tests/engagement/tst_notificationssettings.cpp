@@ -203,6 +203,22 @@ private slots:
         QVERIFY(!screen->isShowingNotificationsAreDisabledAlert());
     }
 
+    void masterSwitchedOnWhileTheSyncIsAnsweredStaysTheUsers()
+    {
+        m_center->setAuthorizationStatus(AuthorizationStatus::NotDetermined);
+        m_center->consent = true;
+        UserDefaults::areNotificationsEnabled.set(false);
+        const auto screen = makeScreen();
+
+        screen->syncWithSystemSettings();
+        UserDefaults::areNotificationsEnabled.set(true);
+        m_center->settle();
+
+        QCOMPARE(m_center->consentRequests, 1);
+        QVERIFY(UserDefaults::areNotificationsEnabled());
+        QCOMPARE(m_center->status(), AuthorizationStatus::Authorized);
+    }
+
     void topicSwitchesSubscribeAndUnsubscribeTheirTopic_data()
     {
         QTest::addColumn<int>("row");
