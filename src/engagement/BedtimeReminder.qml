@@ -38,21 +38,10 @@ Item {
             width: scroller.width - 40
             spacing: 0
 
-            // The back button: the whole width, its arrow at the leading edge.
-            Item {
+            BackButton {
                 Layout.topMargin: 20
                 Layout.fillWidth: true
-                implicitHeight: backLabel.implicitHeight
-                Accessible.role: Accessible.Button
-                Accessible.name: "Back"
-                Accessible.onPressAction: root.dismiss()
-
-                ReturnButtonLabel { id: backLabel }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.dismiss()
-                }
+                onTapped: root.dismiss()
             }
 
             RowLayout {
