@@ -1,20 +1,17 @@
+#include "ScratchData.h"
 #include "ScreenTool.h"
 
 #include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
-#include "library/DataController.h"
 #include "library/Mix.h"
 #include "library/PreloadedSoundsManager.h"
 #include "library/Sound.h"
 #include "mixes/MixRecords.h"
-#include "platform/audio/OfflineAudioOutput.h"
-#include "platform/files/DataLocations.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include "QmlPlugins.h"
 
@@ -48,17 +45,12 @@ int main(int argc, char *argv[])
     if (!tool)
         return 2;
 
-    QTemporaryDir root;
-    DataLocations::setRoot(root.path());
-    DataController controller;
-    ObjectContext *context = controller.container()->viewContext();
+    ScratchData data;
+    ObjectContext *context = data.context();
     PreloadedSoundsManager::shared().loadPreloadedSounds(*context);
     context->save();
     const QList<Sound *> sounds = context->fetch<Sound>(Sound::fetchRequest());
-    MixerEngine::Dependencies dependencies;
-    dependencies.makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); };
-    dependencies.tickInterval = std::chrono::hours(24);
-    MixerEngine engine(std::move(dependencies));
+    MixerEngine &engine = data.engine();
     TabBarController tabBarController;
     tabBarController.setSelectedTab(Tab::mixes);
 

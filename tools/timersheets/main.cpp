@@ -1,16 +1,12 @@
+#include "ScratchData.h"
 #include "ScreenTool.h"
 
-#include "engine/MixerEngine.h"
-#include "library/DataController.h"
 #include "library/SleepTimer.h"
-#include "platform/audio/OfflineAudioOutput.h"
-#include "platform/files/DataLocations.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include "QmlPlugins.h"
 
@@ -34,22 +30,16 @@ int main(int argc, char *argv[])
     if (!tool)
         return 2;
 
-    QTemporaryDir root;
-    DataLocations::setRoot(root.path());
-    DataController controller;
-    ObjectContext *context = controller.container()->viewContext();
+    ScratchData data;
+    ObjectContext *context = data.context();
     addTimer(context, QStringLiteral("05:00:00"), QStringLiteral("Countdown"), 30, false);
     addTimer(context, QStringLiteral("22:30"), QStringLiteral("Clock"), 20, false);
     addTimer(context, QStringLiteral("00:45:00"), QStringLiteral("Countdown"), 10, true);
-    MixerEngine::Dependencies dependencies;
-    dependencies.makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); };
-    dependencies.tickInterval = std::chrono::hours(24);
-    MixerEngine engine(std::move(dependencies));
 
     QQmlApplicationEngine qml;
     qml.addImportPath(QStringLiteral("qrc:/"));
     qml.setInitialProperties({{QStringLiteral("managedObjectContext"), QVariant::fromValue(context)},
-                              {QStringLiteral("mixerEngine"), QVariant::fromValue(&engine)}});
+                              {QStringLiteral("mixerEngine"), QVariant::fromValue(&data.engine())}});
     qml.load(QUrl(QStringLiteral("qrc:/timersheets/TimerSheets.qml")));
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)
