@@ -1,11 +1,10 @@
 #include "app/ProfileRules.h"
 
+#include "components/ShortTimeFormat.h"
 #include "engine/MixerEngine.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/console/Console.h"
 #include "platform/settings/UserDefaults.h"
-
-#include <QRegularExpression>
 
 namespace ProfileRules {
 
@@ -19,11 +18,7 @@ QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &n
 {
     const double seconds = storedTime.value_or(defaultBedtimeReminderTime(now));
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), Qt::LocalTime);
-    // Hours and minutes only: some locales' short style (C's among them)
-    // carries the seconds too.
-    static const QRegularExpression secondsField(QStringLiteral("[:.]?s{1,2}"));
-    const QString format = locale.timeFormat(QLocale::ShortFormat).remove(secondsField);
-    return locale.toString(moment.time(), format);
+    return shortTimeText(moment.time(), locale);
 }
 
 int listBottomPadding(int selectedSoundCount)

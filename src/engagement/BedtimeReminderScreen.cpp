@@ -1,6 +1,7 @@
 #include "engagement/BedtimeReminderScreen.h"
 
 #include "components/MixpanelManager.h"
+#include "components/ShortTimeFormat.h"
 #include "engagement/BedtimeReminderRequest.h"
 #include "engagement/NotificationsManager.h"
 #include "platform/device/Haptics.h"
@@ -57,8 +58,7 @@ void BedtimeReminderScreen::setIsActive(bool isActive)
 
 QString BedtimeReminderScreen::selectedTimeText() const
 {
-    return m_dependencies.locale().toString(m_selectedTimeAsDate.toTimeZone(m_dependencies.timeZone()).time(),
-                                            QLocale::ShortFormat);
+    return shortTimeText(m_selectedTimeAsDate.toTimeZone(m_dependencies.timeZone()).time(), m_dependencies.locale());
 }
 
 int BedtimeReminderScreen::selectedHour() const

@@ -1,5 +1,6 @@
 #include "timers/NewTimer.h"
 
+#include "components/ShortTimeFormat.h"
 #include "platform/console/Console.h"
 #include "platform/store/ObjectContext.h"
 
@@ -10,7 +11,7 @@
 QString timerName(const NewTimer &timer, const QLocale &locale)
 {
     if (timer.timerType == TimerType::clock)
-        return locale.toString(timer.timerDate.time(), QLocale::ShortFormat);
+        return shortTimeText(timer.timerDate.time(), locale);
     // 2^63: the first value outside a 64-bit signed integer.
     constexpr double limit = 9223372036854775808.0;
     const double duration = timer.durationInSeconds;

@@ -2,6 +2,7 @@
 #include "components/Capitalized.h"
 #include "components/NamedColor.h"
 #include "components/RectCorner.h"
+#include "components/ShortTimeFormat.h"
 #include "components/SliderMapping.h"
 #include "components/TextLength.h"
 
@@ -23,6 +24,8 @@ class TestComponentLogic : public QObject
 private slots:
     void formatByteCount_data();
     void formatByteCount();
+    void shortTimeHasNoSeconds_data();
+    void shortTimeHasNoSeconds();
     void cornerUnion_data();
     void cornerUnion();
     void roundedCornerPathRoundsOnlyTheChosenCorners_data();
@@ -75,6 +78,22 @@ void TestComponentLogic::formatByteCount()
     QLocale::setDefault(QLocale::c());
     std::setlocale(LC_ALL, "C");
     QCOMPARE(formatted, text);
+}
+
+void TestComponentLogic::shortTimeHasNoSeconds_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("C, whose short style has seconds") << QLocale::c() << "22:05";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "10:05 PM";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "22:05";
+}
+
+void TestComponentLogic::shortTimeHasNoSeconds()
+{
+    QFETCH(QLocale, locale);
+    QTEST(shortTimeText(QTime(22, 5, 42), locale), "text");
 }
 
 void TestComponentLogic::cornerUnion_data()

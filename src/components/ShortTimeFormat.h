@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+// A time of day in the locale's short style, hours and minutes only: some
+// locales' short style (C's among them) carries the seconds too.
+QString shortTimeText(const QTime &time, const QLocale &locale = QLocale());
