@@ -259,6 +259,7 @@ Rectangle {
 
         contentItem: FadeOutSelection {
             form: timerForm
+            onDismiss: fadeOutSheet.close()
         }
     }
 }

@@ -128,6 +128,8 @@ Item {
         compare(screen.form.fadeOutDurationInSeconds, 15)
         compare(findChild(screen, "fadeLabel").text, "15 seconds")
         verify(sheet.opened)
+        mouseClick(findChild(sheet.contentItem, "backButton"))
+        tryVerify(() => !sheet.visible)
     }
 
     function findOptions(item) {
