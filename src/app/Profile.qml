@@ -195,7 +195,7 @@ Item {
                         id: rateRow
                         Layout.fillWidth: true
                         title: "Rate Our App"
-                        onTapped: ProfileActions.requestAppReview(rateRow)
+                        onTapped: RatingPrompt.requestReview(rateRow.Window.window)
                     }
                     ListItemButton {
                         Layout.fillWidth: true

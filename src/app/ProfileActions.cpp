@@ -4,9 +4,6 @@
 #include "platform/device/PageAddresses.h"
 #include "platform/device/ReviewRequest.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 QString ProfileActions::bedtimeReminderText(const QVariant &storedTime) const
 {
     std::optional<double> time;
@@ -35,9 +32,4 @@ void ProfileActions::openSupportPage() const
 void ProfileActions::openLegalPage() const
 {
     Device::openWebAddress(PageAddresses::legalPage());
-}
-
-void ProfileActions::requestAppReview(QQuickItem *item) const
-{
-    Device::requestReview(item ? item->window() : nullptr);
 }

@@ -6,8 +6,6 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <QQuickItem>
-
 // What the profile and legal screens do, for QML: the rules of ProfileRules
 // on the current time and locale, and the pages they open.
 class ProfileActions : public QObject
@@ -25,6 +23,4 @@ public:
     Q_INVOKABLE bool updateOutsideAudio(MixerEngine *engine, bool isAllowed) const;
     Q_INVOKABLE void openSupportPage() const;
     Q_INVOKABLE void openLegalPage() const;
-    // Asks for a review in the window that shows the item; nothing without one.
-    Q_INVOKABLE void requestAppReview(QQuickItem *item) const;
 };

@@ -31,7 +31,9 @@ Item {
         anchors.margins: -margin
         cornerRadius: root.cornerRadius
         blurRadius: 10
-        color: root.isSelected ? root.snow(0.1) : "transparent"
+        // A fixed colour keeps the blurred image; selection only shows it.
+        color: root.snow(0.1)
+        visible: root.isSelected
     }
 
     Rectangle {

@@ -73,7 +73,7 @@ int BedtimeReminderScreen::selectedMinute() const
 
 bool BedtimeReminderScreen::usesTwelveHourClock() const
 {
-    return m_dependencies.locale().timeFormat(QLocale::ShortFormat).contains(u'a', Qt::CaseInsensitive);
+    return ::usesTwelveHourClock(m_dependencies.locale());
 }
 
 QStringList BedtimeReminderScreen::selectedDayNames() const
@@ -229,7 +229,6 @@ void BedtimeReminderScreen::applyActiveState()
             scheduleReminder(day, m_selectedTimeAsDate);
     } else {
         center().removeAllPendingNotificationRequests();
-        center().removePendingNotificationRequests(Days::allIdentifiers());
     }
 }
 

@@ -3,15 +3,10 @@
 #include "components/MixpanelManager.h"
 #include "components/ViewClock.h"
 #include "engagement/NotificationsManager.h"
+#include "engagement/NotificationsSettingsScreen.h"
 #include "platform/hosted/PushMessaging.h"
 #include "platform/notifications/RemoteNotifications.h"
-#include "platform/settings/SettingsStore.h"
-
-const QStringList NotificationSuggestionActions::topics{
-    QStringLiteral("MotivationNotifications"),
-    QStringLiteral("MindfulnessNotifications"),
-    QStringLiteral("DeepDiveNotifications"),
-};
+#include "platform/settings/UserDefaults.h"
 
 NotificationSuggestionActions::NotificationSuggestionActions(QObject *parent)
     : NotificationSuggestionActions(Dependencies{}, parent)
@@ -29,7 +24,7 @@ NotificationSuggestionActions::NotificationSuggestionActions(Dependencies depend
 
 void NotificationSuggestionActions::recordShown()
 {
-    SettingsStore::standard().setValue(QStringLiteral("lastDateNotificationSuggestionSheetWasShown"), m_clock.now());
+    UserDefaults::lastDateNotificationSuggestionSheetWasShown.set(m_clock.now());
 }
 
 void NotificationSuggestionActions::dismissSuggestion()
@@ -47,8 +42,8 @@ void NotificationSuggestionActions::enableNotifications()
         NotificationsManager::requestAuthorization(this, [this](bool granted) {
             if (granted) {
                 RemoteNotifications::registerForRemoteNotifications();
-                for (const QString &topic : topics)
-                    m_subscribe(topic);
+                for (const NotificationsSettingsScreen::Topic &topic : NotificationsSettingsScreen::topics())
+                    m_subscribe(topic.topic);
             }
             emit closeRequested();
         });

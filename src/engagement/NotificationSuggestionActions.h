@@ -26,9 +26,6 @@ public:
         std::function<void(const QString &topic)> subscribe;
     };
 
-    // The push topics a grant subscribes, in this order.
-    static const QStringList topics;
-
     explicit NotificationSuggestionActions(QObject *parent = nullptr);
     explicit NotificationSuggestionActions(Dependencies dependencies, QObject *parent = nullptr);
 

@@ -65,18 +65,15 @@ Item {
                 }
             }
 
-            Text {
+            StaticText {
                 Layout.topMargin: 30
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textFormat: Text.PlainText
                 text: root.text
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 22 : 20
                 font.weight: Font.Medium
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
 
             RowLayout {
@@ -84,15 +81,17 @@ Item {
                 Layout.fillWidth: true
                 spacing: 20
 
-                PromptButton {
+                AlertViewButton {
                     text: "No"
-                    color: Colors.Tardis
-                    onTapped: root.dismiss()
+                    backgroundColor: Colors.Tardis
+                    verticalPadding: Device.isLargeScreen ? 17 : 15
+                    action: function () { root.dismiss() }
                 }
-                PromptButton {
+                AlertViewButton {
                     text: "Yes"
-                    color: Colors.Mushroom
-                    onTapped: {
+                    backgroundColor: Colors.Mushroom
+                    verticalPadding: Device.isLargeScreen ? 17 : 15
+                    action: function () {
                         RatingPrompt.confirm(root.type, root.Window.window)
                         root.dismiss()
                     }
@@ -117,37 +116,6 @@ Item {
             anchors.margins: parent.width * 0.16
             name: "app.icon"
             color: Colors.Snow
-        }
-    }
-
-    component PromptButton: Rectangle {
-        id: button
-
-        required property string text
-        signal tapped()
-
-        Layout.fillWidth: true
-        Layout.preferredWidth: 0
-        implicitHeight: caption.implicitHeight + 2 * (Device.isLargeScreen ? 17 : 15)
-        radius: Device.isLargeScreen ? 10 : 8
-        opacity: touch.pressed ? 0.6 : 1
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: tapped()
-
-        Text {
-            id: caption
-            anchors.centerIn: parent
-            text: button.text
-            color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 20 : 18
-            font.weight: Font.Medium
-        }
-
-        MouseArea {
-            id: touch
-            anchors.fill: parent
-            onClicked: button.tapped()
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engagement/ReviewHandler.h"
 #include "platform/device/ReviewRequest.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 
 void RatingPrompt::confirm(RatingType type, const QWindow *window)
 {
@@ -14,7 +14,7 @@ void RatingPrompt::confirm(RatingType type, const QWindow *window)
         Device::requestReview(window);
         break;
     }
-    SettingsStore::standard().setValue(QStringLiteral("didTapYesToRateApp"), true);
+    UserDefaults::didTapYesToRateApp.set(true);
 }
 
 void RatingPrompt::confirm(RatingTypeForQml::Case type, QWindow *window) const

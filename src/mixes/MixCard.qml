@@ -24,11 +24,8 @@ Item {
         root.mix.soundVolumes
         return root.soundLookup.coverSounds(root.mix)
     }
-    readonly property int soundCount: {
-        root.soundLookup.revision
-        root.mix.soundVolumes
-        return root.soundLookup.soundCount(root.mix)
-    }
+    // Every sound of the mix still in the store, whatever the cover shows.
+    readonly property int soundCount: root.coverSounds.length
     readonly property string title: {
         root.mix.name
         return MixActions.cardTitle(root.mix)

@@ -1,8 +1,7 @@
 #include "mixes/MixRecords.h"
 
+#include "library/RecordID.h"
 #include "platform/console/Console.h"
-
-#include <QUuid>
 
 namespace {
 
@@ -14,11 +13,6 @@ void save(ObjectContext &context)
 }
 
 } // namespace
-
-QString newMixID()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
 
 QHash<QString, float> selectionVolumes(const MixerEngine &engine)
 {
@@ -33,7 +27,7 @@ QHash<QString, float> selectionVolumes(const MixerEngine &engine)
 Mix *createMix(ObjectContext &context, MixerEngine &engine, const QString &name)
 {
     Mix *mix = context.insertNew<Mix>();
-    mix->setId(newMixID());
+    mix->setId(newRecordID());
     mix->setName(name);
     mix->setSoundVolumes(selectionVolumes(engine));
     save(context);

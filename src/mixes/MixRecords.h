@@ -11,9 +11,6 @@
 // save prints the standard error line and leaves the change in the context,
 // so the next save (or the write-out at exit) stores it.
 
-// A new record id: a UUID in its upper-case standard form, without braces.
-QString newMixID();
-
 // Each selected sound's id to its node's current volume. A sound without an
 // id is left out: every such sound would share the one key "".
 QHash<QString, float> selectionVolumes(const MixerEngine &engine);

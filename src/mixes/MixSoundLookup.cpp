@@ -51,11 +51,6 @@ QList<QObject *> MixSoundLookup::coverSounds(const Mix *mix) const
     return objects;
 }
 
-int MixSoundLookup::soundCount(const Mix *mix) const
-{
-    return int(mixSoundsOf(mix).size());
-}
-
 void MixSoundLookup::handleTap(MixerEngine *engine, Mix *mix) const
 {
     if (engine && mix)

@@ -34,7 +34,6 @@ public:
     std::vector<MixSound> mixSoundsOf(const Mix *mix) const;
     // The same in the cover's order.
     Q_INVOKABLE QList<QObject *> coverSounds(const Mix *mix) const;
-    Q_INVOKABLE int soundCount(const Mix *mix) const;
     // The card's tap: plays the mix, or stops it when it is the current one.
     Q_INVOKABLE void handleTap(MixerEngine *engine, Mix *mix) const;
 

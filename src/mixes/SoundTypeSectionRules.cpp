@@ -19,13 +19,13 @@ int SoundTypeSectionRules::limit(SoundType type)
 {
     switch (type) {
     case SoundType::music:
-        return 1;
+        return MixerEngine::maximumMusic;
     case SoundType::brainwave:
-        return 1;
+        return MixerEngine::maximumBrainwaves;
     case SoundType::sound:
         break;
     }
-    return 10;
+    return MixerEngine::maximumSounds;
 }
 
 QString SoundTypeSectionRules::addFilter(SoundType type)

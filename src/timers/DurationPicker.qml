@@ -30,7 +30,7 @@ Item {
             row: TimerFormats.durationHours(root.form.durationInSeconds)
             onUserMoved: (value) => root.form.durationInSeconds = TimerFormats.wheelDuration(value, minutes.currentIndex)
         }
-        Text {
+        StaticText {
             anchors.verticalCenter: parent.verticalCenter
             text: "hours"
             color: Colors.Snow
@@ -45,7 +45,7 @@ Item {
             row: TimerFormats.durationMinutes(root.form.durationInSeconds)
             onUserMoved: (value) => root.form.durationInSeconds = TimerFormats.wheelDuration(hours.currentIndex, value)
         }
-        Text {
+        StaticText {
             anchors.verticalCenter: parent.verticalCenter
             text: "min"
             color: Colors.Snow

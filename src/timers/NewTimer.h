@@ -28,9 +28,6 @@ struct NewTimer
 // time format.
 QString timerName(const NewTimer &timer, const QLocale &locale = QLocale());
 
-// A new record id: a random UUID in its standard upper-case text form.
-QString newRecordId();
-
 // Inserts the timer into the context, created `now`, and saves the context.
 // A countdown stores its duration and no date, a clock timer its date and
 // duration 0; `isOn` keeps the model's default. A failed save prints the

@@ -1,5 +1,6 @@
 #include "timers/TimerFormats.h"
 
+#include "components/ShortTimeFormat.h"
 #include "library/TimerAction.h"
 #include "library/TimerType.h"
 #include "timers/FadeDurationLabel.h"
@@ -76,5 +77,5 @@ int TimerFormats::hourOfTwelveHourRow(int row, bool afternoon)
 
 bool TimerFormats::usesTwelveHourClock()
 {
-    return QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+    return ::usesTwelveHourClock();
 }

@@ -9,7 +9,7 @@ import Lunavendrel.Store
 // The timer list: the saved timers, newest first, each with its switch;
 // editing shows a delete control in front of every row; "New timer" opens the
 // creation screen over the whole window. `dismiss` asks the presenter to close
-// it (TimerSelectionSheet does).
+// it (the mixer's sheets do).
 Rectangle {
     id: root
 

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "library/RecordID.h"
 #include "mixes/MixPlayback.h"
 #include "mixes/MixRecords.h"
 #include "platform/console/Console.h"
@@ -33,7 +34,7 @@ QStringList selectedIDs(const MixerEngine &engine)
 Mix *insertMix(ObjectContext &context, const std::optional<QString> &name, const QHash<QString, float> &volumes = {})
 {
     Mix *mix = context.insertNew<Mix>();
-    mix->setId(newMixID());
+    mix->setId(newRecordID());
     mix->setName(name);
     mix->setSoundVolumes(volumes);
     return mix;

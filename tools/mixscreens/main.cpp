@@ -5,6 +5,7 @@
 #include "engine/MixerEngine.h"
 #include "library/Mix.h"
 #include "library/PreloadedSoundsManager.h"
+#include "library/RecordID.h"
 #include "library/Sound.h"
 #include "mixes/MixRecords.h"
 #include "platform/store/ObjectContext.h"
@@ -24,7 +25,7 @@ QList<Mix *> addMixes(ObjectContext &context, const QList<Sound *> &sounds, int 
     QList<Mix *> mixes;
     for (int i = from; i < to; ++i) {
         Mix *mix = context.insertNew<Mix>();
-        mix->setId(newMixID());
+        mix->setId(newRecordID());
         mix->setName(names[i]);
         QHash<QString, float> volumes;
         for (int j = 0; j <= i && j < sounds.size(); ++j)

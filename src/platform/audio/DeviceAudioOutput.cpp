@@ -82,6 +82,9 @@ public:
     // on from where it stood; a paused one stays paused.
     void moveTo(const QByteArray &deviceId)
     {
+        // A resume on the same output keeps its sink.
+        if (deviceId == m_deviceId)
+            return;
         m_deviceId = deviceId;
         if (!m_sink)
             return;
