@@ -93,6 +93,7 @@ FirebaseManager::FirebaseManager(DocumentDatabase *database, FileStorage *storag
     , m_storage(storage)
     , m_clock(std::move(clock))
 {
+    m_syncThread.setMaxThreadCount(1);
     // The sync's steps need the main thread: it must end before the app does.
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &FirebaseManager::waitForSync);
@@ -118,7 +119,7 @@ void FirebaseManager::waitForSync()
 QFuture<void> FirebaseManager::syncSounds(ObjectContext *viewContext)
 {
     std::shared_ptr<ObjectContext> child = viewContext->newChildContext();
-    m_sync = QtConcurrent::run([this, view = QPointer<ObjectContext>(viewContext), child] { runSync(view, child); });
+    m_sync = QtConcurrent::run(&m_syncThread, [this, view = QPointer<ObjectContext>(viewContext), child] { runSync(view, child); });
     return m_sync;
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -82,5 +83,9 @@ private:
     Clock m_clock;
     bool m_didCreateOrUpdatedSounds = false;
     QSet<QString> m_soundsToRefresh;
+    // The sync waits for the main thread at every store step, so it never runs
+    // on Qt's global pool: Qt's drawing waits there for threads of its own,
+    // and with one CPU the pool's one thread would be the sync's.
+    QThreadPool m_syncThread;
     QFuture<void> m_sync;
 };

@@ -89,8 +89,12 @@ class App:
         })
         environment.update(self.environment)
         self.log = open(os.path.join(self.data_dir, "..", os.path.basename(self.data_dir) + ".log"), "w")
-        self.process = subprocess.Popen([self.binary, "--data-dir", self.data_dir] + self.arguments,
-                                        env=environment, stdout=self.log, stderr=subprocess.STDOUT)
+        command = [self.binary, "--data-dir", self.data_dir] + self.arguments
+        # A flow can pin the app to some CPUs, as on a small machine.
+        cpus = os.environ.get("LUNAVENDREL_E2E_APP_CPUS")
+        if cpus:
+            command = ["taskset", "--cpu-list", cpus] + command
+        self.process = subprocess.Popen(command, env=environment, stdout=self.log, stderr=subprocess.STDOUT)
         wait_until(self.application, what="the app in the accessibility tree")
 
     def stop(self):

@@ -16,11 +16,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -372,6 +375,31 @@ private slots:
         QCOMPARE(twin->safeName(), QStringLiteral("Second"));
         QTRY_COMPARE(TestFiles::read(twin->localIconFileURL().toLocalFile()), QByteArray("twin"));
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
+    }
+
+    // Qt's drawing hands parts of its work to the global pool and waits for
+    // them on the main thread; with one CPU the pool has one thread. A sync,
+    // which waits for the main thread at every store step, must never hold it.
+    void syncLeavesGlobalPoolFree()
+    {
+        QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        const auto restore = qScopeGuard([&] {
+            pool->waitForDone();
+            pool->setMaxThreadCount(threads);
+        });
+
+        QFuture<void> future = m_manager->syncSounds(viewContext());
+        QSemaphore drawn;
+        pool->start([&drawn] { drawn.release(); });
+        // Bounded only so that a deadlock fails instead of hanging the run.
+        const bool drewDuringSync = drawn.tryAcquire(1, 30000);
+        QVERIFY(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
+
+        QVERIFY(drewDuringSync);
+        QVERIFY(soundCount() > 0);
     }
 
     // Changes that did not reach the view context must come again with the

@@ -32,6 +32,11 @@ class PersistentStore;
 //   unsaved until its own save. Both fetch and save of a child briefly run on
 //   the main thread, so they need the main thread's event loop running (or the
 //   main thread waiting in a child's performAndWait, which keeps serving them).
+// - A thread that may wait for the main thread (every user of a child context
+//   does) is a thread of our own, never one of Qt's global pool: Qt's drawing
+//   runs parts of its work there while the main thread waits for them, so a
+//   pool thread waiting for the main thread deadlocks both (at once on one
+//   CPU, where the pool has one thread).
 // - Records never pass between contexts; a record's context is context().
 // - perform schedules the block on the context's queue and returns at once;
 //   performAndWait runs it there and returns when it is done (at once when
