@@ -6,6 +6,7 @@
 #include "Icons.h"
 #include "Mp3Encoder.h"
 #include "Recipes.h"
+#include "SoundGlyphs.h"
 #include "library/BuiltInSounds.h"
 
 #include <QCommandLineParser>
@@ -75,7 +76,7 @@ bool generateRow(const SoundData &row, const QDir &output)
     if (!writeMp3(loop, output.filePath(row.id + u".mp3"_s)))
         return false;
 
-    const QImage icon = Icons::render(Icons::glyphFor(row));
+    const QImage icon = Icons::render(SoundGlyphs::glyphFor(row.id));
     if (icon.isNull()) {
         fail(u"no glyph for \""_s + row.name + u"\""_s);
         return false;
