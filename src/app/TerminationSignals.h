@@ -14,7 +14,6 @@ class QSocketNotifier;
 // comes back when it goes.
 class TerminationSignals : public QObject
 {
-
 public:
     explicit TerminationSignals(std::function<void(int signal)> terminate, QObject *parent = nullptr);
     ~TerminationSignals() override;
