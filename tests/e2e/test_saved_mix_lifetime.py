@@ -57,7 +57,10 @@ def run_once(data_dir, binary):
         click_in_sheet(app, "New timer")
         click_in_sheet(app, "Create")
         [(timer_name,)] = wait_until(lambda: stored_timers(data_dir), timeout=SLOW, what="the timer in the store")
-        switch = wait_until(lambda: timer_switch(app, timer_name), timeout=SLOW, what="the timer's switch")
+        try:
+            switch = wait_until(lambda: timer_switch(app, timer_name), timeout=SLOW, what="the timer's switch")
+        except E2EError as error:
+            raise E2EError(f"{error}; showing: {app.names()}") from None
         app.click(timer_name, role=switch.getRoleName(), timeout=SLOW)
         wait_until(lambda: timer_switch(app, timer_name).getState().contains(pyatspi.STATE_CHECKED),
                    timeout=SLOW, what="the timer switched on")
