@@ -2,6 +2,7 @@
 #include "app/LaunchOptions.h"
 #include "app/LunavendrelApp.h"
 #include "app/StartupTask.h"
+#include "app/TerminationSignals.h"
 #include "app/WindowScreenshot.h"
 #include "components/AppFonts.h"
 #include "engine/AppExit.h"
@@ -59,6 +60,12 @@ int main(int argc, char *argv[])
     // The start-up order: the app value, the launch callback, the window.
     LunavendrelApp app(options->servicesConfigFile);
     app.appDelegate().applicationDidFinishLaunching();
+    // Every exit that skips the destructors gives the data root up last,
+    // after the app's own write-out.
+    AppExit::addWriteOut([&instanceLock] { instanceLock.release(); });
+    // Ended from outside (log-out, kill, Ctrl+C), the app ends as "Close App"
+    // does: pending changes written, analytics sent within their bound.
+    TerminationSignals terminationSignals([](int) { AppExit::closeApp(); });
 
     // The window content loads the store, before any screen fetches.
     QQmlApplicationEngine engine;

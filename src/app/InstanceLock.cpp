@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -25,6 +26,13 @@ bool activateRunningApp(const QString &dataRoot)
                                                        QStringLiteral("Activate"));
     call.setAutoStartService(false);
     return bus.call(call, QDBus::Block, activationTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+// Why nothing can be written in the folder; empty when something can.
+QString unwritableReason(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.write-check-XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
 }
 
 } // namespace
@@ -68,6 +76,13 @@ InstanceLock::Outcome InstanceLock::acquire(QString *error)
         m_lock = std::move(lock);
         return Outcome::Locked;
     }
+    // A lock left behind in a folder that cannot be written any more cannot
+    // be taken over; saying so beats blaming an app that does not run.
+    if (const QString reason = unwritableReason(library); !reason.isEmpty()) {
+        *error = QStringLiteral("The data folder “%1” cannot be written: %2.")
+                     .arg(QDir::toNativeSeparators(DataLocations::root()), reason);
+        return Outcome::Unlocked;
+    }
     if (lock->error() != QLockFile::LockFailedError) {
         *error = QStringLiteral("The data folder “%1” cannot be locked.").arg(QDir::toNativeSeparators(DataLocations::root()));
         return Outcome::Unlocked;
@@ -77,6 +92,11 @@ InstanceLock::Outcome InstanceLock::acquire(QString *error)
     *error = QStringLiteral("The data folder “%1” is in use by another Lunavendrel.")
                  .arg(QDir::toNativeSeparators(DataLocations::root()));
     return Outcome::InUse;
+}
+
+void InstanceLock::release()
+{
+    m_lock.reset();
 }
 
 bool InstanceLock::publish(const QDBusConnection &bus, std::function<void()> activate)

@@ -45,6 +45,10 @@ public:
     // runs. Sets the error for InUse and Unlocked.
     Outcome acquire(QString *error);
 
+    // Gives the lock up (also done when the lock goes); for exits that skip
+    // destructors.
+    void release();
+
     // Answers later launches at the data root's bus name: each runs activate.
     bool publish(const QDBusConnection &bus, std::function<void()> activate);
 

@@ -19,6 +19,7 @@
 #include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
@@ -142,6 +143,10 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
                 });
     }
 
+    // The app owns the state it hands the window; QML only borrows it.
+    for (QObject *state : std::initializer_list<QObject *>{m_mixerEngine.get(), m_firebaseManager.get(), m_authenticationManager.get(),
+                                                          m_tabBarController.get(), m_rootViewState.get()})
+        QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
     engine.setInitialProperties({
         {QStringLiteral("managedObjectContext"), QVariant::fromValue(static_cast<QObject *>(viewContext))},
         {QStringLiteral("mixerEngine"), QVariant::fromValue(static_cast<QObject *>(m_mixerEngine.get()))},

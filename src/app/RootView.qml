@@ -221,5 +221,20 @@ Item {
         }
     }
 
-    Component.onCompleted: root.state.countAppOpen()
+    Sheet {
+        id: storeErrorSheet
+
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        StoreErrorAlert {
+            text: root.managedObjectContext.storeError
+            onDismiss: storeErrorSheet.close()
+        }
+    }
+
+    Component.onCompleted: {
+        root.state.countAppOpen()
+        if (root.managedObjectContext.storeError !== "")
+            storeErrorSheet.open()
+    }
 }

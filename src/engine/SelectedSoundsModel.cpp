@@ -2,8 +2,6 @@
 
 #include "engine/MixerEngine.h"
 
-#include <QJSEngine>
-
 SelectedSoundsModel::SelectedSoundsModel(MixerEngine *engine)
     : QAbstractListModel(engine)
     , m_engine(engine)
@@ -36,9 +34,7 @@ Sound *SelectedSoundsModel::soundAt(int row) const
 {
     if (row < 0 || row >= m_rows)
         return nullptr;
-    Sound *sound = m_engine->selectedSounds()[size_t(row)].sound;
-    QJSEngine::setObjectOwnership(sound, QJSEngine::CppOwnership);
-    return sound;
+    return m_engine->selectedSounds()[size_t(row)].sound;
 }
 
 void SelectedSoundsModel::setVolume(int row, float volume)

@@ -3,8 +3,6 @@
 #include "platform/store/ManagedObject.h"
 #include "platform/store/ObjectContext.h"
 
-#include <QJSEngine>
-
 namespace {
 
 const QString comparisonKey = QStringLiteral("comparison");
@@ -153,10 +151,8 @@ bool FetchedResultsModel::performFetch(QString *error)
 
     beginResetModel();
     m_keys.clear();
-    for (ManagedObject *object : objects) {
-        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    for (ManagedObject *object : objects)
         m_keys.push_back(m_order->keyFor(*object));
-    }
     m_objects = std::move(objects);
     endResetModel();
     emit countChanged();
@@ -187,7 +183,6 @@ qsizetype FetchedResultsModel::insertionRow(const FetchOrder::Key &key) const
 
 void FetchedResultsModel::insertRow(ManagedObject *object)
 {
-    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     FetchOrder::Key key = m_order->keyFor(*object);
     const qsizetype row = insertionRow(key);
     beginInsertRows({}, int(row), int(row));

@@ -57,6 +57,10 @@ bool ManagedObject::setPrimitiveValue(QStringView attributeName, const QVariant 
 bool ManagedObject::setPrimitiveValue(int attribute, const QVariant &value)
 {
     const AttributeDescription &description = m_entity->attributes.at(attribute);
+    if (m_state == State::Gone) {
+        qWarning("%s.%s cannot be set: the record was deleted", qPrintable(m_entity->name), qPrintable(description.name));
+        return false;
+    }
     const std::optional<QVariant> normalized = description.normalized(value);
     if (!normalized) {
         qWarning("%s.%s cannot hold a value of type %s", qPrintable(m_entity->name),
@@ -92,6 +96,16 @@ void ManagedObject::notifyAttributeChanged(int attribute)
 
 void ManagedObject::becomeGone()
 {
+    // A view may still hold the record for a moment: it reads the defaults
+    // and no longer reaches the context, which may end before it.
     m_state = State::Gone;
+    m_context = nullptr;
+    for (qsizetype attribute = 0; attribute < m_values.size(); ++attribute) {
+        QVariant defaultValue = m_entity->attributes.at(attribute).defaultValue();
+        if (m_values[attribute] == defaultValue && m_values[attribute].isValid() == defaultValue.isValid())
+            continue;
+        m_values[attribute] = std::move(defaultValue);
+        notifyAttributeChanged(int(attribute));
+    }
     emit isValidChanged();
 }

@@ -12,8 +12,11 @@
 class ObjectContext;
 
 // One record of an entity, as one context sees it. Records are made only by
-// their context (insert or fetch), belong to it for its whole life and are
-// touched only on its queue. A context hands out one object per record, so
+// their context (insert or fetch), are owned by it (never by QML's collector)
+// and are touched only on its queue. A record whose delete was saved (or an
+// unsaved insert that was deleted) becomes invalid: its reads give the
+// defaults, its writes are refused, and the context lets it go once the views
+// have dropped it. A context hands out one object per record, so
 // two records are the same record exactly when they are the same object.
 //
 // Subclasses declare a signal "<attribute>Changed()" per attribute, the notify
@@ -30,7 +33,7 @@ public:
     const EntityDescription &entity() const { return *m_entity; }
     QString entityName() const { return m_entity->name; }
 
-    // The context that made the object.
+    // The context that made the object; none once it is invalid.
     ObjectContext *context() const { return m_context; }
 
     // Identifies the record in its store; the same in every context.

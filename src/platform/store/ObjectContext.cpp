@@ -6,6 +6,9 @@
 
 #include <QJSEngine>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QString parentGone = QStringLiteral("The parent context no longer exists.");
@@ -53,7 +56,12 @@ bool ObjectContext::checkQueue(const char *operation) const
 
 ManagedObject *ObjectContext::makeObject(const StoredRow &row, ManagedObject::State state)
 {
+    // Every record, however it comes to be (an insert, a fetch, a relationship
+    // faulted in, a merge from a child), is made here and owned by this
+    // context from its first moment: QML borrows it and its collector never
+    // deletes it, also when a Q_INVOKABLE hands it out without a parent.
     ManagedObject *object = row.entity->makeObject(*row.entity);
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     object->m_context = this;
     object->m_id = row.id;
     object->m_state = state;
@@ -84,6 +92,8 @@ ManagedObject *ObjectContext::insertObject(const EntityDescription &entity)
 void ObjectContext::deleteObject(ManagedObject *object)
 {
     checkQueue("deleteObject");
+    if (object && !object->isValid())
+        return;
     if (!object || object->m_context != this) {
         qWarning("ObjectContext::deleteObject: the record belongs to another context.");
         return;
@@ -96,7 +106,9 @@ void ObjectContext::deleteObject(ManagedObject *object)
         m_inserted.removeOne(object);
         m_registered[&object->entity()].remove(object->m_id);
         object->becomeGone();
-        break;
+        emit objectDeleted(object);
+        releaseLater(object);
+        return;
     case ManagedObject::State::Updated:
         m_updated.removeOne(object);
         Q_FALLTHROUGH();
@@ -106,6 +118,33 @@ void ObjectContext::deleteObject(ManagedObject *object)
         break;
     }
     emit objectDeleted(object);
+}
+
+void ObjectContext::releaseLater(ManagedObject *object)
+{
+    // A child's records live as long as the child, which is short; the code
+    // of its blocks may still hold the ones it deleted.
+    if (m_isChild)
+        return;
+    // Queued, so every view has heard of the delete before the record goes.
+    QMetaObject::invokeMethod(
+        this,
+        [this, object] {
+            const auto found = std::find_if(m_objects.begin(), m_objects.end(),
+                                            [object](const std::unique_ptr<ManagedObject> &held) { return held.get() == object; });
+            if (found == m_objects.end())
+                return;
+            ManagedObject *released = found->release();
+            m_objects.erase(found);
+            // A record that scripts have seen goes to their engine, which
+            // deletes it once no script value refers to it any more; one
+            // that none has seen has no holder left.
+            if (qjsEngine(released))
+                QJSEngine::setObjectOwnership(released, QJSEngine::JavaScriptOwnership);
+            else
+                delete released;
+        },
+        Qt::QueuedConnection);
 }
 
 void ObjectContext::objectDidChange(ManagedObject *object, int attribute)
@@ -222,13 +261,16 @@ void ObjectContext::forgetSavedChanges()
         object->m_state = ManagedObject::State::Clean;
         object->m_changedAttributes = 0;
     }
-    for (ManagedObject *object : std::as_const(m_deleted)) {
-        object->becomeGone();
-        m_registered[&object->entity()].remove(object->m_id);
-    }
+    // Becoming invalid tells the views, whose handlers may use the context:
+    // its lists are settled first.
+    const QList<ManagedObject *> deleted = std::exchange(m_deleted, {});
     m_inserted.clear();
     m_updated.clear();
-    m_deleted.clear();
+    for (ManagedObject *object : deleted) {
+        m_registered[&object->entity()].remove(object->m_id);
+        object->becomeGone();
+        releaseLater(object);
+    }
 }
 
 ManagedObject *ObjectContext::insert(const QString &entityName)
@@ -238,10 +280,7 @@ ManagedObject *ObjectContext::insert(const QString &entityName)
         qWarning("ObjectContext::insert: the model has no entity named “%s”.", qUtf8Printable(entityName));
         return nullptr;
     }
-    ManagedObject *object = insertObject(*entity);
-    // The context owns its records; QML only borrows them.
-    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-    return object;
+    return insertObject(*entity);
 }
 
 void ObjectContext::setSaveError(const QString &error)
@@ -250,6 +289,14 @@ void ObjectContext::setSaveError(const QString &error)
         return;
     m_saveError = error;
     emit saveErrorChanged();
+}
+
+void ObjectContext::setStoreError(const QString &error)
+{
+    if (m_storeError == error)
+        return;
+    m_storeError = error;
+    emit storeErrorChanged();
 }
 
 bool ObjectContext::save(QString *error)

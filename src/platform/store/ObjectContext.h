@@ -53,6 +53,7 @@ class ObjectContext : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("A context is made by its container.")
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    Q_PROPERTY(QString storeError READ storeError NOTIFY storeErrorChanged)
 
 public:
     ~ObjectContext() override;
@@ -105,6 +106,8 @@ public:
     // and the error is set; saveError holds it until the next save succeeds.
     Q_INVOKABLE bool save(QString *error = nullptr);
     QString saveError() const { return m_saveError; }
+    // Why the store file could not be opened; empty while it is open.
+    QString storeError() const { return m_storeError; }
 
     void perform(std::function<void()> block);
     void performAndWait(const std::function<void()> &block);
@@ -116,6 +119,7 @@ signals:
     void objectChanged(ManagedObject *object, int attribute);
     void didSave();
     void saveErrorChanged();
+    void storeErrorChanged();
 
 private:
     friend class ManagedObject;
@@ -125,8 +129,11 @@ private:
                   ObjectContext *parent);
 
     void objectDidChange(ManagedObject *object, int attribute);
+    // Lets a record that became invalid go, once the views have dropped it.
+    void releaseLater(ManagedObject *object);
     bool checkQueue(const char *operation) const;
     void setSaveError(const QString &error);
+    void setStoreError(const QString &error);
     bool saveChanges(QString *error);
     ManagedObject *makeObject(const StoredRow &row, ManagedObject::State state);
     ManagedObject *registered(const EntityDescription &entity, qint64 id) const;
@@ -148,4 +155,5 @@ private:
     QList<ManagedObject *> m_updated;
     QList<ManagedObject *> m_deleted;
     QString m_saveError;
+    QString m_storeError;
 };

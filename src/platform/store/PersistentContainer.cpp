@@ -5,6 +5,8 @@
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentStore.h"
 
+#include <QJSEngine>
+
 PersistentContainer::PersistentContainer(const QString &name, const ManagedObjectModel &model,
                                          const QString &storeFile, QObject *parent)
     : QObject(parent)
@@ -12,6 +14,8 @@ PersistentContainer::PersistentContainer(const QString &name, const ManagedObjec
     , m_store(std::make_shared<PersistentStore>(model, storeFile.isEmpty() ? DataLocations::storeFile() : storeFile))
     , m_viewContext(new ObjectContext(model, m_store, ContextQueue::main(), nullptr))
 {
+    // The container owns its view context; the screens only borrow it.
+    QJSEngine::setObjectOwnership(m_viewContext.get(), QJSEngine::CppOwnership);
 }
 
 PersistentContainer::~PersistentContainer()
@@ -29,6 +33,7 @@ void PersistentContainer::loadPersistentStores(const std::function<void(const QS
 {
     QString error;
     m_store->load(&error);
+    m_viewContext->setStoreError(error);
     if (completion)
         completion(error);
 }

@@ -85,6 +85,7 @@ TestCase {
         verify(environment.writeImage(sound.localIconFileURL, 24, 24))
         verify(environment.managedObjectContext.save())
         saves.clear()
+        gc()
         return sound
     }
 

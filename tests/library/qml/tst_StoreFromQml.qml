@@ -38,6 +38,7 @@ TestCase {
     function init() {
         for (const id of ["Rain", "brook", "Creek"])
             environment.addSound(id, "sound")
+        gc()
         verify(environment.managedObjectContext.save())
     }
 

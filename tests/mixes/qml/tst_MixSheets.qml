@@ -89,6 +89,7 @@ Item {
             sheet.field.text = ""
             mouseClick(findChild(sheet, "saveButton"))
             compare(spy.count, 1)
+            gc()
             const mix = environment.mixerEngine.selectedMix
             compare(mix.name, "")
             verify(/^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$/.test(mix.id))

@@ -44,6 +44,7 @@ Item {
                 sound.name = type + " " + test.added
                 sounds.push(sound)
             }
+            gc()
             verify(environment.managedObjectContext.save())
             for (const sound of sounds)
                 environment.mixerEngine.toggleSound(sound, 0.5)

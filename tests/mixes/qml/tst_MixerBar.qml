@@ -39,6 +39,7 @@ Item {
             sound.name = "rain " + test.added
             verify(environment.managedObjectContext.save())
             environment.mixerEngine.toggleSound(sound, 0.5)
+            gc()
             return sound
         }
 

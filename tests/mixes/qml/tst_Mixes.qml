@@ -97,6 +97,7 @@ Item {
             engine.toggleSound(rain, 0.3)
             engine.toggleSound(wind, 0.7)
             const mix = MixActions.createMix(environment.managedObjectContext, engine, "deep FOREST nights")
+            gc()
             engine.removeSound(rain)
             engine.removeSound(wind)
             engine.selectedMix = null

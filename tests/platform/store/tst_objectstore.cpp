@@ -6,6 +6,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QJSEngine>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -34,6 +36,9 @@ private slots:
     void childFetchSeesTheViewContextsUnsavedState();
     void waitingForAChildThatNeedsTheMainThread();
     void fetchedResultsFollowTheContext();
+    void scriptsNeverOwnARecord();
+    void deletedRecordTurnsInvalidAndIsReleased_data();
+    void deletedRecordTurnsInvalidAndIsReleased();
     void failedMigrationLeavesTheStoreAsItWas();
     void unreadableStoreIsLeftUntouched_data();
     void unreadableStoreIsLeftUntouched();
@@ -284,6 +289,82 @@ QStringList titles(const FetchedResultsModel &model)
         result.append(note->title().value_or(QStringLiteral("<unset>")));
     }
     return result;
+}
+
+// However a record comes to be, a script's collector never deletes it.
+void TestObjectStore::scriptsNeverOwnARecord()
+{
+    {
+        auto first = open();
+        insertNotes(first->viewContext(), {QStringLiteral("stored")});
+        QVERIFY(first->viewContext()->save());
+    }
+    auto container = open();
+    ObjectContext *context = container->viewContext();
+    QList<QPointer<Note>> records{context->fetch<Note>(allNotes).value(0), context->insertNew<Note>()};
+    auto child = context->newChildContext();
+    child->performAndWait([&] {
+        child->insertNew<Note>()->setTitle(QStringLiteral("merged"));
+        QVERIFY(child->save());
+    });
+    records.append(context->fetch<Note>(FetchRequest{QStringLiteral("Note"), {}, {{QStringLiteral("title"), QStringLiteral("merged")}}}).value(0));
+
+    QJSEngine engine;
+    for (const QPointer<Note> &record : std::as_const(records)) {
+        QVERIFY(record);
+        engine.newQObject(record.data());
+    }
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<Note> &record : std::as_const(records))
+        QVERIFY(record);
+}
+
+void TestObjectStore::deletedRecordTurnsInvalidAndIsReleased_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("seenByScript");
+    QTest::newRow("saved record") << true << false;
+    QTest::newRow("unsaved insert") << false << false;
+    QTest::newRow("saved record a script holds") << true << true;
+    QTest::newRow("unsaved insert a script holds") << false << true;
+}
+
+void TestObjectStore::deletedRecordTurnsInvalidAndIsReleased()
+{
+    QFETCH(bool, saved);
+    QFETCH(bool, seenByScript);
+    auto container = open();
+    ObjectContext *context = container->viewContext();
+    QPointer<Note> note = context->insertNew<Note>();
+    note->setTitle(QStringLiteral("gone"));
+    note->setPinned(true);
+    if (saved)
+        QVERIFY(context->save());
+    QJSEngine engine;
+    QJSValue held = seenByScript ? engine.newQObject(note.data()) : QJSValue();
+
+    context->deleteObject(note);
+    QVERIFY(context->save());
+    QVERIFY(!note->isValid());
+    QCOMPARE(note->title(), std::nullopt);
+    QVERIFY(!note->pinned());
+    QTest::ignoreMessage(QtWarningMsg, "Note.title cannot be set: the record was deleted");
+    QVERIFY(!note->setPrimitiveValue(Note::Title, QStringLiteral("again")));
+    QCOMPARE(note->context(), nullptr);
+    QVERIFY(context->fetch<Note>(allNotes).isEmpty());
+
+    QCoreApplication::sendPostedEvents();
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(note.isNull(), !seenByScript);
+    if (!seenByScript)
+        return;
+    QCOMPARE(held.property(QStringLiteral("isValid")).toBool(), false);
+    held = QJSValue();
+    engine.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(note.isNull());
 }
 
 void TestObjectStore::fetchedResultsFollowTheContext()

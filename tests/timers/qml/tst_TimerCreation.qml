@@ -32,6 +32,7 @@ Item {
     }
 
     function newest() {
+        gc()
         return list.timers.objectAt(0)
     }
 

@@ -1,0 +1,111 @@
+"""How the app ends when ended from outside, and what it says of a data folder
+it cannot write: a SIGTERM writes out a change whose save had failed, gives the
+data folder's lock up and ends within the exit bound; a folder made read-only
+after a run is named with the reason, not as in use by another app."""
+
+import os
+import pwd
+import shutil
+import signal
+import sqlite3
+import subprocess
+import tempfile
+import time
+
+from lunavendrel_e2e import App, run_flows, wait_until
+from sounds_tab import open_sounds_tab
+from test_mixes import click_in_sheet, playable_sounds, stored_mixes
+
+# The exit's analytics flush gives up after 0.8 s and the store's write takes
+# milliseconds; a desktop ends a process that takes longer than this at log-out.
+EXIT_BOUND = 10.0
+
+
+def store_path(data_dir):
+    return os.path.join(data_dir, "Library", "Application Support", "LunavendrelDataModel.sqlite")
+
+
+def lock_path(data_dir):
+    return os.path.join(data_dir, "Library", "Lunavendrel.lock")
+
+
+def log_text(data_dir):
+    with open(os.path.join(data_dir, "..", os.path.basename(data_dir) + ".log"), encoding="utf-8", errors="replace") as log:
+        return log.read()
+
+
+def test_sigterm_writes_a_change_whose_save_failed(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    app = App(binary, data_dir)
+    app.start()
+    try:
+        open_sounds_tab(app, data_dir)
+        [(_, sound)] = [s for s in playable_sounds(data_dir) if app.is_showing(s[1], role="push button")][:1]
+        app.click(sound, role="push button")
+        app.click("Mixer", role="push button")
+        click_in_sheet(app, "Save Mix")
+        app.wait_for("Name your mix", role="label")
+        app.key("ctrl+a", "BackSpace")
+        app.type_text("Kept at exit")
+
+        # Another writer holds the store: the app's save fails and keeps the mix.
+        blocker = sqlite3.connect(store_path(data_dir), timeout=0, isolation_level=None)
+        blocker.execute("BEGIN EXCLUSIVE")
+        click_in_sheet(app, "Save")
+        wait_until(lambda: "database is locked" in log_text(data_dir), what="the failed save")
+        blocker.execute("ROLLBACK")
+        blocker.close()
+        assert stored_mixes(data_dir) == []
+
+        started = time.monotonic()
+        app.process.send_signal(signal.SIGTERM)
+        status = app.process.wait(timeout=60)
+        took = time.monotonic() - started
+    finally:
+        app.stop()
+    assert status == 0, f"status {status}; output: {log_text(data_dir)[-2000:]}"
+    assert took < EXIT_BOUND, f"the app took {took:.1f} s to end"
+    assert [name for _, name, _ in stored_mixes(data_dir)] == ["Kept at exit"]
+    assert not os.path.exists(lock_path(data_dir)), "the lock file is left behind"
+
+
+def test_a_read_only_data_folder_is_named_with_its_reason(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    # An earlier run that did not end cleanly leaves its lock behind.
+    earlier = subprocess.Popen([binary, "--data-dir", data_dir, "--print-first-frame"], stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    wait_until(lambda: "first frame" in earlier.stdout.readline(), what="the earlier run's first frame")
+    earlier.kill()
+    earlier.wait()
+    assert os.path.exists(lock_path(data_dir))
+
+    # Root writes anywhere: the folder is read-only for an ordinary user.
+    scratch = tempfile.mkdtemp(prefix="lunavendrel-readonly-")
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=scratch, XDG_RUNTIME_DIR=scratch,
+                       XDG_CACHE_HOME=scratch)
+    command = [binary, "--data-dir", data_dir, "--screenshot", os.path.join(scratch, "shot.png"), "--after", "1"]
+    user = None
+    if os.geteuid() == 0:
+        user = pwd.getpwnam("nobody")
+        os.chown(scratch, user.pw_uid, user.pw_gid)
+        os.chmod(scratch, 0o700)
+        for folder in (data_dir, os.path.dirname(data_dir)):
+            os.chmod(folder, 0o755)
+        command = ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"] + command
+    for root, folders, files in os.walk(data_dir):
+        for name in folders + files:
+            os.chmod(os.path.join(root, name), 0o555 if name in folders else 0o444)
+    os.chmod(data_dir, 0o555)
+    try:
+        ended = subprocess.run(command, capture_output=True, text=True, env=environment, timeout=120)
+    finally:
+        for root, folders, files in os.walk(data_dir):
+            os.chmod(root, 0o755)
+        shutil.rmtree(scratch, ignore_errors=True)
+    errors = ended.stdout + ended.stderr
+    assert "in use by another" not in errors, errors
+    assert f"The data folder “{data_dir}” cannot be written: " in errors, errors
+
+
+if __name__ == "__main__":
+    run_flows(globals())

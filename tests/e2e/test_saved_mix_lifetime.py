@@ -1,0 +1,91 @@
+"""A saved mix and a timer as a new user makes them, with the script engine
+collecting at every allocation: save a mix, create a timer and switch it on,
+close the timers, leave the mixer through "Add Music", open the Mixes tab, then
+the Sounds tab and back. Every record the screens were handed must outlive the
+collector. LUNAVENDREL_E2E_REPEAT runs the flow that many times in a row."""
+
+import os
+
+import pyatspi
+
+from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from sounds_tab import open_sounds_tab
+from test_mixes import click_in_sheet, click_until, playable_sounds, stored_mixes
+
+COLLECTING = {"QV4_MM_AGGRESSIVE_GC": "1"}
+# Every step waits longer: the collector runs at every allocation.
+SLOW = 180.0
+SWITCH_ROLES = ("check box", "toggle button", "switch")
+
+
+def stored_timers(data_dir):
+    try:
+        return App.query_store(data_dir, "SELECT name FROM SleepTimer")
+    except Exception:
+        return []
+
+
+def timer_switch(app, name):
+    """The switch of the timer row with the name (its label and row share the name)."""
+    for node in app.find_all(name):
+        if node.getRoleName() in SWITCH_ROLES:
+            return node
+    return None
+
+
+def run_once(data_dir, binary):
+    App.write_settings(data_dir, {"isFirstLaunch": False})
+    with App(binary, data_dir, environment=COLLECTING) as app:
+        open_sounds_tab(app, data_dir)
+        sounds = playable_sounds(data_dir)
+        chosen = [sound for sound in sounds if app.is_showing(sound[1], role="push button")][:3]
+        assert len(chosen) == 3, f"three sound tiles show; showing: {app.names()}"
+        for _, name in chosen:
+            app.click(name, role="push button", timeout=SLOW)
+        app.wait_for("3 items", timeout=SLOW)
+
+        app.click("Mixer", role="push button", timeout=SLOW)
+        click_in_sheet(app, "Save Mix")
+        app.wait_for("Name your mix", role="label", timeout=SLOW)
+        app.key("ctrl+a", "BackSpace")
+        app.type_text("Night shift")
+        click_in_sheet(app, "Save")
+        wait_until(lambda: stored_mixes(data_dir), timeout=SLOW, what="the mix in the store")
+        app.wait_gone("Name your mix", timeout=SLOW)
+
+        click_in_sheet(app, "Set Time")
+        click_in_sheet(app, "New timer")
+        click_in_sheet(app, "Create")
+        [(timer_name,)] = wait_until(lambda: stored_timers(data_dir), timeout=SLOW, what="the timer in the store")
+        try:
+            switch = wait_until(lambda: timer_switch(app, timer_name), timeout=SLOW, what="the timer's switch")
+        except E2EError as error:
+            raise E2EError(f"{error}; showing: {app.names()}") from None
+        app.click(timer_name, role=switch.getRoleName(), timeout=SLOW)
+        wait_until(lambda: timer_switch(app, timer_name).getState().contains(pyatspi.STATE_CHECKED),
+                   timeout=SLOW, what="the timer switched on")
+        click_in_sheet(app, "Close")
+        app.wait_gone("New timer", timeout=SLOW)
+
+        click_in_sheet(app, "Add Music")
+        app.wait_gone("Save Mix", timeout=SLOW)
+        click_until(app, "Mixes", "page tab", "Night Shift")
+        app.click("Sounds", role="page tab", timeout=SLOW)
+        app.wait_for("Search for sounds...", timeout=SLOW)
+        click_until(app, "Mixes", "page tab", "Night Shift")
+        app.wait_for("Mixer", role="push button", timeout=SLOW)
+        [(_, name, volumes)] = stored_mixes(data_dir)
+        assert name == "Night shift" and len(volumes) == 3, (name, volumes)
+        if app.process.poll() is not None:
+            raise E2EError(f"the app ended with status {app.process.returncode}")
+
+
+def test_saved_mix_timer_and_tabs_outlive_the_collector(data_dir, binary):
+    for run in range(int(os.environ.get("LUNAVENDREL_E2E_REPEAT", "1"))):
+        run_dir = os.path.join(data_dir, f"run{run}")
+        os.makedirs(run_dir)
+        run_once(run_dir, binary)
+
+
+if __name__ == "__main__":
+    run_flows(globals())
