@@ -15,8 +15,12 @@ fi
 scratch=$(mktemp -d)
 pids=()
 clean_up() {
+  local status=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  if ((status != 0)); then
+    for log in "$scratch"/*.log; do echo "--- $(basename "$log") ---"; cat "$log"; done
+  fi
   rm -rf "$scratch"
 }
 trap clean_up EXIT
