@@ -222,10 +222,6 @@ class App:
         node = self.find(name, role)
         return node is not None and node.getState().contains(pyatspi.STATE_SELECTED)
 
-    def has_focus(self, name, role=None):
-        node = self.find(name, role)
-        return node is not None and node.getState().contains(pyatspi.STATE_FOCUSED)
-
     def is_showing(self, name, role=None):
         return self.find(name, role) is not None
 

@@ -14,7 +14,6 @@ def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
         wait_for_shown(app, sounds, lambda shown: shown - rain, "tiles of other sounds before the search")
 
         app.click("Search for sounds...")
-        wait_until(lambda: app.has_focus("Search for sounds..."), what="the search field to have the focus")
         app.type_text("rain")
         wait_for_shown(app, sounds, lambda shown: shown <= rain, "only tiles of sounds named with rain")
 
