@@ -317,6 +317,15 @@ class App:
         path = os.path.join(self.data_dir, "..", "own-stream.wav")
         recorder = subprocess.Popen(["parecord", f"--monitor-stream={stream}", "--file-format=wav",
                                      "--format=s16le", "--rate=44100", "--channels=2", path])
+
+        def recording():
+            if recorder.poll() is not None:
+                raise E2EError(f"the recorder ended with status {recorder.returncode}")
+            # The test's sound server is its own: any recording stream on it is this one.
+            outputs = subprocess.run(["pactl", "list", "short", "source-outputs"], capture_output=True, text=True)
+            return outputs.stdout.strip()
+
+        wait_until(recording, what="the recorder on the app's stream")
         time.sleep(seconds)  # the length of the recording, not a wait for the app
         recorder.terminate()
         recorder.wait(timeout=10)
