@@ -7,6 +7,11 @@ import Lunavendrel.Components
 Item {
     id: root
 
+    // One pane for screen readers, there exactly while the card lies over
+    // the tabs.
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Splash Screen"
+
     property bool isShowingLunavendrel: false
     property bool isShowingFirstSloganPart: false
     property bool isShowingSecondSloganPart: false

@@ -171,12 +171,12 @@ void TestAuthentication::keptUserSignsInWithoutANewAccount()
     QCOMPARE(request.body, QByteArray("grant_type=refresh_token&refresh_token=kept%2Frefresh%2Btoken"));
 }
 
-// Against the desktop's real Secret Service, which the test command runs.
+// Against a real Secret Service: the keyring of the test's own session.
 void TestAuthentication::keptUserSurvivesARestartInTheKeychain()
 {
     if (!QDBusConnection::sessionBus().isConnected()
         || !QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")))
-        QSKIP("needs a Secret Service on the session bus (the test command runs one)");
+        QSKIP("needs a Secret Service on the session bus (the test's session runs one)");
     m_server->setAnswer([](const RecordingServer::Request &request) {
         if (request.path == QLatin1String("/v1/accounts:signUp"))
             return Answer{200, signUpAnswer()};

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # The desktop ties the installed app's window, media player and launcher badge
-# to its desktop entry. Run on a private session bus (dbus-run-session), with
-# the app on an X server of its own.
+# to its desktop entry. Run on the test's private session bus, with the app on
+# an X server of its own. A failure prints the logs of the server and the app.
 set -euo pipefail
 prefix=$1
 desktop=$prefix/share/applications/lunavendrel.desktop
 work=$(mktemp -d)
 pids=()
 clean_up() {
+    local status=$?
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    if ((status != 0)); then
+        for log in "$work"/*.log; do echo "--- $(basename "$log") ---"; cat "$log"; done
+    fi
     rm -rf "$work"
 }
 trap clean_up EXIT
@@ -24,7 +28,10 @@ wait_for() {
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+# -noreset: the server resets whenever its last client leaves, and the polls
+# below are short clients; an app that connects during a reset cannot open
+# the display, and Qt aborts.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.log" &
 pids+=($!)
 wait_for test -s "$work/display"
 export DISPLAY=:$(head -n 1 "$work/display")

@@ -45,6 +45,12 @@ import pyatspi
 DEFAULT_TIMEOUT = 30.0
 POLL_INTERVAL = 0.1
 
+# An open count after which the next launches (up to the 14th) have no launch
+# prompt due: the rating prompt comes at the 2nd, 6th and 15th open, the
+# notification suggestion at the 3rd.
+QUIET_OPEN_COUNT = 6
+SPLASH = "Splash Screen"
+
 
 class E2EError(AssertionError):
     pass
@@ -191,23 +197,30 @@ class App:
         except E2EError as error:
             raise E2EError(f"{error}; showing: {self.names()}") from None
 
-    def wait_for_each(self, names, timeout=DEFAULT_TIMEOUT):
-        """Waits until each of the names has shown, at once or one after another: for texts that
-        show only briefly, which a slow walk of the tree on a loaded machine could miss together."""
-        missing = set(names)
-
-        def each_seen():
-            missing.difference_update(entry.split(": ", 1)[1] for entry in self.names())
-            return not missing
-
-        try:
-            wait_until(each_seen, timeout, f"{sorted(names)} to show")
-        except E2EError as error:
-            raise E2EError(f"{error}; never seen: {sorted(missing)}") from None
-
     def wait_gone(self, name, role=None, timeout=DEFAULT_TIMEOUT):
         """Waits until no showing object has the name."""
         wait_until(lambda: self.find(name, role) is None, timeout, f'"{name}" to go')
+
+    def wait_for_launch_to_settle(self, timeout=DEFAULT_TIMEOUT):
+        """Waits until the tab bar shows with no splash over it. The splash is made with the
+        tab bar, in the same frame, so a walk that finds the bar and no splash comes after it:
+        from then on a click reaches the control under the pointer."""
+        def settled():
+            shown = self.names()
+            return "page tab list: Tab Bar" in shown and not any(entry.endswith(": " + SPLASH) for entry in shown)
+
+        try:
+            wait_until(settled, timeout, "the splash to leave the tab bar")
+        except E2EError as error:
+            raise E2EError(f"{error}; showing: {self.names()}") from None
+
+    def select_tab(self, name):
+        """Clicks a tab of the settled tab bar and waits until it is the selected one."""
+        self.click(name, role="page tab")
+        try:
+            wait_until(lambda: self.is_selected(name, role="page tab"), what=f'the "{name}" tab to be selected')
+        except E2EError as error:
+            raise E2EError(f"{error}; showing: {self.names()}") from None
 
     def is_selected(self, name, role=None):
         node = self.find(name, role)
@@ -308,6 +321,15 @@ class App:
         path = os.path.join(self.data_dir, "..", "own-stream.wav")
         recorder = subprocess.Popen(["parecord", f"--monitor-stream={stream}", "--file-format=wav",
                                      "--format=s16le", "--rate=44100", "--channels=2", path])
+
+        def recording():
+            if recorder.poll() is not None:
+                raise E2EError(f"the recorder ended with status {recorder.returncode}")
+            # The test's sound server is its own: any recording stream on it is this one.
+            outputs = subprocess.run(["pactl", "list", "short", "source-outputs"], capture_output=True, text=True)
+            return outputs.stdout.strip()
+
+        wait_until(recording, what="the recorder on the app's stream")
         time.sleep(seconds)  # the length of the recording, not a wait for the app
         recorder.terminate()
         recorder.wait(timeout=10)
@@ -335,6 +357,11 @@ class App:
             return {}
         with open(path, encoding="utf-8") as file:
             return json.load(file)
+
+    @staticmethod
+    def write_returning_user(data_dir, values=None):
+        """Settings of a user past the onboarding whose next launches have no prompt due, plus values."""
+        App.write_settings(data_dir, {"isFirstLaunch": False, "appOpenCount": QUIET_OPEN_COUNT, **(values or {})})
 
     def settings(self):
         return App.read_settings(self.data_dir)

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Runs one end-to-end flow file against the real app: an X server of its own
-# (Xvfb), a private D-Bus session with the AT-SPI accessibility bus, then the
-# flows with Debian's Python, which has pyatspi.
+# (Xvfb) and the AT-SPI accessibility bus on the test's own session (with its
+# keyring and sound server, tests/support/test_session.sh), then the flows
+# with Debian's Python, which has pyatspi.
 #   run_e2e.sh <lunavendrel binary> <flow file>
 set -euo pipefail
 binary=$1
 flows=$2
 
-if [[ -z ${LUNAVENDREL_E2E_INSIDE:-} ]]; then
-  export LUNAVENDREL_E2E_INSIDE=1
-  exec dbus-run-session -- "$0" "$@"
+if [[ -z ${LUNAVENDREL_TEST_SESSION:-} ]]; then
+  exec "$(dirname "$0")/../support/test_session.sh" -- "$0" "$@"
 fi
 
 scratch=$(mktemp -d)
 pids=()
 clean_up() {
+  local status=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  if ((status != 0)); then
+    for log in "$scratch"/*.log; do echo "--- $(basename "$log") ---"; cat "$log"; done
+  fi
   rm -rf "$scratch"
 }
 trap clean_up EXIT

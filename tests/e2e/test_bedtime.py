@@ -62,16 +62,8 @@ def is_checked(node):
 
 
 def open_profile_tab(app):
-    """Clicks the Profile tab until it is selected: the splash takes the first clicks."""
-    app.wait_gone("Sleep better than ever.")
-
-    def is_selected():
-        if app.is_selected("Profile", role="page tab"):
-            return True
-        app.click("Profile", role="page tab")
-        return False
-
-    wait_until(is_selected, what="the Profile tab selected")
+    app.wait_for_launch_to_settle()
+    app.select_tab("Profile")
 
 
 def open_reminder_screen(app):
@@ -120,6 +112,7 @@ def test_authorised_days_and_time_are_scheduled_and_switching_off_removes_them(d
         tap_switch(app)
         app.wait_for_setting("isBedtimeReminderActive", True)
         app.click("Friday", role="push button")
+        app.wait_for_setting("bedtimeReminderDays", ["Friday"])
         app.click("Monday", role="push button")
         pending = wait_for_pending(data_dir, ["Friday", "Monday"], "Friday's and Monday's requests")
         assert [trigger_of(pending[day])["weekday"] for day in ("Friday", "Monday")] == [6, 2]

@@ -1,9 +1,11 @@
 """Launches as a user meets them: the first with the onboarding, later ones
-with the splash and, at the second open, the rating prompt."""
+with the splash and, at the second open, the rating prompt. The splash's texts
+show for seconds only, too short for a walk of the tree on a loaded machine:
+their timeline is the Quick tests' (tst_SplashScreen, tst_RootView); here the
+prompt that follows the splash is what proves it ran."""
 
-from lunavendrel_e2e import App, run_flows
+from lunavendrel_e2e import SPLASH, App, run_flows
 
-SPLASH_TEXTS = ("Lunavendrel", "Sleep better than ever.", "probably")
 RATE_QUESTION = "Enjoying your experience?"
 
 
@@ -23,10 +25,10 @@ def test_second_launch_shows_the_splash_then_the_rating_prompt(data_dir, binary)
         app.wait_for_setting("isFirstLaunch", False)
     with App(binary, data_dir) as app:
         app.wait_for_setting("appOpenCount", 2)
-        app.wait_for_each(SPLASH_TEXTS)
         # The prompt comes a second after the splash has gone.
         app.wait_for(RATE_QUESTION)
-        assert not app.is_showing("Sleep better than ever.")
+        assert not app.is_showing(SPLASH)
+        assert not app.is_showing("Easily Fall Asleep")
         app.click("No")
         app.wait_gone(RATE_QUESTION)
         assert "didTapYesToRateApp" not in app.settings()

@@ -41,7 +41,7 @@ def heard(app, condition, what):
 
 
 def test_bar_pauses_the_slider_is_heard_and_trash_empties_the_mix(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         open_sounds_tab(app, data_dir)
         select_sound(app)
@@ -75,13 +75,13 @@ def test_bar_pauses_the_slider_is_heard_and_trash_empties_the_mix(data_dir, bina
 
 
 def test_add_music_pill_opens_the_sounds_tab_on_music(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         music = {name.lower() for name, categories, tags in sounds if "music" in categories + tags}
         assert music, "the catalogue has music"
         select_sound(app)
-        app.click("Mixes", role="page tab")
+        app.select_tab("Mixes")
         open_mixer(app)
 
         app.click("Add Music", role="push button")

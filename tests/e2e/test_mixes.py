@@ -44,24 +44,27 @@ def click_in_sheet(app, name):
     app.click(name, role="push button")
 
 
-def click_until(app, name, role, shows):
-    """Clicks until `shows` is showing. A sheet that closes stops naming its
-    controls as it starts to slide away, and its backdrop takes a click that
-    comes before it has gone; a click that arrives then is clicked again."""
+def click_until(app, name, role, done):
+    """Clicks until done() holds. A sheet that closes stops naming its controls
+    as it starts to slide away, and its backdrop takes a click that comes
+    before it has gone; such a click only closes the sheet, which is closing
+    already. The control that was clicked still shows and done() does not
+    hold: that proves the click did nothing, and it is clicked again."""
     for _ in range(5):
         app.click(name, role=role)
         try:
-            return wait_until(lambda: app.find(shows), timeout=5, what=f'"{shows}"')
+            return wait_until(done, timeout=5, what=f'the click on "{name}" to act')
         except E2EError:
-            continue
-    raise E2EError(f'"{shows}" did not show after clicking "{name}"; showing: {app.names()}')
+            if not app.is_showing(name, role=role):
+                raise
+    raise E2EError(f'clicking "{name}" did nothing; showing: {app.names()}')
 
 
 def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         open_sounds_tab(app, data_dir)
-        app.click("Mixes", role="page tab")
+        app.select_tab("Mixes")
         app.wait_for("You have no mixes", role="label")
         app.click("Create a Mix", role="push button")
         app.wait_for("Search for sounds...")
@@ -69,7 +72,7 @@ def test_the_empty_tab_leads_to_every_sound(data_dir, binary):
 
 
 def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         open_sounds_tab(app, data_dir)
         # Two showing tiles of sounds whose audio is on the device.
@@ -97,7 +100,8 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_gone("Save Mix")
 
         # The card of the playing mix stops it, then plays it again.
-        click_until(app, "Mixes", "page tab", "Evening Rain")
+        click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+        app.wait_for("Evening Rain", role="push button")
         app.click("Evening Rain", role="push button")
         app.wait_gone("Mixer")
         app.click("Evening Rain", role="push button")
@@ -105,7 +109,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_for("Evening rain", role="label")
 
         # Renamed through its options: both sheets close, the card follows.
-        click_until(app, "Options", "push button", "Rename mix")
+        click_until(app, "Options", "push button", lambda: app.find("Rename mix"))
         click_in_sheet(app, "Rename mix")
         app.wait_for("Name your mix", role="label")
         app.key("ctrl+a", "BackSpace")
@@ -117,7 +121,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_for("deep FOREST", role="label")
 
         # Deleted through its options: the sounds play on, unsaved.
-        click_until(app, "Options", "push button", "Delete mix")
+        click_until(app, "Options", "push button", lambda: app.find("Delete mix"))
         click_in_sheet(app, "Delete mix")
         app.wait_for("Are you sure you want to delete deep FOREST?", role="label")
         click_in_sheet(app, "Delete Mix")

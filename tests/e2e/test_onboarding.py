@@ -1,9 +1,9 @@
 """The first launch's introduction: its pages, its two ways out, and the launches after it."""
 
-from lunavendrel_e2e import App, run_flows, wait_until
+from lunavendrel_e2e import SPLASH, App, run_flows, wait_until
 
 PAGE_TITLES = ("Easily Fall Asleep", "Relax After a Stressful Day", "Consistent Sleep Schedule")
-SPLASH_TEXTS = ("Lunavendrel", "Sleep better than ever.", "probably")
+RATE_QUESTION = "Enjoying your experience?"
 
 
 def next_page(app, title):
@@ -14,6 +14,15 @@ def next_page(app, title):
 
 def wait_for_the_sounds_tab(app):
     wait_until(lambda: app.is_selected("Sounds", role="page tab"), what="the Sounds tab to be selected")
+
+
+def wait_for_the_second_launch(app):
+    """The second open's rating prompt comes only after a splash, never after the onboarding:
+    it shows that this launch had the splash (whose texts are too brief to poll for)."""
+    app.wait_for_setting("appOpenCount", 2)
+    app.wait_for(RATE_QUESTION)
+    assert not app.is_showing(SPLASH)
+    assert not app.is_showing(PAGE_TITLES[0])
 
 
 def test_get_started_after_the_three_pages(data_dir, binary):
@@ -27,8 +36,7 @@ def test_get_started_after_the_three_pages(data_dir, binary):
         app.wait_gone(PAGE_TITLES[2])
         wait_for_the_sounds_tab(app)
     with App(binary, data_dir) as app:
-        app.wait_for_each(SPLASH_TEXTS)
-        assert not app.is_showing(PAGE_TITLES[0])
+        wait_for_the_second_launch(app)
 
 
 def test_skip_on_the_first_page(data_dir, binary):
@@ -50,9 +58,7 @@ def test_a_launch_killed_during_the_onboarding_shows_the_splash_next(data_dir, b
         app.process.kill()
         app.process.wait()
     with App(binary, data_dir) as app:
-        app.wait_for_each(SPLASH_TEXTS)
-        assert not app.is_showing(PAGE_TITLES[0])
-        app.wait_for_setting("appOpenCount", 2)
+        wait_for_the_second_launch(app)
 
 
 if __name__ == "__main__":

@@ -13,8 +13,8 @@ DOWNLOADED_PATH = f"sounds/{DOWNLOADED_ID}/{DOWNLOADED_ID}.mp3"
 
 
 def open_profile(app):
-    app.wait_gone("Sleep better than ever.")
-    app.click("Profile", role="page tab")
+    app.wait_for_launch_to_settle()
+    app.select_tab("Profile")
     app.wait_for("Manage Storage", role="push button")
 
 
@@ -41,7 +41,7 @@ def add_downloaded_sound(data_dir):
 
 
 def test_haptic_touch_switch_writes_its_setting(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         open_profile(app)
         app.click("Haptic Touch", role="check box")
@@ -49,7 +49,7 @@ def test_haptic_touch_switch_writes_its_setting(data_dir, binary):
 
 
 def test_legal_is_pushed_and_back_returns(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         open_profile(app)
         scroll_to_the_end(app)
@@ -61,7 +61,7 @@ def test_legal_is_pushed_and_back_returns(data_dir, binary):
 
 
 def test_manage_storage_deletes_a_downloaded_sound(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir):
         audio = add_downloaded_sound(data_dir)
     with App(binary, data_dir) as app:

@@ -6,7 +6,7 @@ from sounds_tab import open_sounds_tab, wait_for_shown
 
 
 def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         rain = {name.lower() for name, _, _ in sounds if "rain" in name.lower()}
@@ -19,7 +19,7 @@ def test_searching_rain_leaves_the_sounds_named_so(data_dir, binary):
 
 
 def test_nature_chip_then_all(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         nature = {name.lower() for name, categories, tags in sounds if "nature" in categories + tags}
@@ -42,16 +42,16 @@ def shown_section_titles(app, sounds):
 
 
 def test_listed_layout_chosen_in_profile(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         sounds = open_sounds_tab(app, data_dir)
         wait_for_shown(app, sounds, lambda shown: True, "the hanged tiles")
         assert not shown_section_titles(app, sounds), "the hanged layout shows no section titles"
 
-        app.click("Profile", role="page tab")
+        app.select_tab("Profile")
         app.click("Listed", role="push button")
         app.wait_for_setting("preferredSoundsLayout", "listed")
-        app.click("Sounds", role="page tab")
+        app.select_tab("Sounds")
         wait_until(lambda: shown_section_titles(app, sounds), what="the listed layout's section titles")
         wait_for_shown(app, sounds, lambda shown: True, "the listed rows")
 

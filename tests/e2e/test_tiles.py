@@ -31,7 +31,7 @@ def favourite_flag(data_dir, tile):
 
 
 def test_tap_plays_the_sound_and_a_second_tap_stops_it(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         tile = first_tile(app, open_sounds_tab(app, data_dir))
 
@@ -48,7 +48,7 @@ def test_tap_plays_the_sound_and_a_second_tap_stops_it(data_dir, binary):
 
 
 def test_long_press_marks_and_unmarks_the_favourite(data_dir, binary):
-    App.write_settings(data_dir, {"isFirstLaunch": False})
+    App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         tile = first_tile(app, open_sounds_tab(app, data_dir))
         assert favourite_flag(data_dir, tile) == 0
