@@ -74,7 +74,14 @@ Item {
 
     Loader {
         id: tabScreen
+
+        // On a later launch the first screen is built in steps behind the
+        // splash, so the splash shows first; later tab changes build at once.
+        property bool isFirstBuild: true
+
         anchors.fill: parent
+        asynchronous: isFirstBuild && !root.state.isFirstLaunch
+        onLoaded: isFirstBuild = false
         sourceComponent: {
             switch (root.tabBarController.selectedTab) {
             case Tab.Mixes:
