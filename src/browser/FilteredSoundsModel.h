@@ -100,16 +100,29 @@ void FilteredSoundsModel::replaceRows(QList<Row> &rows, QList<Row> next, KeyOf k
     keptKeys.reserve(rows.size());
     for (const Row &row : rows)
         keptKeys.insert(key(row));
+    // Changed rows kept in place are told in runs.
+    qsizetype changedFrom = -1;
+    const auto tellChanged = [&](qsizetype end) {
+        if (changedFrom >= 0)
+            emit dataChanged(index(int(changedFrom)), index(int(end - 1)));
+        changedFrom = -1;
+    };
     qsizetype at = 0;
     for (qsizetype n = 0; n < next.size();) {
         if (at < rows.size() && key(rows[at]) == key(next[n])) {
             if (!(rows[at] == next[n])) {
                 rows[at] = next[n];
-                emit dataChanged(index(int(at)), index(int(at)));
+                if (changedFrom < 0)
+                    changedFrom = at;
+            } else {
+                tellChanged(at);
             }
             ++at;
             ++n;
-        } else if (keptKeys.contains(key(next[n]))) {
+            continue;
+        }
+        tellChanged(at);
+        if (keptKeys.contains(key(next[n]))) {
             beginResetModel();
             rows = std::move(next);
             endResetModel();
@@ -126,4 +139,5 @@ void FilteredSoundsModel::replaceRows(QList<Row> &rows, QList<Row> next, KeyOf k
             n = end;
         }
     }
+    tellChanged(at);
 }
