@@ -121,7 +121,7 @@ def app_cases(binary, seconds, mark_new):
         settings.pop("lastSoundsUpdateDate", None)
         if mark_new:
             newest = App.query_store(data_dir, "SELECT MAX(creationDate) FROM Sound")[0][0]
-            settings["lastSoundsUpdateDate"] = float(newest) + 1
+            settings["lastSoundsUpdateDate"] = float(newest) / 1000 + 1  # stored in milliseconds
         App.write_settings(data_dir, settings)
         with App(binary, data_dir, environment=TIMING) as app:
             sounds = open_sounds_tab(app, data_dir)

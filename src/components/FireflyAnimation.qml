@@ -5,7 +5,7 @@ import Lunavendrel.Components
 // their resting places for as long as they can be seen. Each time the view
 // appears, each dot draws a new target up to 7 points left or right and
 // 5 points up or down, and swings between where it was and that target.
-// Hidden, in a hidden window or off screen, the dots rest.
+// Hidden, or in a hidden or minimised window, the dots rest.
 Item {
     id: root
 
