@@ -101,9 +101,13 @@ def pulse_floor(build, seconds):
 
 
 def select(app, name):
+    """Adds a sound to the mix: its name searched, its tile tapped, the search cleared."""
     app.click("Search for sounds...")
+    app.key("ctrl+a")
+    app.key("BackSpace")
     app.type_text(name)
     app.click(name)
+    app.click("Search for sounds...")
     app.key("ctrl+a")
     app.key("BackSpace")
 
