@@ -74,14 +74,7 @@ Item {
 
     Loader {
         id: tabScreen
-
-        // On a later launch the first screen is built in steps behind the
-        // splash, so the splash shows first; later tab changes build at once.
-        property bool isFirstBuild: true
-
         anchors.fill: parent
-        asynchronous: isFirstBuild && !root.state.isFirstLaunch
-        onLoaded: isFirstBuild = false
         sourceComponent: {
             switch (root.tabBarController.selectedTab) {
             case Tab.Mixes:
@@ -228,5 +221,20 @@ Item {
         }
     }
 
-    Component.onCompleted: root.state.countAppOpen()
+    Sheet {
+        id: storeErrorSheet
+
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        StoreErrorAlert {
+            text: root.managedObjectContext.storeError
+            onDismiss: storeErrorSheet.close()
+        }
+    }
+
+    Component.onCompleted: {
+        root.state.countAppOpen()
+        if (root.managedObjectContext.storeError !== "")
+            storeErrorSheet.open()
+    }
 }

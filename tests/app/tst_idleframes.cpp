@@ -13,6 +13,7 @@
 #include "platform/store/PersistentContainer.h"
 #include "browser/SoundsScreen.h"
 
+#include <QDateTime>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -102,6 +103,9 @@ void TestIdleFrames::initTestCase()
     DataLocations::setRoot(m_dataRoot.path());
     Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
     SettingsStore::standard().setValue(QStringLiteral("isFirstLaunch"), false);
+    // No launch prompt is due: a sheet coming up would move on screen.
+    SettingsStore::standard().setValue(QStringLiteral("lastDateNotificationSuggestionSheetWasShown"),
+                                       double(QDateTime::currentSecsSinceEpoch()));
     m_signIn = std::make_unique<AuthenticationClient>(std::make_unique<MemoryCredentialStore>());
     m_app = std::make_unique<LunavendrelApp>(QString(), m_signIn.get());
     // The built-in catalogue, imported on an earlier launch; none of it new.
@@ -118,6 +122,7 @@ void TestIdleFrames::settledSoundsTabRendersNoFrame()
     // Settled: the tiles are built and the splash has faded out and gone.
     QTRY_VERIFY_WITH_TIMEOUT(countOf(*m_window, "HangedSoundBox") > 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(countOf(*m_window, "SplashScreen"), 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(runningViewClocks(*m_window), QStringList(), 10000);
 
     QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
     QTest::qWait(2000);
