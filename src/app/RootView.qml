@@ -221,20 +221,5 @@ Item {
         }
     }
 
-    Sheet {
-        id: storeErrorSheet
-
-        adaptSheetHeight: true
-        backgroundColor: Colors.Sodalite
-        StoreErrorAlert {
-            text: root.managedObjectContext.storeError
-            onDismiss: storeErrorSheet.close()
-        }
-    }
-
-    Component.onCompleted: {
-        root.state.countAppOpen()
-        if (root.managedObjectContext.storeError !== "")
-            storeErrorSheet.open()
-    }
+    Component.onCompleted: root.state.countAppOpen()
 }
