@@ -123,6 +123,8 @@ void TestIdleFrames::settledSoundsTabRendersNoFrame()
     QTRY_VERIFY_WITH_TIMEOUT(countOf(*m_window, "HangedSoundBox") > 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(countOf(*m_window, "SplashScreen"), 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(runningViewClocks(*m_window), QStringList(), 10000);
+    // The frame that shows where the last animation stopped, if still due.
+    QSignalSpy(m_window, &QQuickWindow::frameSwapped).wait(1000);
 
     QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
     QTest::qWait(2000);
