@@ -1,4 +1,5 @@
 #include "Mp3Fixture.h"
+#include "mix_floor.h"
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioFile.h"
@@ -57,6 +58,33 @@ void renderTwelveSoundMix(benchmark::State &state)
                                                           | benchmark::Counter::kInvert);
 }
 BENCHMARK(renderTwelveSoundMix);
+
+// The floor of the one above: the same 12 streams and volumes, block by
+// block with the same wrap at the end, summed by a plain C loop.
+void renderTwelveSoundMixFloor(benchmark::State &state)
+{
+    constexpr quint32 frames = 30 * 44100;
+    std::vector<std::shared_ptr<AudioPCMBuffer>> buffers;
+    std::vector<const float *> streams;
+    std::vector<float> volumes(12, 0.5f);
+    for (unsigned i = 0; i < 12; ++i) {
+        buffers.push_back(noise(frames, i + 1));
+        streams.push_back(buffers.back()->data());
+    }
+    std::vector<const float *> block(12);
+    std::vector<float> out(blockFrames * 2);
+    quint32 position = 0;
+    for (auto _ : state) {
+        if (position + blockFrames > frames)
+            position = 0;
+        for (unsigned i = 0; i < 12; ++i)
+            block[i] = streams[i] + position * 2;
+        mix_floor(out.data(), block.data(), volumes.data(), 12, blockFrames, 0.8f);
+        position += blockFrames;
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(renderTwelveSoundMixFloor);
 
 // Opening and decoding a 30-second stereo MP3 into the engine format.
 void openAndDecodeThirtySeconds(benchmark::State &state)

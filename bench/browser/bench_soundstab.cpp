@@ -1,3 +1,5 @@
+#include "browser/HangedSoundsModel.h"
+#include "browser/ListedSoundsModel.h"
 #include "browser/SoundsScreen.h"
 #include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
@@ -31,16 +33,18 @@
 namespace {
 
 // The Sounds tab as the app opens it on a large phone: the store holds the
-// sounds that ship with the app (their icons among them), the engine plays
-// nowhere, and nothing needs the hosted services.
+// sounds that ship with the app (their icons among them) and `extraSounds`
+// more made up, the engine plays nowhere, and nothing needs the hosted
+// services.
 class SoundsTab
 {
 public:
-    SoundsTab()
+    explicit SoundsTab(int extraSounds = 0)
     {
         DataLocations::setRoot(m_root.path());
         m_controller = std::make_unique<DataController>();
         PreloadedSoundsManager::shared().loadPreloadedSounds(*context());
+        addSounds(extraSounds);
         MixerEngine::Dependencies dependencies;
         dependencies.makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); };
         m_engine = std::make_unique<MixerEngine>(std::move(dependencies));
@@ -58,6 +62,8 @@ public:
     }
 
     ObjectContext *context() const { return m_controller->container()->viewContext(); }
+    MixerEngine *engine() const { return m_engine.get(); }
+    QQuickWindow &window() { return m_window; }
     qsizetype soundCount() const { return context()->fetch<Sound>(Sounds::fetchRequest()).size(); }
 
     // Makes the screen in the window and renders its first frame; then
@@ -67,17 +73,9 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        auto *screen = qobject_cast<QQuickItem *>(m_component->createWithInitialProperties(
-            {{QStringLiteral("mixerEngine"), QVariant::fromValue(m_engine.get())},
-             {QStringLiteral("managedObjectContext"), QVariant::fromValue(context())},
-             {QStringLiteral("firebaseManager"), QVariant::fromValue(&m_firebaseManager)},
-             {QStringLiteral("tabBarController"), QVariant::fromValue(&m_tabBarController)}}));
-        if (!screen) {
-            Console::printError(m_component->errorString());
+        QQuickItem *screen = show();
+        if (!screen)
             return std::nullopt;
-        }
-        screen->setSize(m_window.size());
-        screen->setParentItem(m_window.contentItem());
         m_window.grabWindow();
         const std::chrono::nanoseconds elapsed(timer.nsecsElapsed());
         delete screen;
@@ -85,7 +83,38 @@ public:
         return elapsed;
     }
 
+    // Makes the screen in the window; none when it cannot be made.
+    QQuickItem *show()
+    {
+        auto *screen = qobject_cast<QQuickItem *>(m_component->createWithInitialProperties(
+            {{QStringLiteral("mixerEngine"), QVariant::fromValue(m_engine.get())},
+             {QStringLiteral("managedObjectContext"), QVariant::fromValue(context())},
+             {QStringLiteral("firebaseManager"), QVariant::fromValue(&m_firebaseManager)},
+             {QStringLiteral("tabBarController"), QVariant::fromValue(&m_tabBarController)}}));
+        if (!screen) {
+            Console::printError(m_component->errorString());
+            return nullptr;
+        }
+        screen->setSize(m_window.size());
+        screen->setParentItem(m_window.contentItem());
+        return screen;
+    }
+
 private:
+    void addSounds(int count)
+    {
+        const QStringList words{"Rain", "Wind", "Forest", "Ocean", "Night", "River", "Storm", "Birds", "Fire", "Train"};
+        const QStringList categories{"nature", "rain", "city", "noise", "water"};
+        for (int i = 0; i < count; ++i) {
+            Sound *sound = context()->insertNew<Sound>();
+            sound->setId(QStringLiteral("made-up-%1").arg(i));
+            sound->setName(QStringLiteral("%1 %2 %3").arg(words[i % 10], words[(i / 10) % 10]).arg(i));
+            sound->setCategories(QStringList{categories[i % 5]});
+            sound->setCreationDate(QDateTime::fromSecsSinceEpoch(1000000 + i, Qt::UTC));
+        }
+        context()->save();
+    }
+
     QTemporaryDir m_root;
     std::unique_ptr<DataController> m_controller;
     std::unique_ptr<MixerEngine> m_engine;
@@ -111,9 +140,63 @@ void BM_soundsTabFirstFrame(benchmark::State &state)
     state.counters["sounds"] = double(tab->soundCount());
 }
 
+// Made by the first run of the benchmark that needs it: it moves the data
+// root to its own.
+std::unique_ptr<SoundsTab> largeTab;
+
+// The layout's filtered list, and the one a model made afresh for the same
+// search finds: they must be the same.
+bool filterResultUnchanged(QQuickItem *screen, const QString &search, FetchedResultsModel &sounds)
+{
+    auto *shown = screen->findChild<FilteredSoundsModel *>();
+    std::unique_ptr<FilteredSoundsModel> fresh;
+    if (qobject_cast<HangedSoundsModel *>(shown))
+        fresh = std::make_unique<HangedSoundsModel>();
+    else
+        fresh = std::make_unique<ListedSoundsModel>();
+    fresh->setSearchText(search);
+    fresh->setSounds(&sounds);
+    return shown && shown->filteredSounds() == fresh->filteredSounds();
+}
+
+// A keystroke in the search field on a catalogue of 10,000 sounds: from the
+// new text to the next frame rendered, typing "rain" and deleting it again.
+void BM_searchKeystrokeToFrame(benchmark::State &state)
+{
+    if (!largeTab)
+        largeTab = std::make_unique<SoundsTab>(10000);
+    QQuickItem *screen = largeTab->show();
+    if (!screen) {
+        state.SkipWithError("The Sounds screen could not be made.");
+        return;
+    }
+    largeTab->window().grabWindow();
+    FetchedResultsModel sounds(largeTab->context(), Sounds::fetchRequest());
+    sounds.performFetch();
+    const QStringList texts{"r", "ra", "rai", "rain", "rai", "ra", "r", ""};
+    qsizetype step = 0;
+    for (auto _ : state) {
+        const QString &text = texts[step++ % texts.size()];
+        QElapsedTimer timer;
+        timer.start();
+        largeTab->engine()->setSearchText(text);
+        largeTab->window().grabWindow();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    if (!filterResultUnchanged(screen, largeTab->engine()->searchText(), sounds))
+        state.SkipWithError("The filter result changed.");
+    state.counters["sounds"] = double(sounds.count());
+    delete screen;
+    largeTab->engine()->setSearchText({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 BENCHMARK(BM_soundsTabFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_searchKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
@@ -127,5 +210,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    largeTab.reset();
     return 0;
 }

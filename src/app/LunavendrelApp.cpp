@@ -21,6 +21,7 @@
 
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QUuid>
@@ -155,6 +156,9 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
         {QStringLiteral("tabBarController"), QVariant::fromValue(static_cast<QObject *>(m_tabBarController.get()))},
         {QStringLiteral("rootViewState"), QVariant::fromValue(static_cast<QObject *>(m_rootViewState.get()))},
     });
+    // The views are drawn in the Basic style. Left unset, Linux picks Fusion,
+    // which loads Basic as well underneath it: two styles to load at start.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The app's QML modules are in the resources, under their URIs.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));

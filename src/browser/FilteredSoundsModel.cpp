@@ -70,14 +70,8 @@ void FilteredSoundsModel::update()
     }
     QList<Sound *> next = filtered(sounds, SoundQuery(m_selectedFilter, m_searchText));
     const bool countChanges = next.size() != m_filtered.size();
-    if (prepareRows(next)) {
-        beginResetModel();
-        m_filtered = std::move(next);
-        commitRows();
-        endResetModel();
-    } else {
-        m_filtered = std::move(next);
-    }
+    m_filtered = std::move(next);
+    showRows();
     if (countChanges)
         emit filteredCountChanged();
 }

@@ -16,8 +16,12 @@ SoundTile {
 
     SwingMotion { id: swing }
 
+    // Ticks only while someone can see the tile; seen again, it appears anew.
+    readonly property bool canBeSeen: OnScreen.canBeSeen
+    onCanBeSeenChanged: if (canBeSeen) swing.appear(root.shouldSwing())
+
     FrameAnimation {
-        running: swing.isMoving
+        running: swing.isMoving && root.canBeSeen
         onTriggered: swing.tick()
     }
 

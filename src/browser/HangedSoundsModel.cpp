@@ -38,20 +38,20 @@ QList<Sound *> HangedSoundsModel::filtered(const QList<Sound *> &sounds, const S
     return HangedSounds::filteredSounds(sounds, query);
 }
 
-bool HangedSoundsModel::prepareRows(const QList<Sound *> &filteredSounds)
+void HangedSoundsModel::showRows()
 {
-    m_preparedColumnCount = HangedLayout::columnCount(int(filteredSounds.size()), m_rowsPerColumn);
-    return filteredSounds != this->filteredSounds();
-}
-
-void HangedSoundsModel::commitRows()
-{
-    m_columnCount = m_preparedColumnCount;
+    const QList<Sound *> &sounds = filteredSounds();
+    QList<Column> next;
+    const int count = HangedLayout::columnCount(int(sounds.size()), m_rowsPerColumn);
+    next.reserve(count);
+    for (int c = 0; c < count; ++c)
+        next.append({c, sounds.mid(qsizetype(c) * m_rowsPerColumn, m_rowsPerColumn)});
+    replaceRows(m_columns, std::move(next), [](const Column &column) { return column.index; });
 }
 
 int HangedSoundsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_columnCount;
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QVariant HangedSoundsModel::data(const QModelIndex &index, int role) const
@@ -59,10 +59,8 @@ QVariant HangedSoundsModel::data(const QModelIndex &index, int role) const
     if (role != ColumnSoundsRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     QVariantList column;
-    const QList<Sound *> &sounds = filteredSounds();
-    const qsizetype first = qsizetype(index.row()) * m_rowsPerColumn;
-    for (qsizetype p = first; p < first + m_rowsPerColumn && p < sounds.size(); ++p)
-        column.append(QVariant::fromValue(static_cast<QObject *>(sounds[p])));
+    for (Sound *sound : m_columns[index.row()].sounds)
+        column.append(QVariant::fromValue(static_cast<QObject *>(sound)));
     return column;
 }
 

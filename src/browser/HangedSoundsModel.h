@@ -27,11 +27,16 @@ public:
 
 protected:
     QList<Sound *> filtered(const QList<Sound *> &sounds, const SoundQuery &query) const override;
-    bool prepareRows(const QList<Sound *> &filteredSounds) override;
-    void commitRows() override;
+    void showRows() override;
 
 private:
+    struct Column
+    {
+        int index;
+        QList<Sound *> sounds;
+        bool operator==(const Column &) const = default;
+    };
+
     int m_rowsPerColumn;
-    int m_columnCount = 0;
-    int m_preparedColumnCount = 0;
+    QList<Column> m_columns;
 };

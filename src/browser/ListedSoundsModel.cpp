@@ -23,21 +23,15 @@ QList<Sound *> ListedSoundsModel::filtered(const QList<Sound *> &sounds, const S
     return ListedSounds::filteredSounds(sounds, query);
 }
 
-bool ListedSoundsModel::prepareRows(const QList<Sound *> &filteredSounds)
+void ListedSoundsModel::showRows()
 {
-    m_preparedRows.clear();
-    for (const ListedSounds::Section &section : ListedSounds::sections(filteredSounds)) {
+    QList<Row> next;
+    for (const ListedSounds::Section &section : ListedSounds::sections(filteredSounds())) {
         const qsizetype last = section.soundsInSection.size() - 1;
         for (qsizetype i = 0; i <= last; ++i)
-            m_preparedRows.append({section.soundsInSection[i], section.categoryName, i == 0, i == last});
+            next.append({section.soundsInSection[i], section.categoryName, i == 0, i == last});
     }
-    return m_preparedRows != m_rows;
-}
-
-void ListedSoundsModel::commitRows()
-{
-    m_rows = std::move(m_preparedRows);
-    m_preparedRows.clear();
+    replaceRows(m_rows, std::move(next), [](const Row &row) { return std::pair(row.sound, row.categoryName); });
 }
 
 int ListedSoundsModel::rowCount(const QModelIndex &parent) const

@@ -24,8 +24,7 @@ public:
 
 protected:
     QList<Sound *> filtered(const QList<Sound *> &sounds, const SoundQuery &query) const override;
-    bool prepareRows(const QList<Sound *> &filteredSounds) override;
-    void commitRows() override;
+    void showRows() override;
 
 private:
     struct Row
@@ -37,5 +36,4 @@ private:
         bool operator==(const Row &) const = default;
     };
     QList<Row> m_rows;
-    QList<Row> m_preparedRows;
 };

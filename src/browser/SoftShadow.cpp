@@ -2,9 +2,51 @@
 
 #include "browser/ShadowImage.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+
+#include <functional>
+
+namespace {
+
+// Every tile of one size casts the same shadow: it is blurred once and its
+// image shared (QImage shares its pixels). Painting may run on a render
+// thread, one per window, hence the lock.
+struct ShadowKey
+{
+    QSize pixels;
+    double cornerRadius;
+    double blurRadius;
+    QRgb color;
+    qreal scale;
+    bool operator==(const ShadowKey &) const = default;
+};
+
+size_t qHash(const ShadowKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.pixels.width(), key.pixels.height(), key.cornerRadius, key.blurRadius, key.color,
+                      key.scale);
+}
+
+QImage sharedShadow(const ShadowKey &key, const std::function<QImage()> &make)
+{
+    static QMutex mutex;
+    static QHash<ShadowKey, QImage> shadows;
+    // A handful of tile sizes exist; a bound keeps odd sizes from piling up.
+    constexpr qsizetype maximumCount = 32;
+    QMutexLocker locker(&mutex);
+    const auto found = shadows.constFind(key);
+    if (found != shadows.constEnd())
+        return *found;
+    if (shadows.size() >= maximumCount)
+        shadows.clear();
+    return shadows.insert(key, make()).value();
+}
+
+} // namespace
 
 SoftShadow::SoftShadow(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -52,18 +94,23 @@ void SoftShadow::paint(QPainter *painter)
         return;
     const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     if (m_shadow.isNull()) {
-        QImage shape((size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-        shape.fill(Qt::transparent);
-        QPainter shapePainter(&shape);
-        shapePainter.setRenderHint(QPainter::Antialiasing);
-        shapePainter.scale(scale, scale);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(QPointF(), size()).adjusted(margin(), margin(), -margin(), -margin()),
-                            m_cornerRadius, m_cornerRadius);
-        shapePainter.fillPath(path, Qt::black);
-        shapePainter.end();
-        m_shadow = shadowImage(shape, m_blurRadius * scale, m_color);
-        m_shadow.setDevicePixelRatio(scale);
+        const QSize pixels = (size() * scale).toSize();
+        const ShadowKey key {pixels, m_cornerRadius, m_blurRadius, m_color.rgba(), scale};
+        m_shadow = sharedShadow(key, [&] {
+            QImage shape(pixels, QImage::Format_ARGB32_Premultiplied);
+            shape.fill(Qt::transparent);
+            QPainter shapePainter(&shape);
+            shapePainter.setRenderHint(QPainter::Antialiasing);
+            shapePainter.scale(scale, scale);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(QPointF(), size()).adjusted(margin(), margin(), -margin(), -margin()),
+                                m_cornerRadius, m_cornerRadius);
+            shapePainter.fillPath(path, Qt::black);
+            shapePainter.end();
+            QImage shadow = shadowImage(shape, m_blurRadius * scale, m_color);
+            shadow.setDevicePixelRatio(scale);
+            return shadow;
+        });
     }
     painter->drawImage(QPointF(), m_shadow);
 }

@@ -1,9 +1,9 @@
 #include "browser/SoundIconView.h"
 
+#include "browser/IconImageCache.h"
 #include "browser/ShadowImage.h"
 #include "library/SoundFiles.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSvgRenderer>
@@ -30,7 +30,7 @@ void SoundIconView::setSound(Sound *sound)
     if (sound)
         m_iconPath = connect(sound, &Sound::localIconFilePathChanged, this, &SoundIconView::reload);
     emit soundChanged();
-    reload();
+    load(false);
 }
 
 void SoundIconView::setFirebaseManager(FirebaseManager *manager)
@@ -95,17 +95,18 @@ void SoundIconView::setShadowRadius(double radius)
 
 void SoundIconView::reload()
 {
+    load(true);
+}
+
+void SoundIconView::load(bool isFreshReadWanted)
+{
     QImage image;
     // Only the sound's own icon file is read, whatever its record stores.
     const std::optional<QString> path = m_sound
         ? SoundFiles::storedFilePath(m_sound->safeID(), m_sound->localIconFilePath(), SoundFiles::iconExtension)
         : std::nullopt;
-    if (path) {
-        // The whole file every time: nothing cached can outlive a new download.
-        QFile file(*path);
-        if (file.open(QIODevice::ReadOnly))
-            image = QImage::fromData(file.readAll());
-    }
+    if (path)
+        image = IconImageCache::image(*path, isFreshReadWanted);
     const bool sizeChanges = (image.isNull() != m_image.isNull())
         || (!image.isNull() && image.size() != m_image.size());
     m_image = image;

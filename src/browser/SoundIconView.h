@@ -10,9 +10,10 @@
 #include <QtQml/qqmlregistration.h>
 
 // A sound's icon as the tiles show it: the image decoded from the whole icon
-// file, read anew whenever the record's icon path changes or the catalogue
-// object publishes a change (a finished icon download names the sound in
-// soundsToRefresh), so a replaced file always shows; "sound.icon.fallback"
+// file, once per file for all tiles (IconImageCache), and read anew whenever
+// the record's icon path changes or the catalogue object publishes a change
+// (a finished icon download names the sound in soundsToRefresh), so a
+// replaced file always shows; "sound.icon.fallback"
 // when the file cannot be read or holds no image. Scaled to `iconWidth`
 // (the height follows the image), its colours multiplied with `color`, over
 // a blurred shadow in `shadowColor`. The item is the icon grown by `margin`
@@ -50,7 +51,7 @@ public:
     double margin() const { return 2 * m_shadowRadius; }
     bool isShowingFallback() const { return m_image.isNull(); }
 
-    // Reads the icon file again.
+    // Reads the icon file again, past the cache.
     Q_INVOKABLE void reload();
 
     void paint(QPainter *painter) override;
@@ -63,6 +64,7 @@ signals:
     void imageChanged();
 
 private:
+    void load(bool isFreshReadWanted);
     void updateSize();
     QImage renderedIcon(qreal scale) const;
 

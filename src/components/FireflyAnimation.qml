@@ -2,11 +2,14 @@ import QtQuick
 import Lunavendrel.Components
 
 // The "new" marker: two glowing yellow dots that swing back and forth around
-// their resting places for as long as they are shown. Each time the view
+// their resting places for as long as they can be seen. Each time the view
 // appears, each dot draws a new target up to 7 points left or right and
 // 5 points up or down, and swings between where it was and that target.
+// Hidden, or in a hidden or minimised window, the dots rest.
 Item {
     id: root
+
+    readonly property bool isDrifting: OnScreen.canBeSeen
 
     readonly property real horizontalRange: 7
     readonly property real verticalRange: 5
@@ -46,6 +49,10 @@ Item {
             swing.start()
         }
 
+        function rest() {
+            swing.stop()
+        }
+
         SequentialAnimation {
             id: swing
             loops: Animation.Infinite
@@ -70,11 +77,16 @@ Item {
         Firefly { id: large; size: 3.5; horizontalRange: root.horizontalRange; verticalRange: root.verticalRange; glowColor: root.yellow; anchors.horizontalCenter: parent.horizontalCenter }
     }
 
-    function drift() {
-        small.drift()
-        large.drift()
+    function follow() {
+        if (isDrifting) {
+            small.drift()
+            large.drift()
+        } else {
+            small.rest()
+            large.rest()
+        }
     }
 
-    Component.onCompleted: drift()
-    onVisibleChanged: if (visible) drift()
+    onIsDriftingChanged: follow()
+    Component.onCompleted: if (isDrifting) follow()
 }

@@ -89,9 +89,19 @@ Item {
         onTriggered: root.isFinishing = true
     }
 
+    // Turns only while it can be seen; seen again, it starts a new turn.
+    readonly property bool canBeSeen: OnScreen.canBeSeen
+    onCanBeSeenChanged: {
+        if (!canBeSeen)
+            turn.stop()
+        else if (isAnimating && !finishRequested && !turn.running)
+            turn.start()
+    }
+
     Component.onCompleted: {
         isAnimating = true
-        turn.start()
+        if (canBeSeen)
+            turn.start()
     }
     onFinishRequestedChanged: if (!finishStep.running) finishStep.start()
 }

@@ -4,7 +4,8 @@ import Qt.labs.lottieqt
 
 // One vector animation of the app package, fitted into the view with its
 // aspect ratio kept. It plays while `isPlaying` is true and pauses on the
-// current frame otherwise; a play-once animation stops on its last frame.
+// current frame otherwise, and while it cannot be seen; a play-once animation
+// stops on its last frame.
 // The file, loop mode and speed are read once, when the view is made; a
 // missing file shows nothing.
 //
@@ -54,7 +55,8 @@ Item {
 
         interval: Math.max(1, Math.round(1000 / (Math.max(1, animationView.frameRate) * speed)))
         repeat: true
-        running: root.isPlaying && animationView.ready && !finished && speed > 0
+        // Paused while nobody can see it; it goes on from the frame it showed.
+        running: root.isPlaying && animationView.ready && !finished && speed > 0 && OnScreen.canBeSeen
         onRunningChanged: if (running) lastTick = Date.now()
 
         // Frames follow the time played, so a late tick skips frames rather

@@ -44,7 +44,7 @@ Item {
     }
 
     ParallelAnimation {
-        running: true
+        running: OnScreen.canBeSeen
         loops: Animation.Infinite
 
         NumberAnimation { target: root; property: "buttonScale"; from: 0; to: 40; duration: 3000 }

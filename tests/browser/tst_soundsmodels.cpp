@@ -8,6 +8,7 @@
 #include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +30,9 @@ private slots:
     void favoritesHints();
     void hangedModelFillsColumnByColumn();
     void listedModelRowsAndSeparators();
-    void recordChangesAreGatheredAndResetOnlyWhenRowsChange();
+    void recordChangesAreGatheredAndToldAsRowChanges();
+    void searchesChangeRowsInPlace_data();
+    void searchesChangeRowsInPlace();
 
 private:
     Sound *add(const QString &name, const QStringList &categories, double created, bool isFavorite = false);
@@ -53,6 +56,28 @@ QStringList namesOf(const QVariant &column)
     for (const QVariant &sound : column.toList())
         names.append(qobject_cast<Sound *>(sound.value<QObject *>())->safeName());
     return names;
+}
+
+// Every row of a model, every role, as text.
+QStringList rowsOf(const QAbstractItemModel &model)
+{
+    QStringList rows;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        QStringList values;
+        const QModelIndex row = model.index(i, 0);
+        for (int role : model.roleNames().keys()) {
+            const QVariant value = row.data(role);
+            if (auto *sound = qobject_cast<Sound *>(value.value<QObject *>()))
+                values.append(sound->safeName());
+            else if (value.typeId() == QMetaType::QVariantList)
+                values.append(namesOf(value).join(','));
+            else
+                values.append(value.toString());
+        }
+        values.sort();
+        rows.append(values.join('/'));
+    }
+    return rows;
 }
 
 } // namespace
@@ -189,28 +214,74 @@ void TestSoundsModels::listedModelRowsAndSeparators()
     QCOMPARE(rows, (QStringList{"Forest/Wind first", "Forest/Pines last", "Rain/Drops first last"}));
 }
 
-void TestSoundsModels::recordChangesAreGatheredAndResetOnlyWhenRowsChange()
+void TestSoundsModels::recordChangesAreGatheredAndToldAsRowChanges()
 {
     Sound *rain = add("Rain", {"Nature"}, 1);
     HangedSoundsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setSounds(m_fetch.get());
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
 
     for (int i = 0; i < 50; ++i)
         add(QStringLiteral("Imported %1").arg(i), {"Nature"}, 0);
     QCOMPARE(model.filteredCount(), 1);
     QTRY_COMPARE(model.filteredCount(), 51);
-    QCOMPARE(resets.count(), 1);
+    QCOMPARE(insertions.count(), 1);
+    QCOMPARE(changes.count(), 1);
 
     rain->setIsFavorite(true);
     QCoreApplication::processEvents();
-    QCOMPARE(resets.count(), 1);
+    QCOMPARE(changes.count(), 1);
 
     model.setSelectedFilter("Favorite");
     QCOMPARE(model.filteredCount(), 1);
-    QCOMPARE(resets.count(), 2);
     rain->setIsFavorite(false);
     QTRY_COMPARE(model.filteredCount(), 0);
+    QCOMPARE(resets.count(), 0);
+}
+
+// Searches typed, widened and cleared: both models end with the rows a model
+// made for that search alone has, through row changes only.
+void TestSoundsModels::searchesChangeRowsInPlace_data()
+{
+    QTest::addColumn<QStringList>("searches");
+    QTest::newRow("narrowing") << QStringList{"r", "ra", "rai", "rain"};
+    QTest::newRow("widening") << QStringList{"rain", "rai", "ra", "r", ""};
+    QTest::newRow("to nothing and back") << QStringList{"w", "wx", "", "o"};
+    QTest::newRow("disjoint") << QStringList{"rain", "wind", "pine", "drops"};
+}
+
+void TestSoundsModels::searchesChangeRowsInPlace()
+{
+    QFETCH(QStringList, searches);
+    const QStringList names{"Rain", "Wind", "Pines", "Drops", "Rain Forest", "Window Rain", "Ocean", "Brown Noise",
+                            "Train", "Owl", "Crow", "River"};
+    for (int i = 0; i < names.size(); ++i)
+        add(names[i], {i % 3 ? "Nature" : "City", i % 2 ? "Rain" : "Wind"}, 100 - i);
+    HangedSoundsModel hanged;
+    ListedSoundsModel listed;
+    QAbstractItemModelTester hangedTester(&hanged, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester listedTester(&listed, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    hanged.setSounds(m_fetch.get());
+    listed.setSounds(m_fetch.get());
+    QSignalSpy hangedResets(&hanged, &QAbstractItemModel::modelReset);
+    QSignalSpy listedResets(&listed, &QAbstractItemModel::modelReset);
+    for (const QString &search : searches) {
+        hanged.setSearchText(search);
+        listed.setSearchText(search);
+        HangedSoundsModel freshHanged;
+        ListedSoundsModel freshListed;
+        freshHanged.setSearchText(search);
+        freshListed.setSearchText(search);
+        freshHanged.setSounds(m_fetch.get());
+        freshListed.setSounds(m_fetch.get());
+        QCOMPARE(rowsOf(hanged), rowsOf(freshHanged));
+        QCOMPARE(rowsOf(listed), rowsOf(freshListed));
+    }
+    QCOMPARE(hangedResets.count(), 0);
+    QCOMPARE(listedResets.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSoundsModels)

@@ -2,6 +2,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// The two inner loops of the mix. The buffers never overlap; saying so lets
+// the compiler use vector instructions (the file is built with a cost model
+// that allows them, see the CMake file).
+void addScaled(float *__restrict target, const float *__restrict source, qsizetype count, float volume)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        target[i] += source[i] * volume;
+}
+
+void scale(float *__restrict samples, qsizetype count, float volume)
+{
+    for (qsizetype i = 0; i < count; ++i)
+        samples[i] *= volume;
+}
+
+} // namespace
+
 RenderGraphExchange::~RenderGraphExchange()
 {
     collectRetired();
@@ -48,8 +67,7 @@ void RenderGraphExchange::render(float *out, qsizetype frames, float outputVolum
         for (RenderEntry &entry : m_current->entries)
             mix(entry, out, frames);
     }
-    for (qsizetype i = 0; i < frames * 2; ++i)
-        out[i] *= outputVolume;
+    scale(out, frames * 2, outputVolume);
 }
 
 void RenderGraphExchange::mix(RenderEntry &entry, float *out, qsizetype frames)
@@ -73,10 +91,7 @@ void RenderGraphExchange::mix(RenderEntry &entry, float *out, qsizetype frames)
                 position = 0;
             }
             const qsizetype count = qsizetype(std::min<quint64>(quint64(frames - done), length - position));
-            const float *source = samples + position * 2;
-            float *target = out + done * 2;
-            for (qsizetype i = 0; i < count * 2; ++i)
-                target[i] += source[i] * volume;
+            addScaled(out + done * 2, samples + position * 2, count * 2, volume);
             position += quint64(count);
             done += count;
         }

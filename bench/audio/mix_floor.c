@@ -1,0 +1,17 @@
+#include "mix_floor.h"
+
+void mix_floor(float *out, const float *const *streams, const float *volumes, int count, long frames,
+               float outputVolume)
+{
+    long samples = frames * 2;
+    for (long i = 0; i < samples; ++i)
+        out[i] = 0.0f;
+    for (int s = 0; s < count; ++s) {
+        const float *stream = streams[s];
+        float volume = volumes[s];
+        for (long i = 0; i < samples; ++i)
+            out[i] += stream[i] * volume;
+    }
+    for (long i = 0; i < samples; ++i)
+        out[i] *= outputVolume;
+}

@@ -1,0 +1,170 @@
+#include "app/LunavendrelApp.h"
+#include "engine/MixerEngine.h"
+#include "library/DataController.h"
+#include "library/PreloadedSoundsManager.h"
+#include "library/Sound.h"
+#include "platform/bundle/Bundle.h"
+#include "platform/files/DataLocations.h"
+#include "platform/hosted/AuthenticationClient.h"
+#include "platform/hosted/CredentialStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/store/FetchedResultsModel.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/store/PersistentContainer.h"
+#include "browser/SoundsScreen.h"
+
+#include <QDateTime>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "QmlPlugins.h"
+
+namespace {
+
+bool isA(const QObject *object, const char *className)
+{
+    for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
+        if (qstrcmp(type->className(), className) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Every item of the window. Items made by views (delegates) have a visual
+// parent but no object parent: the walk follows the visual tree.
+QList<QQuickItem *> itemsOf(const QQuickWindow &window)
+{
+    QList<QQuickItem *> items{window.contentItem()};
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items.append(items[i]->childItems());
+    return items;
+}
+
+// The view animations and timers in the window that are running now, by
+// the type of the item that holds them.
+QStringList runningViewClocks(const QQuickWindow &window)
+{
+    QSet<QObject *> seen;
+    QStringList running;
+    for (QQuickItem *item : itemsOf(window)) {
+        for (QObject *object : item->findChildren<QObject *>()) {
+            if (seen.contains(object) || qobject_cast<QQuickItem *>(object))
+                continue;
+            seen.insert(object);
+            const bool isClock = isA(object, "QQuickAbstractAnimation") || isA(object, "QQuickFrameAnimation")
+                || isA(object, "QQmlTimer");
+            if (isClock && object->property("running").toBool())
+                running.append(QString::fromLatin1(item->metaObject()->className()));
+        }
+    }
+    return running;
+}
+
+int countOf(const QQuickWindow &window, const char *qmlType)
+{
+    int count = 0;
+    for (const QQuickItem *item : itemsOf(window)) {
+        if (QByteArray(item->metaObject()->className()).startsWith(qmlType))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The whole window of a later launch: once it has settled, nothing renders
+// or ticks unless something on screen moves, and a hidden window costs no
+// view work while the mix plays.
+class TestIdleFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void settledSoundsTabRendersNoFrame();
+    void hiddenWindowRendersNothingWhilePlaying();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir m_dataRoot;
+    std::unique_ptr<AuthenticationClient> m_signIn;
+    std::unique_ptr<LunavendrelApp> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+void TestIdleFrames::initTestCase()
+{
+    DataLocations::setRoot(m_dataRoot.path());
+    Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
+    SettingsStore::standard().setValue(QStringLiteral("isFirstLaunch"), false);
+    // No launch prompt is due: a sheet coming up would move on screen.
+    SettingsStore::standard().setValue(QStringLiteral("lastDateNotificationSuggestionSheetWasShown"),
+                                       double(QDateTime::currentSecsSinceEpoch()));
+    m_signIn = std::make_unique<AuthenticationClient>(std::make_unique<MemoryCredentialStore>());
+    m_app = std::make_unique<LunavendrelApp>(QString(), m_signIn.get());
+    // The built-in catalogue, imported on an earlier launch; none of it new.
+    PreloadedSoundsManager::shared().loadPreloadedSounds(*m_app->dataController().container()->viewContext());
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = m_app->buildWindowContent(*m_engine);
+    QVERIFY(m_window);
+    m_window->resize(430, 932);
+    m_window->show();
+}
+
+void TestIdleFrames::settledSoundsTabRendersNoFrame()
+{
+    // Settled: the tiles are built and the splash has faded out and gone.
+    QTRY_VERIFY_WITH_TIMEOUT(countOf(*m_window, "HangedSoundBox") > 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(*m_window, "SplashScreen"), 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(runningViewClocks(*m_window), QStringList(), 10000);
+    // The frame that shows where the last animation stopped, if still due.
+    QSignalSpy(m_window, &QQuickWindow::frameSwapped).wait(1000);
+
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+    QTest::qWait(2000);
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(runningViewClocks(*m_window), QStringList());
+}
+
+void TestIdleFrames::hiddenWindowRendersNothingWhilePlaying()
+{
+    MixerEngine *engine = m_app->mixerEngine();
+    FetchedResultsModel sounds(m_app->dataController().container()->viewContext(), Sounds::fetchRequest());
+    QVERIFY(sounds.performFetch());
+    QVERIFY(sounds.count() >= 3);
+    for (int i = 0; i < 3; ++i)
+        engine->toggleSound(static_cast<Sound *>(sounds.objects().at(i)), 0.5f);
+    engine->setIsPlaying(true);
+    // Shown, the tiles of the mix swing.
+    QTRY_VERIFY(!runningViewClocks(*m_window).isEmpty());
+
+    m_window->hide();
+    QTRY_COMPARE(runningViewClocks(*m_window), QStringList());
+    QSignalSpy frames(m_window, &QQuickWindow::frameSwapped);
+    QTest::qWait(2000);
+    QCOMPARE(frames.count(), 0);
+    QCOMPARE(runningViewClocks(*m_window), QStringList());
+    QVERIFY(engine->isPlaying());
+
+    // Shown again, they swing again.
+    m_window->show();
+    QTRY_VERIFY(!runningViewClocks(*m_window).isEmpty());
+    QTRY_VERIFY(frames.count() > 0);
+    engine->setIsPlaying(false);
+}
+
+void TestIdleFrames::cleanupTestCase()
+{
+    m_engine.reset();
+    m_app.reset();
+    DataLocations::setRoot({});
+}
+
+QTEST_MAIN(TestIdleFrames)
+#include "tst_idleframes.moc"
