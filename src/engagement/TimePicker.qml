@@ -33,7 +33,14 @@ Item {
         if (isReady && !isTurning)
             reminder.setSelectedTime(pickedHour(), minutes.currentIndex)
     }
-    onIsTurningChanged: pick()
+    // A flick that ends in a snap stops for a moment between the two.
+    onIsTurningChanged: isTurning ? settle.stop() : settle.restart()
+
+    Timer {
+        id: settle
+        interval: 150
+        onTriggered: root.pick()
+    }
 
     Component.onCompleted: {
         const hour = reminder.selectedHour

@@ -55,11 +55,14 @@ QString pactl(const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-QQuickItem *textShowing(QObject *root, const QString &text)
+// A menu's items live in the window's overlay, outside the view's own tree.
+QQuickItem *textShowing(QQuickItem *root, const QString &text)
 {
-    for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
-        if (item->inherits("QQuickText") && item->property("text").toString() == text)
-            return item;
+    if (root->inherits("QQuickText") && root->property("text").toString() == text)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = textShowing(child, text))
+            return found;
     }
     return nullptr;
 }
@@ -128,7 +131,8 @@ private slots:
         window.show();
         QVERIFY(!window.grabWindow().isNull());
 
-        QQuickItem *text = textShowing(view.get(), markup);
+        QQuickItem *root = window.contentItem()->parentItem() ? window.contentItem()->parentItem() : window.contentItem();
+        QQuickItem *text = textShowing(root, markup);
         QVERIFY(text);
         const qreal padding = text->property("leftPadding").toReal() + text->property("rightPadding").toReal();
         const qreal typed = QFontMetricsF(text->property("font").value<QFont>()).horizontalAdvance(markup);

@@ -7,6 +7,7 @@
 #include "platform/settings/SettingsStore.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -53,7 +54,7 @@ int main(int argc, char *argv[])
     while (!sinceFadeBegan.isValid())
         ScreenTool::wait(5);
     for (int milliseconds : {200, 500, 800}) {
-        ScreenTool::wait(int(milliseconds - sinceFadeBegan.elapsed()));
+        ScreenTool::wait(std::max(0, int(milliseconds - sinceFadeBegan.elapsed())));
         isSaved = tool->save(window, QStringLiteral("splash-fade-%1ms-%2").arg(milliseconds).arg(tool->deviceName()))
                   && isSaved;
     }

@@ -194,11 +194,10 @@ Item {
                 mouseMove(hours, x, y - step * 12, 10)
             verify(hours.moving)
             mouseRelease(hours, x, y - 144)
-            tryVerify(() => !hours.moving, 5000)
+            tryVerify(() => !hours.moving && view.reminder.selectedHour % 12 === hours.currentIndex, 5000)
 
             verify(hours.currentIndex !== start)
             compare(timeChanges.count, 1)
-            compare(view.reminder.selectedHour % 12, hours.currentIndex)
             const requests = environment.pendingNotificationRequests()
             compare(requests.map(request => [request.identifier, request.hour]),
                     [["Tuesday", view.reminder.selectedHour]])
