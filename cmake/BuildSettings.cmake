@@ -2,8 +2,8 @@
 # Each has a working default for a local setup; none is hard-coded in C++.
 set(LUNAVENDREL_SUPPORT_PAGE_ADDRESS "https://lunavendrel.example/support" CACHE STRING "Help & Support page")
 set(LUNAVENDREL_LEGAL_PAGE_ADDRESS "https://lunavendrel.example/legal" CACHE STRING "Legal page")
-# The desktop has no store-review sheet: a review request opens this page, and
-# the write-review page is where a user writes one.
+# The desktop has no store-review sheet: a review request the user tapped for
+# opens this page, and the write-review page is where a user writes one.
 set(LUNAVENDREL_REVIEW_PAGE_ADDRESS "https://lunavendrel.example/review" CACHE STRING "Review page")
 set(LUNAVENDREL_WRITE_REVIEW_PAGE_ADDRESS "https://lunavendrel.example/review?action=write-review" CACHE STRING "Write-review page")
 

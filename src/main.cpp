@@ -52,13 +52,14 @@ int main(int argc, char *argv[])
         break;
     }
 
-    // The desktop's side of now playing, media keys and audio interruptions.
-    startSystemMediaServices(&application);
     Device::setMainScreen(options->device);
     installAppFonts();
 
     // The start-up order: the app value, the launch callback, the window.
     LunavendrelApp app(options->servicesConfigFile);
+    // The desktop's side of now playing, media keys and audio interruptions,
+    // under the audio session the app value has set up.
+    startSystemMediaServices(&application);
     app.appDelegate().applicationDidFinishLaunching();
     // Every exit that skips the destructors gives the data root up last,
     // after the app's own write-out.

@@ -62,7 +62,7 @@ Item {
                 introduction.view.isOnboardingLeaving = true
                 introduction.view.state.isFirstLaunch = introduction.isFirstLaunch
             }
-            onReviewRequested: RatingPrompt.requestReview(introduction.Window.window)
+            onReviewRequested: RatingPrompt.requestUnaskedReview(introduction.Window.window)
             onFaded: introduction.view.isOnboardingLeaving = false
         }
     }
@@ -129,14 +129,14 @@ Item {
     }
 
     // The onboarding on the first launch, else the splash while it shows and
-    // fades out.
+    // fades out: the one splash fades as a whole, its texts with it.
     Loader {
         id: overlay
+        objectName: "overlay"
 
         anchors.fill: parent
         z: 1
-        active: root.state.isFirstLaunch || root.isOnboardingLeaving || root.state.isShowingSplashScreen
-            || splashFadeOut.running
+        active: root.state.isFirstLaunch || root.isOnboardingLeaving || root.state.isPresentingSplashScreen
         sourceComponent: root.state.isFirstLaunch || root.isOnboardingLeaving ? onboarding : splash
         onLoaded: {
             if (root.state.isFirstLaunch)
@@ -157,7 +157,7 @@ Item {
         }
     }
 
-    Component { id: splash; SplashScreen {} }
+    Component { id: splash; SplashScreen { objectName: "splash" } }
 
     Connections {
         target: root.state

@@ -44,7 +44,24 @@ void RootViewState::setIsShowingSplashScreen(bool value)
     if (value == m_isShowingSplashScreen)
         return;
     m_isShowingSplashScreen = value;
+    if (value) {
+        m_isSplashScreenHideScheduled = false;
+        setIsPresentingSplashScreen(true);
+    } else {
+        m_clock.callAfter(splashFadeOutDuration, this, [this] {
+            if (!m_isShowingSplashScreen)
+                setIsPresentingSplashScreen(false);
+        });
+    }
     emit isShowingSplashScreenChanged();
+}
+
+void RootViewState::setIsPresentingSplashScreen(bool value)
+{
+    if (value == m_isPresentingSplashScreen)
+        return;
+    m_isPresentingSplashScreen = value;
+    emit isPresentingSplashScreenChanged();
 }
 
 void RootViewState::setIsShowingNotificationSuggestionSheet(bool value)
@@ -78,6 +95,9 @@ void RootViewState::countAppOpen()
 
 void RootViewState::hideSplashScreenLater()
 {
+    if (m_isSplashScreenHideScheduled)
+        return;
+    m_isSplashScreenHideScheduled = true;
     m_clock.callAfter(splashDuration, this, [this] { setIsShowingSplashScreen(false); });
 }
 

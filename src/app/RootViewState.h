@@ -24,6 +24,10 @@ class RootViewState : public QObject
     Q_PROPERTY(bool isFirstLaunch READ isFirstLaunch WRITE setIsFirstLaunch NOTIFY isFirstLaunchChanged)
     Q_PROPERTY(bool isShowingSplashScreen READ isShowingSplashScreen WRITE setIsShowingSplashScreen NOTIFY
                    isShowingSplashScreenChanged)
+    // The splash is in the overlay: from the moment it shows until its
+    // fade-out has ended, splashFadeOutDuration after isShowingSplashScreen
+    // turned false.
+    Q_PROPERTY(bool isPresentingSplashScreen READ isPresentingSplashScreen NOTIFY isPresentingSplashScreenChanged)
     Q_PROPERTY(bool isShowingNotificationSuggestionSheet READ isShowingNotificationSuggestionSheet WRITE
                    setIsShowingNotificationSuggestionSheet NOTIFY isShowingNotificationSuggestionSheetChanged)
     Q_PROPERTY(bool isShowingMixerBar READ isShowingMixerBar NOTIFY isShowingMixerBarChanged)
@@ -60,6 +64,7 @@ public:
     void setIsFirstLaunch(bool value);
     bool isShowingSplashScreen() const { return m_isShowingSplashScreen; }
     void setIsShowingSplashScreen(bool value);
+    bool isPresentingSplashScreen() const { return m_isPresentingSplashScreen; }
     bool isShowingNotificationSuggestionSheet() const { return m_isShowingNotificationSuggestionSheet; }
     void setIsShowingNotificationSuggestionSheet(bool value);
     bool isShowingMixerBar() const { return m_isShowingMixerBar; }
@@ -72,7 +77,8 @@ public:
     // The root view has appeared: one more app open; the splash shows unless
     // this is the first launch.
     Q_INVOKABLE void countAppOpen();
-    // The splash has appeared: it goes after splashDuration.
+    // The splash has appeared: it goes after splashDuration. Once per
+    // showing, however often it is called.
     Q_INVOKABLE void hideSplashScreenLater();
     // The number of selected sounds changed: the mixer bar shows while it is
     // not 0.
@@ -89,6 +95,7 @@ public:
 signals:
     void isFirstLaunchChanged();
     void isShowingSplashScreenChanged();
+    void isPresentingSplashScreenChanged();
     void isShowingNotificationSuggestionSheetChanged();
     void isShowingMixerBarChanged();
     void isShowingRateOurAppSheetChanged();
@@ -97,6 +104,7 @@ private:
     // On every change of the splash flag: when it turned false, the prompt
     // decision comes launchPromptsDelay later.
     void scheduleLaunchPrompts();
+    void setIsPresentingSplashScreen(bool value);
     qint64 appOpenCount() const;
 
     SettingsStore &m_settings;
@@ -106,6 +114,8 @@ private:
     const double m_createdAt;
     bool m_isFirstLaunch;
     bool m_isShowingSplashScreen = false;
+    bool m_isPresentingSplashScreen = false;
+    bool m_isSplashScreenHideScheduled = false;
     bool m_isShowingNotificationSuggestionSheet = false;
     bool m_isShowingMixerBar = false;
     bool m_isShowingRateOurAppSheet = false;

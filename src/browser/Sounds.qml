@@ -212,6 +212,8 @@ Item {
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
         onClosed: root.mixerEngine.isShowingMaximumSoundsSelectedAlert = false
+        // The limit may have been reached while another tab was shown.
+        Component.onCompleted: if (root.mixerEngine.isShowingMaximumSoundsSelectedAlert) alertSheet.open()
         MaximumSoundsSelectedAlert {
             objectName: "maximumSoundsSelectedAlert"
             soundType: "sound"

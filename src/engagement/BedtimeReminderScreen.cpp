@@ -15,6 +15,10 @@
 
 namespace {
 
+// Clock changes are months apart: the next day at the latest has every time
+// of day. A zone with wilder rules still ends the search.
+constexpr int maximumDaysToATimeOfDay = 7;
+
 QList<Day> daysFromStoredNames(const QStringList &names)
 {
     if (names.isEmpty())
@@ -133,8 +137,15 @@ void BedtimeReminderScreen::setSelectedTime(int hour, int minute)
 {
     const QTimeZone zone = m_dependencies.timeZone();
     const QDateTime local = m_selectedTimeAsDate.toTimeZone(zone);
-    const QTime time = local.time();
-    const QDateTime picked(local.date(), QTime(hour, minute, time.second(), time.msec()), zone);
+    const QTime time(hour, minute, local.time().second(), local.time().msec());
+    if (!time.isValid())
+        return;
+    QDateTime picked(local.date(), time, zone);
+    // A time of day in the clock change's gap on that date: the same time
+    // on a date that has it, from today on.
+    const QDate today = m_dependencies.now().toTimeZone(zone).date();
+    for (int days = 0; !picked.isValid() && days <= maximumDaysToATimeOfDay; ++days)
+        picked = QDateTime(today.addDays(days), time, zone);
     if (!picked.isValid() || picked == m_selectedTimeAsDate)
         return;
     m_selectedTimeAsDate = picked;

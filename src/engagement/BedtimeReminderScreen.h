@@ -85,7 +85,9 @@ public:
     Q_INVOKABLE void trackEnabledReminder();
     // The time row's tap: a light haptic, then the time picker.
     Q_INVOKABLE void showTimePicker();
-    // The time picker: sets the hour and minute of the time, keeping the rest.
+    // The time picker: sets the hour and minute of the time, keeping the
+    // rest; a time of day that the stored date skips (the clock moved
+    // forward) goes on the first date from today that has it.
     Q_INVOKABLE void setSelectedTime(int hour, int minute);
     // A day chip's tap: a light haptic, toggleDay, and the switch off when no
     // day is left. An unknown name is ignored.

@@ -11,7 +11,7 @@ void RatingPrompt::confirm(RatingType type, const QWindow *window)
         ReviewHandler::openWriteReviewPage();
         break;
     case RatingType::rate:
-        Device::requestReview(window);
+        Device::requestReview(window, Device::ReviewRequestKind::userTapped);
         break;
     }
     UserDefaults::didTapYesToRateApp.set(true);
@@ -24,5 +24,10 @@ void RatingPrompt::confirm(RatingTypeForQml::Case type, QWindow *window) const
 
 void RatingPrompt::requestReview(QWindow *window) const
 {
-    Device::requestReview(window);
+    Device::requestReview(window, Device::ReviewRequestKind::userTapped);
+}
+
+void RatingPrompt::requestUnaskedReview(QWindow *window) const
+{
+    Device::requestReview(window, Device::ReviewRequestKind::unasked);
 }

@@ -23,7 +23,8 @@ public:
     static void confirm(RatingType type, const QWindow *window);
     Q_INVOKABLE void confirm(RatingTypeForQml::Case type, QWindow *window) const;
 
-    // The review request alone, without the prompt (the profile's "Rate Our
-    // App" row and the onboarding's end).
+    // The review request alone, without the prompt: after the user's tap
+    // (the profile's "Rate Our App" row), and unasked (the onboarding's end).
     Q_INVOKABLE void requestReview(QWindow *window) const;
+    Q_INVOKABLE void requestUnaskedReview(QWindow *window) const;
 };

@@ -30,7 +30,7 @@ Menu {
             Accessible.name: text
             onTriggered: (item.menu as AudioOutputMenu).picker.choose(item.modelData.id)
 
-            contentItem: Text {
+            contentItem: StaticText {
                 leftPadding: item.indicator ? item.indicator.width + 8 : 0
                 text: item.text
                 color: Colors.Snow

@@ -2,19 +2,23 @@ import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Timers
 
-// The count-down picker: hours 0 to 23 and minutes 0 to 59. It holds no value
-// of its own: the bound duration is pushed into the wheels, and every turn of
-// a wheel writes hours × 3600 + minutes × 60 seconds back.
+// The count-down picker: hours 0 to 23 and minutes 0 to 59, never less than
+// a minute (at 0 hours the minutes start at 1). It holds no value of its own:
+// the bound duration is pushed into the wheels, and every turn of a wheel
+// writes hours × 3600 + minutes × 60 seconds back.
 Item {
     id: root
 
     required property TimerCreationForm form
+    readonly property int shownHours: TimerFormats.durationHours(root.form.durationInSeconds)
+    readonly property int shownMinutes: TimerFormats.durationMinutes(root.form.durationInSeconds)
+    readonly property int firstMinute: TimerFormats.firstCountdownMinute(root.shownHours)
 
     implicitWidth: wheels.implicitWidth
     implicitHeight: wheels.implicitHeight
 
-    function numbers(count) {
-        return Array.from({ length: count }, (_, i) => String(i))
+    function numbers(first, end) {
+        return Array.from({ length: end - first }, (_, i) => String(first + i))
     }
 
     Row {
@@ -23,12 +27,11 @@ Item {
         spacing: 8
 
         WheelColumn {
-            id: hours
             objectName: "hoursWheel"
             unit: "hours"
-            texts: root.numbers(24)
-            row: TimerFormats.durationHours(root.form.durationInSeconds)
-            onUserMoved: (value) => root.form.durationInSeconds = TimerFormats.wheelDuration(value, minutes.currentIndex)
+            texts: root.numbers(0, 24)
+            row: root.shownHours
+            onUserMoved: (value) => root.form.durationInSeconds = TimerFormats.wheelDuration(value, root.shownMinutes)
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter
@@ -38,12 +41,12 @@ Item {
             font.weight: Font.Medium
         }
         WheelColumn {
-            id: minutes
             objectName: "minutesWheel"
             unit: "min"
-            texts: root.numbers(60)
-            row: TimerFormats.durationMinutes(root.form.durationInSeconds)
-            onUserMoved: (value) => root.form.durationInSeconds = TimerFormats.wheelDuration(hours.currentIndex, value)
+            texts: root.numbers(root.firstMinute, 60)
+            row: root.shownMinutes - root.firstMinute
+            onUserMoved: (value) => root.form.durationInSeconds =
+                         TimerFormats.wheelDuration(root.shownHours, value + root.firstMinute)
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter

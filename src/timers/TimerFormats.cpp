@@ -48,16 +48,21 @@ int TimerFormats::durationHours(double seconds)
 
 int TimerFormats::durationMinutes(double seconds)
 {
-    if (!std::isfinite(seconds) || seconds <= 0)
-        return 0;
+    if (!std::isfinite(seconds) || seconds < leastCountdownDuration)
+        return firstCountdownMinute(0);
     if (seconds >= 24 * 3600)
         return 59;
-    return int(std::fmod(seconds, 3600) / 60);
+    return std::max(int(std::fmod(seconds, 3600) / 60), firstCountdownMinute(durationHours(seconds)));
+}
+
+int TimerFormats::firstCountdownMinute(int hours)
+{
+    return hours == 0 ? 1 : 0;
 }
 
 double TimerFormats::wheelDuration(int hours, int minutes)
 {
-    return hours * 3600.0 + minutes * 60.0;
+    return std::max(hours * 3600.0 + minutes * 60.0, leastCountdownDuration);
 }
 
 int TimerFormats::twelveHourRow(int hour)

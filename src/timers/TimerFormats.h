@@ -26,10 +26,14 @@ public:
     Q_INVOKABLE static QString timerTypeRawValue(int type);
     Q_INVOKABLE static QString timerActionRawValue(int action);
 
-    // The count-down wheels: whole hours (0 to 23) and minutes (0 to 59) of a
-    // duration, and the duration in seconds of a wheel position.
+    // The count-down wheels, which never give less than a minute: whole
+    // hours (0 to 23) and minutes (0 to 59, at 0 hours from 1) of a duration,
+    // the first minute the minute wheel offers beside an hour, and the
+    // duration in seconds of a wheel position.
+    static constexpr double leastCountdownDuration = 60;
     Q_INVOKABLE static int durationHours(double seconds);
     Q_INVOKABLE static int durationMinutes(double seconds);
+    Q_INVOKABLE static int firstCountdownMinute(int hours);
     Q_INVOKABLE static double wheelDuration(int hours, int minutes);
 
     // The clock wheel on a 12-hour clock: the wheel row (0 for 12, then 1

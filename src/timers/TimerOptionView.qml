@@ -33,15 +33,14 @@ RowLayout {
         color: Colors.Snow
     }
 
-    Text {
+    StaticText {
+        objectName: "timerName"
         Layout.fillWidth: true
         elide: Text.ElideRight
         text: root.timer ? root.timer.safeName : ""
         color: Colors.Snow
         font.pixelSize: Device.isLargeScreen ? 20 : 18
         font.weight: Font.Medium
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 
     ToggleSwitch {

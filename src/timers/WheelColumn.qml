@@ -4,8 +4,8 @@ import Lunavendrel.Components
 import Lunavendrel.Timers
 
 // One wheel of the timer pickers: rows of numbers (or texts), the middle one
-// chosen. `userMoved` reports a row the user turned to; setting `row` from
-// outside reports nothing.
+// chosen. `userMoved` reports a row the user turned to; setting `row` or
+// `texts` from outside reports nothing.
 Tumbler {
     id: wheel
 
@@ -20,7 +20,6 @@ Tumbler {
     implicitHeight: 180
     visibleItemCount: 5
     wrap: texts.length > 2
-    model: texts.length
     Accessible.name: unit
     Accessible.role: Accessible.SpinBox
 
@@ -29,7 +28,15 @@ Tumbler {
         currentIndex = value
         pushing = false
     }
-    Component.onCompleted: push(row)
+    // A new count of rows moves the wheel on its own; it goes back to `row`.
+    function reload() {
+        pushing = true
+        model = texts.length
+        currentIndex = row
+        pushing = false
+    }
+    Component.onCompleted: reload()
+    onTextsChanged: reload()
     onRowChanged: if (currentIndex !== row) push(row)
     onCurrentIndexChanged: if (!pushing && currentIndex !== row) userMoved(currentIndex)
 

@@ -98,13 +98,16 @@ void TestRootViewState::splashGoesAfterFiveSecondsAndPromptsComeASecondLater()
     QSignalSpy splash(&state, &RootViewState::isShowingSplashScreenChanged);
     launch.appearAndWait(4.999);
     QVERIFY(state.isShowingSplashScreen());
+    QVERIFY(state.isPresentingSplashScreen());
     launch.clock.advance(0.001);
     QVERIFY(!state.isShowingSplashScreen());
     QCOMPARE(splash.size(), 2);
     launch.clock.advance(0.999);
+    QVERIFY(state.isPresentingSplashScreen());
     QCOMPARE(launch.permissionReads, 0);
     QVERIFY(!state.isShowingNotificationSuggestionSheet());
     launch.clock.advance(0.001);
+    QVERIFY(!state.isPresentingSplashScreen());
     QCOMPARE(launch.permissionReads, 1);
     QVERIFY(state.isShowingNotificationSuggestionSheet());
     // The decision runs once.

@@ -43,10 +43,11 @@ private:
     std::unique_ptr<ConsentingNotificationCenter> m_center;
 
     std::unique_ptr<BedtimeReminderScreen> makeScreen(const QLocale &locale = QLocale(QLocale::English,
-                                                                                     QLocale::UnitedStates))
+                                                                                     QLocale::UnitedStates),
+                                                      const QDateTime &at = now)
     {
         BedtimeReminderScreen::Dependencies dependencies;
-        dependencies.now = [] { return now; };
+        dependencies.now = [at] { return at; };
         dependencies.timeZone = [] { return newYork; };
         dependencies.locale = [locale] { return locale; };
         dependencies.notificationCenter = m_center.get();
@@ -178,6 +179,43 @@ private slots:
         QCOMPARE(requests[1].trigger, (CalendarTrigger{2, 23, 15, 0, true}));
         QCOMPARE(UserDefaults::bedtimeReminderTime(),
                  secondsSince1970(QDateTime(now.date(), QTime(23, 15), newYork)));
+    }
+
+    // New York moves its clocks from 2:00 to 3:00 on 8 March 2026. A picked
+    // time of day always takes effect: one the stored date skips goes on the
+    // first date from today that has it.
+    void pickedTimeInTheClockChangeGap_data()
+    {
+        QTest::addColumn<QDateTime>("today");
+        QTest::addColumn<QTime>("picked");
+        QTest::addColumn<QDateTime>("selected");
+
+        const QDate change(2026, 3, 8);
+        QTest::newRow("skipped on the stored date: today")
+            << now << QTime(2, 30) << QDateTime(now.date(), QTime(2, 30), newYork);
+        QTest::newRow("skipped today too: tomorrow")
+            << QDateTime(change, QTime(10, 0), newYork) << QTime(2, 30) << QDateTime(change.addDays(1), QTime(2, 30), newYork);
+        QTest::newRow("a time the stored date has stays on it")
+            << now << QTime(3, 30) << QDateTime(change, QTime(3, 30), newYork);
+    }
+
+    void pickedTimeInTheClockChangeGap()
+    {
+        QFETCH(QDateTime, today);
+        QFETCH(QTime, picked);
+        QFETCH(QDateTime, selected);
+        UserDefaults::bedtimeReminderTime.set(secondsSince1970(QDateTime(QDate(2026, 3, 8), QTime(22, 0), newYork)));
+        UserDefaults::bedtimeReminderDays.set({"Monday"});
+        UserDefaults::isBedtimeReminderActive.set(true);
+        m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+        const auto screen = makeScreen(QLocale(QLocale::English, QLocale::UnitedStates), today);
+        screen->loadConfiguration();
+
+        screen->setSelectedTime(picked.hour(), picked.minute());
+
+        QCOMPARE(screen->selectedTimeAsDate(), selected);
+        QCOMPARE(UserDefaults::bedtimeReminderTime(), secondsSince1970(selected));
+        QCOMPARE(m_center->pending().constFirst().trigger, (CalendarTrigger{2, picked.hour(), picked.minute(), 0, true}));
     }
 
     // What the switch does under each permission status.

@@ -21,7 +21,7 @@ private slots:
     void cleanup();
     void webAddresses_data();
     void webAddresses();
-    void reviewRequestNeedsAShownWindow();
+    void reviewRequestNeedsATapAndAShownWindow();
     void yesLeadsToTheReviewOfItsTypeAndSetsTheFlag();
     void yesSetsTheFlagAlsoWhenTheAddressIsNoWebPage();
 
@@ -70,15 +70,19 @@ void TestRatingPrompt::webAddresses()
     QCOMPARE(m_opened, isWeb ? QStringList{address} : QStringList{});
 }
 
-void TestRatingPrompt::reviewRequestNeedsAShownWindow()
+// The review page opens only for a request the user tapped for, in a shown window.
+void TestRatingPrompt::reviewRequestNeedsATapAndAShownWindow()
 {
+    using Device::ReviewRequestKind;
     QVERIFY(Device::isWebAddress(PageAddresses::reviewPage()));
-    Device::requestReview(nullptr);
+    Device::requestReview(nullptr, ReviewRequestKind::userTapped);
     QWindow window;
-    Device::requestReview(&window);
+    Device::requestReview(&window, ReviewRequestKind::userTapped);
     QVERIFY(m_opened.isEmpty());
     window.show();
-    Device::requestReview(&window);
+    Device::requestReview(&window, ReviewRequestKind::unasked);
+    QVERIFY(m_opened.isEmpty());
+    Device::requestReview(&window, ReviewRequestKind::userTapped);
     QCOMPARE(m_opened, QStringList{PageAddresses::reviewPage()});
 }
 

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/audio/AudioPlayerNode.h"
+#include "platform/audio/AudioSession.h"
 #include "platform/audio/DeviceAudioOutput.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ bool AudioEngine::connect(AudioPlayerNode *node, AudioMixerNode *mixer, const Au
         return false;
     node->m_connected = true;
     publishGraph();
+    updateSounding();
     return true;
 }
 
@@ -55,6 +57,7 @@ void AudioEngine::detach(AudioPlayerNode *node)
     node->m_connected = false;
     if (wasConnected)
         publishGraph();
+    updateSounding();
 }
 
 bool AudioEngine::start(QString *error)
@@ -70,6 +73,7 @@ bool AudioEngine::start(QString *error)
         return false;
     m_running = true;
     collectWhenReleased();
+    updateSounding();
     return true;
 }
 
@@ -81,6 +85,17 @@ void AudioEngine::pause()
     m_running = false;
     m_collectTimer.stop();
     m_exchange.collectRetired();
+    updateSounding();
+}
+
+void AudioEngine::updateSounding()
+{
+    const bool isSounding =
+        m_running && std::any_of(m_nodes.begin(), m_nodes.end(), [](const AudioPlayerNode *node) { return node->m_connected; });
+    const bool began = isSounding && !m_isSounding;
+    m_isSounding = isSounding;
+    if (began)
+        AudioSession::sharedInstance().audioDidStart();
 }
 
 void AudioEngine::publishGraph()

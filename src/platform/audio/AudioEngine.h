@@ -53,11 +53,15 @@ private:
     friend class AudioPlayerNode;
     void publishGraph();
     void collectWhenReleased();
+    // Tells the shared audio session when the engine begins to sound:
+    // running with at least one node connected.
+    void updateSounding();
 
     AudioMixerNode m_mixer;
     RenderGraphExchange m_exchange;
     std::unique_ptr<AudioOutput> m_output;
     std::vector<AudioPlayerNode *> m_nodes;
     bool m_running = false;
+    bool m_isSounding = false;
     QTimer m_collectTimer;
 };

@@ -48,6 +48,17 @@ bool AudioSession::isActive() const
     return m_isActive;
 }
 
+bool AudioSession::mixesWithOthers() const
+{
+    return m_options.testFlag(MixWithOthers);
+}
+
+void AudioSession::audioDidStart()
+{
+    if (!mixesWithOthers())
+        emit interruptingOtherAudio();
+}
+
 void AudioSession::setCategoryFailure(const QString &description)
 {
     m_categoryFailure = description;

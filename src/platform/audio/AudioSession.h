@@ -40,6 +40,13 @@ public:
     Category category() const;
     CategoryOptions categoryOptions() const;
     bool isActive() const;
+    // Whether other apps' audio keeps playing alongside the app's.
+    bool mixesWithOthers() const;
+
+    // The app's audio began to sound (the audio engine reports each start).
+    // Under a category that does not mix, that interrupts other apps' audio:
+    // interruptingOtherAudio is emitted.
+    void audioDidStart();
 
     // Makes every later call of the kind fail with the description; an empty
     // description ends the failures.
@@ -52,6 +59,7 @@ public:
 signals:
     void categoryChanged();
     void activeChanged();
+    void interruptingOtherAudio();
 
 private:
     Category m_category = Category::SoloAmbient;

@@ -27,9 +27,9 @@ void openWebAddress(const QString &address)
         openURL(address);
 }
 
-void requestReview(const QWindow *window)
+void requestReview(const QWindow *window, ReviewRequestKind kind)
 {
-    if (!window || !window->isVisible())
+    if (kind == ReviewRequestKind::unasked || !window || !window->isVisible())
         return;
     openWebAddress(PageAddresses::reviewPage());
 }

@@ -6,12 +6,19 @@
 
 class QWindow;
 
-// The review request of the app's window. The desktop has no review sheet:
-// it opens the review page of the build settings in the browser.
+// The review request of the app's window. The desktop has no quiet review
+// sheet that an app may raise on its own, only the review page of the build
+// settings in the browser: that page opens only when the user asked for it.
 namespace Device {
 
-// Opens the review page when the window exists and is shown; otherwise nothing.
-void requestReview(const QWindow *window);
+enum class ReviewRequestKind {
+    unasked,    // the app asks at a moment of its own choosing
+    userTapped, // the user's tap led to the request
+};
+
+// Opens the review page for a request the user tapped for, when the window
+// exists and is shown; an unasked request shows and opens nothing.
+void requestReview(const QWindow *window, ReviewRequestKind kind);
 
 // Opens the address through openURL only when it is an http or https address.
 void openWebAddress(const QString &address);

@@ -49,10 +49,17 @@ MprisPlayer::MprisPlayer(NowPlayingInfoCenter &info, RemoteCommandCenter &comman
 
 MprisPlayer::~MprisPlayer()
 {
+    withdraw();
+}
+
+void MprisPlayer::withdraw()
+{
     if (!m_connection)
         return;
     m_connection->unregisterService(m_serviceName);
     m_connection->unregisterObject(objectPath);
+    m_connection.reset();
+    m_serviceName.clear();
 }
 
 bool MprisPlayer::publish(const QDBusConnection &connection, const QString &serviceName)

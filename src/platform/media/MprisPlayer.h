@@ -33,6 +33,9 @@ public:
     // False when the bus is not there or no name can be had; the player then
     // stays off the bus.
     bool publish(const QDBusConnection &connection, const QString &serviceName = defaultServiceName);
+    // Takes the player off the bus, until it is published again.
+    void withdraw();
+    bool isPublished() const { return m_connection.has_value(); }
 
     // The name taken on the bus; empty while unpublished.
     QString serviceName() const { return m_serviceName; }

@@ -84,21 +84,22 @@ TestCase {
         compare(fixture.tabBarController.selectedTab, Tab.Profile)
     }
 
-    function test_skipEndsTheOnboardingWithTheReviewAndTheSuggestion_data() {
+    function test_skipEndsTheOnboardingWithTheSuggestionAndNoPage_data() {
         return [
             { tag: "permission never asked", notDetermined: true },
             { tag: "permission decided", notDetermined: false },
         ]
     }
 
-    function test_skipEndsTheOnboardingWithTheReviewAndTheSuggestion(data) {
+    function test_skipEndsTheOnboardingWithTheSuggestionAndNoPage(data) {
         fixture.launch(0)
         fixture.isPermissionNotDetermined = data.notDetermined
         const view = createTemporaryObject(rootView, testCase)
         fixture.advance(1.5)
         tap("Skip")
         verify(!fixture.state.isFirstLaunch)
-        compare(fixture.openedAddresses.length, 1)
+        // An unasked review request opens nothing on the desktop.
+        compare(fixture.openedAddresses, [])
         // Still on screen while it fades, the splash never comes.
         verify(findByName(view, "Easily Fall Asleep"))
         verify(!findByName(view, "Sleep better than ever."))
@@ -108,7 +109,7 @@ TestCase {
         // The check is due 0.7 s after the tap, after the view has gone.
         fixture.advance(0.7)
         compare(fixture.state.isShowingNotificationSuggestionSheet, data.notDetermined)
-        compare(fixture.openedAddresses.length, 1)
+        compare(fixture.openedAddresses, [])
         verify(!findByName(view, "Sleep better than ever."))
     }
 
@@ -133,15 +134,31 @@ TestCase {
         verify(findByName(view, "1"))
     }
 
-    function test_splashFadesThenTheRatePromptAndNoCloses() {
+    SignalSpy { id: overlayLoads; signalName: "loaded" }
+
+    // The one splash fades out whole, its texts with it, and is gone as the
+    // fade ends; the prompt decision follows.
+    function test_splashFadesAsOnePieceThenTheRatePromptAndNoCloses() {
         fixture.launch(1)
         const view = createTemporaryObject(rootView, testCase)
+        const overlay = findChild(view, "overlay")
+        overlayLoads.target = overlay
+        overlayLoads.clear()
+        const splash = overlay.item
+        compare(splash.objectName, "splash")
         verify(findByName(view, "Sleep better than ever."))
         fixture.advance(5)
         verify(!fixture.state.isShowingSplashScreen)
-        tryVerify(function () { return !findByName(view, "Sleep better than ever.") }, 3000)
+        tryVerify(() => overlay.opacity < 0.9 && overlay.opacity > 0)
+        compare(overlay.item, splash)
+        verify(findByName(splash, "Sleep better than ever."))
         verify(!findAnywhere("Enjoying your experience?"))
-        fixture.advance(1)
+        fixture.advance(0.999)
+        compare(overlay.item, splash)
+        fixture.advance(0.001)
+        verify(!overlay.item)
+        verify(!findByName(view, "Sleep better than ever."))
+        compare(overlayLoads.count, 0)
         tryVerify(function () { return findAnywhere("Enjoying your experience?") !== null })
         tap("No")
         tryVerify(function () { return !fixture.state.isShowingRateOurAppSheet })

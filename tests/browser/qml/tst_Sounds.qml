@@ -39,6 +39,7 @@ Item {
 
         function cleanup() {
             catalogue.clear()
+            engine.isShowingMaximumSoundsSelectedAlert = false
         }
 
         function birdsAndPiano() {
@@ -202,6 +203,17 @@ Item {
             tryCompare(engine, "isShowingMaximumSoundsSelectedAlert", false)
             engine.isShowingMaximumSoundsSelectedAlert = true
             tryVerify(() => alert.visible, 1000, "shown again")
+        }
+
+        // The limit reached while the tab was away: the next visit shows the
+        // alert, and closing it lets a later tap show it again.
+        function test_aScreenBuiltWhileTheFlagIsUpShowsTheAlert() {
+            engine.isShowingMaximumSoundsSelectedAlert = true
+            const view = createTemporaryObject(screen, scene)
+            const alert = findChild(view, "maximumSoundsSelectedAlert")
+            tryVerify(() => alert.visible && alert.height > 0)
+            alert.leftButton.action()
+            tryCompare(engine, "isShowingMaximumSoundsSelectedAlert", false)
         }
     }
 }

@@ -80,6 +80,35 @@ Item {
         compare(newest().name, "01:30:00")
     }
 
+    function shown(wheel) {
+        return wheel.texts[wheel.currentIndex]
+    }
+
+    // The wheels never give less than a minute: beside 0 hours the minutes
+    // start at 1, and an hour turned to 0 over 0 minutes gives one minute.
+    function test_durationWheelsLeastValueIsAMinute() {
+        const screen = createTemporaryObject(creation, scene)
+        const hours = findChild(screen, "hoursWheel")
+        const minutes = findChild(screen, "minutesWheel")
+        const turns = [
+            [hours, 0, 60, "0", "1"],
+            [minutes, 4, 300, "0", "5"],
+            [hours, 1, 3900, "1", "5"],
+            [minutes, 0, 3600, "1", "0"],
+            [hours, 0, 60, "0", "1"],
+        ]
+        for (let i = 0; i < turns.length; ++i) {
+            const [wheel, row, duration, hoursText, minutesText] = turns[i]
+            wheel.currentIndex = row
+            compare(screen.form.durationInSeconds, duration, "turn " + i)
+            compare([shown(hours), shown(minutes)], [hoursText, minutesText], "turn " + i)
+        }
+        compare(minutes.texts[0], "1")
+        mouseClick(findChild(screen, "createButton"))
+        compare(newest().name, "00:01:00")
+        compare(newest().durationInSeconds, 60)
+    }
+
     function test_clockTimerStoresTheDate() {
         const screen = createTemporaryObject(creation, scene)
         mouseClick(findChild(screen, "clockSegment"))
@@ -110,8 +139,8 @@ Item {
         // Not as the second click of a double click.
         wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(findChild(screen, "countdownSegment"))
-        compare(findChild(screen, "hoursWheel").currentIndex, 0)
-        compare(findChild(screen, "minutesWheel").currentIndex, 10)
+        compare(shown(findChild(screen, "hoursWheel")), "0")
+        compare(shown(findChild(screen, "minutesWheel")), "10")
         mouseClick(findChild(screen, "createButton"))
         compare(newest().durationInSeconds, 600)
         compare(newest().timerDate, undefined)

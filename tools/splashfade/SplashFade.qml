@@ -1,0 +1,31 @@
+import QtQuick
+import Lunavendrel.App
+import Lunavendrel.Components
+import Lunavendrel.Engine
+import Lunavendrel.Library
+import Lunavendrel.Store
+
+// The root view alone in a window of the device's size.
+Window {
+    id: window
+
+    required property ObjectContext managedObjectContext
+    required property MixerEngine mixerEngine
+    required property FirebaseManager firebaseManager
+    required property TabBarController tabBarController
+    required property RootViewState rootViewState
+
+    width: Device.screenWidth
+    height: Device.screenHeight
+    visible: true
+    color: Colors.Void
+
+    RootView {
+        anchors.fill: parent
+        managedObjectContext: window.managedObjectContext
+        mixerEngine: window.mixerEngine
+        firebaseManager: window.firebaseManager
+        tabBarController: window.tabBarController
+        state: window.rootViewState
+    }
+}
