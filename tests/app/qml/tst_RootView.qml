@@ -172,6 +172,29 @@ TestCase {
 
     // The bar comes with a sound, made anew with its sheet closed; when the
     // last sound goes, its sheet closes and it fades out showing that sound.
+    // The bar keeps its own height, 20 points in from both sides and 20
+    // above the tab bar.
+    function test_mixerBarStandsAboveTheTabBar() {
+        fixture.launch(2)
+        const view = createTemporaryObject(rootView, testCase)
+        const sound = environment.addSound("root-bar-place", "sound")
+        verify(environment.managedObjectContext.save())
+        environment.mixerEngine.toggleSound(sound, 0.5)
+        const bar = findByName(view, "Mixer")
+        const tabBar = findByName(view, "Tab Bar")
+        // In place once it has come in.
+        tryCompare(bar, "opacity", 1)
+        waitForRendering(view)
+        compare(bar.height, bar.implicitHeight)
+        verify(bar.height < 60, "about 57 points, not stretched")
+        const place = bar.mapToItem(view, 0, 0)
+        compare(place.x, 20)
+        compare(bar.width, view.width - 40)
+        compare(tabBar.mapToItem(view, 0, 0).y - (place.y + bar.height), 20)
+        environment.mixerEngine.removeSound(sound)
+        tryVerify(() => !findByName(view, "Mixer"), 2000)
+    }
+
     function test_mixerBarComesAnewAndFadesOutWithItsLastLines() {
         fixture.launch(2)
         const view = createTemporaryObject(rootView, testCase)
