@@ -33,7 +33,7 @@ Item {
             color: root.color
         }
 
-        MixerCountdownText {
+        EqualWidthDigitsText {
             objectName: "caption"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.text

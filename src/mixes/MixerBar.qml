@@ -119,7 +119,7 @@ Rectangle {
             font.weight: Font.Medium
         }
 
-        MixerCountdownText {
+        EqualWidthDigitsText {
             objectName: "secondLine"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.secondLine

@@ -190,7 +190,7 @@ Window {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: (window.width - 6 * 56) / 7
                 Repeater {
-                    model: [0, 0.125, 0.4, 0.5, 1, 1.2]
+                    model: [0, 0.09, 0.1, 0.5, 1, 1.2]
                     Column {
                         id: ringCell
                         required property real modelData

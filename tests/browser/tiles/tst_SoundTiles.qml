@@ -394,6 +394,22 @@ TestCase {
         compare(holder.ring.arcFraction, data.arc)
     }
 
+    // The percentage keeps its width while the number grows through digits
+    // of different shapes.
+    function test_theRingDigitsKeepOneWidth() {
+        const holder = createTemporaryObject(ringHolder, test, { fraction: 0.11 })
+        const percentage = findChild(holder.ring, "percentage")
+        const width = percentage.width
+        for (const fraction of [0.44, 0.88, 0.10, 0.99]) {
+            holder.fraction = fraction
+            compare(percentage.width, width, holder.ring.percentageText)
+        }
+        holder.fraction = 0.07
+        const oneDigit = percentage.width
+        holder.fraction = 0.01
+        compare(percentage.width, oneDigit)
+    }
+
     function test_theRingSetsNaNToZeroAsItAppears() {
         const holder = createTemporaryObject(ringHolder, test, { fraction: NaN })
         compare(holder.fraction, 0)
