@@ -74,6 +74,7 @@ Item {
 
     Loader {
         id: tabScreen
+        objectName: "tabScreen"
         anchors.fill: parent
         sourceComponent: {
             switch (root.tabBarController.selectedTab) {
@@ -164,6 +165,28 @@ Item {
     }
 
     Component { id: splash; SplashScreen {} }
+
+    // A tab changed inside an animated change brings its screen in by fading.
+    NumberAnimation {
+        id: tabScreenFadeIn
+        target: tabScreen
+        property: "opacity"
+        from: 0
+        to: 1
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: AnimatedChange.easing
+    }
+    Connections {
+        target: root.tabBarController
+        function onSelectedTabChanged() {
+            tabScreenFadeIn.stop()
+            tabScreen.opacity = 1
+            if (AnimatedChange.duration > 0) {
+                tabScreenFadeIn.duration = AnimatedChange.duration
+                tabScreenFadeIn.start()
+            }
+        }
+    }
 
     Connections {
         target: root.state

@@ -127,10 +127,50 @@ TestCase {
         verify(again !== sounds)
     }
 
+    // The badge's top-trailing corner is the icon's, moved 7 right and 9 up.
     function test_profileBadgeFromTheFourthOpen() {
         fixture.launch(3)
         const view = createTemporaryObject(rootView, testCase)
-        verify(findByName(view, "1"))
+        const badge = findByName(view, "1")
+        verify(badge)
+        const icon = findChild(findByName(view, "Profile"), "tabIcon")
+        const corner = badge.mapToItem(icon, badge.width, 0)
+        compare(corner.x, icon.width + 7)
+        compare(corner.y, -9)
+    }
+
+    // A tab tap and "Create a Mix" change the tab in an animated change: the
+    // new screen fades in and the items' colours ease over; a change made
+    // without one shows at once.
+    function test_animatedTabChanges_data() {
+        return [
+            { tag: "tab tap", change: () => tap("Profile"), tab: Tab.Profile, animated: true },
+            { tag: "Create a Mix", change: () => tap("Create a Mix"), tab: Tab.Sounds, animated: true },
+            { tag: "set from code", change: () => fixture.tabBarController.selectedTab = Tab.Profile, tab: Tab.Profile, animated: false },
+        ]
+    }
+
+    function test_animatedTabChanges(data) {
+        fixture.launch(2)
+        const view = createTemporaryObject(rootView, testCase)
+        fixture.tabBarController.selectedTab = Tab.Mixes
+        environment.mixerEngine.selectedFilter = "nature"
+        const screen = findChild(view, "tabScreen")
+        compare(screen.opacity, 1)
+        const shownIcon = findChild(findByName(view, fixture.tabBarController.rawValue(data.tab)), "tabIcon")
+        compare(shownIcon.color, Colors.Rock)
+
+        data.change()
+        compare(fixture.tabBarController.selectedTab, data.tab)
+        if (data.tab === Tab.Sounds)
+            compare(environment.mixerEngine.selectedFilter, "all")
+        if (data.animated) {
+            verify(screen.opacity < 1)
+            verify(!Qt.colorEqual(shownIcon.color, Colors.Snow))
+        }
+        tryCompare(screen, "opacity", 1)
+        tryCompare(shownIcon, "color", Colors.Snow)
+        environment.mixerEngine.selectedFilter = "all"
     }
 
     function test_splashFadesThenTheRatePromptAndNoCloses() {
