@@ -74,6 +74,7 @@ Item {
 
     Loader {
         id: tabScreen
+        objectName: "tabScreen"
         anchors.fill: parent
         sourceComponent: {
             switch (root.tabBarController.selectedTab) {
@@ -93,33 +94,39 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 0
 
-        // Made anew, with its sheet closed, each time the bar appears; kept
-        // while it fades out after the last sound has gone.
-        Loader {
-            id: mixerBarSlot
+        // The bar keeps its own height, with 20 points of room left, right
+        // and below it, above the tab bar.
+        Item {
+            width: parent.width
+            height: mixerBarSlot.item ? mixerBarSlot.height + 20 : 0
 
-            function update() {
-                if (root.state.isShowingMixerBar) {
-                    active = false
-                    active = true
-                } else if (item) {
-                    (item as MixerBar).leave()
+            // Made anew, with its sheet closed, each time the bar appears; kept
+            // while it fades out after the last sound has gone.
+            Loader {
+                id: mixerBarSlot
+
+                function update() {
+                    if (root.state.isShowingMixerBar) {
+                        active = false
+                        active = true
+                    } else if (item) {
+                        (item as MixerBar).leave()
+                    }
                 }
-            }
 
-            // The Loader deletes the bar later, not inside its signal; a bar
-            // made meanwhile for a new sound stays.
-            function hideLeftBar() {
-                if (!root.state.isShowingMixerBar)
-                    active = false
-            }
+                // The Loader deletes the bar later, not inside its signal; a bar
+                // made meanwhile for a new sound stays.
+                function hideLeftBar() {
+                    if (!root.state.isShowingMixerBar)
+                        active = false
+                }
 
-            active: false
-            sourceComponent: mixerBar
-            Component.onCompleted: update()
-            x: 20
-            width: parent.width - 40
-            height: item && (item as Item).implicitHeight > 0 ? (item as Item).implicitHeight + 20 : 0
+                active: false
+                sourceComponent: mixerBar
+                Component.onCompleted: update()
+                x: 20
+                width: parent.width - 40
+            }
         }
 
         TabBar {
@@ -158,6 +165,28 @@ Item {
     }
 
     Component { id: splash; SplashScreen { objectName: "splash" } }
+
+    // A tab changed inside an animated change brings its screen in by fading.
+    NumberAnimation {
+        id: tabScreenFadeIn
+        target: tabScreen
+        property: "opacity"
+        from: 0
+        to: 1
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: AnimatedChange.easing
+    }
+    Connections {
+        target: root.tabBarController
+        function onSelectedTabChanged() {
+            tabScreenFadeIn.stop()
+            tabScreen.opacity = 1
+            if (AnimatedChange.duration > 0) {
+                tabScreenFadeIn.duration = AnimatedChange.duration
+                tabScreenFadeIn.start()
+            }
+        }
+    }
 
     Connections {
         target: root.state

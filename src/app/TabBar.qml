@@ -53,7 +53,8 @@ Rectangle {
         readonly property string label: tabBarController.rawValue(tab)
         readonly property string indication: tabBarController.indications[label] ?? ""
 
-        function select() { tabBarController.selectedTab = tab }
+        // A tap animates the change, the new screen and the items' colours.
+        function select() { AnimatedChange.run(400, () => tabBarController.selectedTab = tab) }
 
         Layout.fillWidth: true
         Layout.preferredWidth: 0
@@ -72,16 +73,20 @@ Rectangle {
             spacing: Device.isLargeScreen ? 7 : 5
 
             AssetImage {
+                objectName: "tabIcon"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Device.isLargeScreen ? 26 : 25
                 height: width
                 name: item.tabBarController.iconName(item.tab)
                 color: item.isSelected ? Colors.Snow : Colors.Rock
+                AnimatedColorChange on color {}
 
+                // Its top-trailing corner on the icon's, then moved 7 right and 9 up.
                 Rectangle {
+                    objectName: "badge"
                     visible: item.badgeCount !== 0
-                    x: parent.width - width / 2 + 7
-                    y: -height / 2 - 9
+                    x: parent.width - width + 7
+                    y: -9
                     width: Math.max(badge.implicitWidth, badge.implicitHeight) + 10
                     height: badge.implicitHeight + 10
                     radius: height / 2
@@ -121,6 +126,7 @@ Rectangle {
                     text: item.label
                     horizontalAlignment: Text.AlignHCenter
                     color: item.isSelected ? Colors.Snow : Colors.Rock
+                    AnimatedColorChange on color {}
                     font.pixelSize: Device.isLargeScreen ? 11 : 10
                     font.weight: Font.Medium
                     Accessible.ignored: true

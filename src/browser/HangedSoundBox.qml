@@ -90,28 +90,20 @@ SoundTile {
             }
         }
 
-        // The name, with the sparkle of a new sound at its end.
+        // The name in a frame 110 wide and 20 high, the sparkle of a new
+        // sound behind its end. A long name wraps onto lines below the frame,
+        // so the tiles under this one keep their places.
         Item {
+            objectName: "nameFrame"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 110
-            height: Math.max(20, nameLine.height)
+            height: 20
 
             Item {
                 id: nameLine
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.max(name.implicitWidth, root.isNew ? sparkle.implicitWidth + 6 : 0)
+                width: Math.max(name.width, root.isNew ? sparkle.implicitWidth + 6 : 0)
                 height: name.implicitHeight
-
-                StaticText {
-                    id: name
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, 110)
-                    text: root.behavior.shownName
-                    color: Colors.Snow
-                    font.pixelSize: Device.isLargeScreen ? 13 : 12
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                }
 
                 FireflyAnimation {
                     id: sparkle
@@ -119,6 +111,18 @@ SoundTile {
                     visible: root.isNew
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                }
+
+                StaticText {
+                    id: name
+                    objectName: "name"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, 110)
+                    text: root.behavior.shownName
+                    color: Colors.Snow
+                    font.pixelSize: Device.isLargeScreen ? 13 : 12
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                 }
             }
         }

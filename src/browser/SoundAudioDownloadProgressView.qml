@@ -66,13 +66,13 @@ Item {
         }
     }
 
-    // Qt 6.4 sets no font features, so the digits keep Inter's own widths.
-    StaticText {
+    // Digits of one width, so the text keeps still as the number grows.
+    EqualWidthDigitsText {
+        objectName: "percentage"
         anchors.centerIn: parent
         padding: Device.isLargeScreen ? 4 : 2
         text: root.percentageText
         color: Colors.Snow
-        horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Device.isLargeScreen ? 10 : 8
         font.weight: Font.Medium
     }

@@ -17,8 +17,10 @@ Item {
 
     signal dismiss()
 
+    // The views that show the selection as saved turn to unsaved in an
+    // animated change.
     function deleteMix() {
-        MixActions.deleteMix(root.managedObjectContext, root.mixerEngine, root.mix)
+        AnimatedChange.run(400, () => MixActions.deleteMix(root.managedObjectContext, root.mixerEngine, root.mix))
         root.dismiss()
     }
 

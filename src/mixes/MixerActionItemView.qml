@@ -14,6 +14,29 @@ Item {
 
     signal tapped()
 
+    // Inside an animated change the colour eases to its new value and the
+    // old icon fades out over the new one.
+    AnimatedColorChange on color {}
+    // The icon before its latest change.
+    property string lastIcon
+    onIconChanged: {
+        if (AnimatedChange.duration > 0 && lastIcon !== "") {
+            leavingIcon.name = lastIcon
+            iconFade.duration = AnimatedChange.duration
+            iconFade.restart()
+        }
+        lastIcon = icon
+    }
+    NumberAnimation {
+        id: iconFade
+        target: leavingIcon
+        property: "opacity"
+        from: 1
+        to: 0
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: AnimatedChange.easing
+    }
+
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Button
@@ -24,16 +47,30 @@ Item {
         id: column
         spacing: Device.isLargeScreen ? 10 : 8
 
-        AssetImage {
-            objectName: "icon"
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: Device.isLargeScreen ? 22 : 20
             height: width
-            name: root.icon
-            color: root.color
+
+            AssetImage {
+                objectName: "icon"
+                anchors.fill: parent
+                name: root.icon
+                color: root.color
+                opacity: 1 - leavingIcon.opacity
+            }
+
+            AssetImage {
+                id: leavingIcon
+                objectName: "leavingIcon"
+                anchors.fill: parent
+                opacity: 0
+                visible: opacity > 0
+                color: root.color
+            }
         }
 
-        MixerCountdownText {
+        EqualWidthDigitsText {
             objectName: "caption"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.text

@@ -97,21 +97,22 @@ Rectangle {
     }
 
     // The two lines, centred between the chevron and the button.
-    Column {
-        id: lines
+    component Lines: Column {
+        id: column
 
-        readonly property real room: playPause.x - chevron.x - chevron.width
+        required property string title
+        required property string secondLine
+        required property bool hasSelectedTimer
+        required property real room
 
-        x: chevron.x + chevron.width + (room - width) / 2
-        anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, room)
         spacing: 2
 
         StaticText {
             objectName: "title"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, lines.room - 40)
-            text: root.title
+            width: Math.min(implicitWidth, column.room - 40)
+            text: column.title
             elide: Text.ElideRight
             maximumLineCount: 1
             color: "white"
@@ -119,13 +120,65 @@ Rectangle {
             font.weight: Font.Medium
         }
 
-        MixerCountdownText {
+        EqualWidthDigitsText {
             objectName: "secondLine"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.secondLine
-            color: MixerBarTexts.secondLineColor(root.hasSelectedTimer)
+            text: column.secondLine
+            color: MixerBarTexts.secondLineColor(column.hasSelectedTimer)
             font.pixelSize: Device.isLargeScreen ? 12 : 11
         }
+    }
+
+    readonly property real linesRoom: playPause.x - chevron.x - chevron.width
+    Lines {
+        id: lines
+        x: chevron.x + chevron.width + (root.linesRoom - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        opacity: 1 - leavingLines.opacity
+        title: root.title
+        secondLine: root.secondLine
+        hasSelectedTimer: root.hasSelectedTimer
+        room: root.linesRoom
+    }
+
+    // Inside an animated change (a deletion unlinking the mix) the lines
+    // shown before it fade out over the new ones. They are what `lines`
+    // showed at the end of the previous change.
+    Lines {
+        id: leavingLines
+        objectName: "leavingLines"
+        x: chevron.x + chevron.width + (root.linesRoom - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        opacity: 0
+        visible: opacity > 0
+        Accessible.ignored: true
+        title: ""
+        secondLine: ""
+        hasSelectedTimer: false
+        room: root.linesRoom
+    }
+    property var shownLines: ({ title: "", secondLine: "", hasSelectedTimer: false })
+    function updateLines() {
+        if (AnimatedChange.duration > 0 && !linesFade.running && shownLines.title !== "") {
+            leavingLines.title = shownLines.title
+            leavingLines.secondLine = shownLines.secondLine
+            leavingLines.hasSelectedTimer = shownLines.hasSelectedTimer
+            linesFade.duration = AnimatedChange.duration
+            linesFade.start()
+        }
+        shownLines = { title: root.title, secondLine: root.secondLine, hasSelectedTimer: root.hasSelectedTimer }
+    }
+    onTitleChanged: updateLines()
+    onSecondLineChanged: updateLines()
+    onHasSelectedTimerChanged: updateLines()
+    NumberAnimation {
+        id: linesFade
+        target: leavingLines
+        property: "opacity"
+        from: 1
+        to: 0
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: AnimatedChange.easing
     }
 
     AssetImage {

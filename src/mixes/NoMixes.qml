@@ -11,11 +11,13 @@ Item {
     required property TabBarController tabBarController
     required property MixerEngine mixerEngine
 
-    // To the Sounds tab with the filter that shows every sound; the search
-    // text stays as it is.
+    // To the Sounds tab with the filter that shows every sound, in one
+    // animated change; the search text stays as it is.
     function createMix() {
-        root.tabBarController.selectedTab = Tab.Sounds
-        root.mixerEngine.selectedFilter = "all"
+        AnimatedChange.run(400, () => {
+            root.tabBarController.selectedTab = Tab.Sounds
+            root.mixerEngine.selectedFilter = "all"
+        })
     }
 
     // The backdrop: 10 rows of 3 rounded squares, scaled past every edge.

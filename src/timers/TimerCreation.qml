@@ -257,9 +257,9 @@ Rectangle {
         objectName: "fadeOutSheet"
         backgroundColor: Colors.Void
 
-        contentItem: FadeOutSelection {
+        // The sheet's content, in its scroller, which also takes the swipe that closes it.
+        FadeOutSelection {
             form: timerForm
-            onDismiss: fadeOutSheet.close()
         }
     }
 }

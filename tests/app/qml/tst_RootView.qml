@@ -128,10 +128,50 @@ TestCase {
         verify(again !== sounds)
     }
 
+    // The badge's top-trailing corner is the icon's, moved 7 right and 9 up.
     function test_profileBadgeFromTheFourthOpen() {
         fixture.launch(3)
         const view = createTemporaryObject(rootView, testCase)
-        verify(findByName(view, "1"))
+        const badge = findByName(view, "1")
+        verify(badge)
+        const icon = findChild(findByName(view, "Profile"), "tabIcon")
+        const corner = badge.mapToItem(icon, badge.width, 0)
+        compare(corner.x, icon.width + 7)
+        compare(corner.y, -9)
+    }
+
+    // A tab tap and "Create a Mix" change the tab in an animated change: the
+    // new screen fades in and the items' colours ease over; a change made
+    // without one shows at once.
+    function test_animatedTabChanges_data() {
+        return [
+            { tag: "tab tap", change: () => tap("Profile"), tab: Tab.Profile, animated: true },
+            { tag: "Create a Mix", change: () => tap("Create a Mix"), tab: Tab.Sounds, animated: true },
+            { tag: "set from code", change: () => fixture.tabBarController.selectedTab = Tab.Profile, tab: Tab.Profile, animated: false },
+        ]
+    }
+
+    function test_animatedTabChanges(data) {
+        fixture.launch(2)
+        const view = createTemporaryObject(rootView, testCase)
+        fixture.tabBarController.selectedTab = Tab.Mixes
+        environment.mixerEngine.selectedFilter = "nature"
+        const screen = findChild(view, "tabScreen")
+        compare(screen.opacity, 1)
+        const shownIcon = findChild(findByName(view, fixture.tabBarController.rawValue(data.tab)), "tabIcon")
+        compare(shownIcon.color, Colors.Rock)
+
+        data.change()
+        compare(fixture.tabBarController.selectedTab, data.tab)
+        if (data.tab === Tab.Sounds)
+            compare(environment.mixerEngine.selectedFilter, "all")
+        if (data.animated) {
+            verify(screen.opacity < 1)
+            verify(!Qt.colorEqual(shownIcon.color, Colors.Snow))
+        }
+        tryCompare(screen, "opacity", 1)
+        tryCompare(shownIcon, "color", Colors.Snow)
+        environment.mixerEngine.selectedFilter = "all"
     }
 
     SignalSpy { id: overlayLoads; signalName: "loaded" }
@@ -189,6 +229,29 @@ TestCase {
 
     // The bar comes with a sound, made anew with its sheet closed; when the
     // last sound goes, its sheet closes and it fades out showing that sound.
+    // The bar keeps its own height, 20 points in from both sides and 20
+    // above the tab bar.
+    function test_mixerBarStandsAboveTheTabBar() {
+        fixture.launch(2)
+        const view = createTemporaryObject(rootView, testCase)
+        const sound = environment.addSound("root-bar-place", "sound")
+        verify(environment.managedObjectContext.save())
+        environment.mixerEngine.toggleSound(sound, 0.5)
+        const bar = findByName(view, "Mixer")
+        const tabBar = findByName(view, "Tab Bar")
+        // In place once it has come in.
+        tryCompare(bar, "opacity", 1)
+        waitForRendering(view)
+        compare(bar.height, bar.implicitHeight)
+        verify(bar.height < 60, "about 57 points, not stretched")
+        const place = bar.mapToItem(view, 0, 0)
+        compare(place.x, 20)
+        compare(bar.width, view.width - 40)
+        compare(tabBar.mapToItem(view, 0, 0).y - (place.y + bar.height), 20)
+        environment.mixerEngine.removeSound(sound)
+        tryVerify(() => !findByName(view, "Mixer"), 2000)
+    }
+
     function test_mixerBarComesAnewAndFadesOutWithItsLastLines() {
         fixture.launch(2)
         const view = createTemporaryObject(rootView, testCase)

@@ -7,8 +7,8 @@ import Lunavendrel.Library
 import Lunavendrel.Settings
 import Lunavendrel.Testing
 
-// The sound tiles in each state, one page per layout and one for the ring
-// and the favourite views.
+// The sound tiles in each state, one page per layout, one of two hanged
+// columns with a long name, and one for the ring and the favourite views.
 Window {
     id: window
 
@@ -20,6 +20,7 @@ Window {
     property int currentIndex: 0
     readonly property var pages: [
         { "name": "hanged-tiles", "page": hangedPage, "settle": 2300 },
+        { "name": "hanged-columns", "page": hangedColumnsPage, "settle": 2300 },
         { "name": "listed-rows", "page": listedPage, "settle": 2300 },
         { "name": "ring-and-favourites", "page": ringPage, "settle": 2300 }
     ]
@@ -115,6 +116,38 @@ Window {
         }
     }
 
+    // A name that wraps hangs below its tile; the tiles under it and in the
+    // next column keep their places.
+    Component {
+        id: hangedColumnsPage
+        Row {
+            id: columns
+            readonly property var names: [["rain on roof", "rain stick in the old wooden barn", "foam", "piano"],
+                                          ["wind", "icy rain", "chicken", "dishwasher"]]
+            topPadding: 30
+            leftPadding: 20
+            spacing: Device.isLargeScreen ? 15 : 4
+
+            HangedSoundBox {
+                id: measured
+                visible: false
+                sound: window.sound("measured", "rain", "sound", "")
+                mixerEngine: environment.mixerEngine
+            }
+
+            Repeater {
+                model: 2
+                HangedColumn {
+                    required property int index
+                    columnSounds: columns.names[index].map((name, row) => window.sound("column" + index + row, name, "sound", ""))
+                    mixerEngine: environment.mixerEngine
+                    tilesTop: index % 2 === 0 ? 30 : 15
+                    stringShift: measured.implicitHeight
+                }
+            }
+        }
+    }
+
     Component {
         id: listedPage
         Column {
@@ -157,7 +190,7 @@ Window {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: (window.width - 6 * 56) / 7
                 Repeater {
-                    model: [0, 0.125, 0.4, 0.5, 1, 1.2]
+                    model: [0, 0.09, 0.1, 0.5, 1, 1.2]
                     Column {
                         id: ringCell
                         required property real modelData

@@ -308,7 +308,28 @@ TestCase {
         UserDefaults.lastSoundsUpdateDate.value = data.offset === undefined ? undefined : 1700000000 + data.offset
         const box = tile(hangedTile, wind)
         compare(box.isNew, data.isNew)
-        compare(findChild(box, "sparkle").visible, data.isNew)
+        const sparkle = findChild(box, "sparkle")
+        compare(sparkle.visible, data.isNew)
+        const order = Array.from(sparkle.parent.children)
+        verify(order.indexOf(sparkle) < order.indexOf(findChild(box, "name")), "behind the name")
+    }
+
+    // Further lines of a long name hang below its 20-point frame: the tile
+    // keeps the height of a one-line tile, and nothing is cut off.
+    function test_aWrappedNameKeepsTheTileHeight() {
+        const rain = downloadedSound("Rain")
+        const storm = downloadedSound("Storm")
+        storm.name = "thunderstorm over the distant hills"
+        const oneLine = tile(hangedTile, rain)
+        const wrapped = tile(hangedTile, storm)
+        const name = findChild(wrapped, "name")
+        verify(name.lineCount > 1)
+        compare(name.width, 110)
+        compare(wrapped.implicitHeight, oneLine.implicitHeight)
+        const frame = findChild(wrapped, "nameFrame")
+        compare(frame.height, 20)
+        verify(name.mapToItem(frame, 0, name.height).y > frame.height)
+        verify(!frame.clip && !wrapped.clip)
     }
 
     function test_theSwingFollowsSelectionAndPlayback() {
@@ -372,6 +393,22 @@ TestCase {
         const holder = createTemporaryObject(ringHolder, test, { fraction: data.progress })
         compare(holder.ring.percentageText, data.text)
         compare(holder.ring.arcFraction, data.arc)
+    }
+
+    // The percentage keeps its width while the number grows through digits
+    // of different shapes.
+    function test_theRingDigitsKeepOneWidth() {
+        const holder = createTemporaryObject(ringHolder, test, { fraction: 0.11 })
+        const percentage = findChild(holder.ring, "percentage")
+        const width = percentage.width
+        for (const fraction of [0.44, 0.88, 0.10, 0.99]) {
+            holder.fraction = fraction
+            compare(percentage.width, width, holder.ring.percentageText)
+        }
+        holder.fraction = 0.07
+        const oneDigit = percentage.width
+        holder.fraction = 0.01
+        compare(percentage.width, oneDigit)
     }
 
     function test_theRingSetsNaNToZeroAsItAppears() {

@@ -199,6 +199,37 @@ Item {
             environment.managedObjectContext.deleteObject(mix)
         }
 
+        // Deleting the playing mix unlinks it in an animated change: "Save
+        // Mix" eases from the saved looks to the unsaved ones, and the sound
+        // plays on.
+        function test_deletingThePlayingMixAnimatesTheUnlink() {
+            const sounds = addSounds(["sound"])
+            const view = createTemporaryObject(mixer, scene)
+            const mix = environment.managedObjectContext.insert("Mix") as Mix
+            mix.name = "Evening"
+            environment.mixerEngine.selectedMix = mix
+            const saveMix = findChild(view, "saveMixItem")
+            compare(saveMix.color, Colors.Gem)
+            mouseClick(saveMix)
+            const sheet = findChild(view, "mixDeletionSheet")
+            tryVerify(() => sheet.opened)
+            let button = null
+            tryVerify(() => (button = findChild(sheet, "deleteButton")) !== null)
+            mouseClick(button)
+
+            compare(environment.mixerEngine.selectedMix, null)
+            compare(saveMix.icon, "heart")
+            verify(!Qt.colorEqual(saveMix.color, Colors.Snow))
+            const leavingIcon = findChild(saveMix, "leavingIcon")
+            compare(leavingIcon.name, "heart.fill")
+            verify(leavingIcon.visible)
+            tryCompare(saveMix, "color", Colors.Snow)
+            tryVerify(() => !leavingIcon.visible)
+            compare(environment.mixerEngine.selectedSounds.length, 1)
+            verify(environment.mixerEngine.isPlaying)
+            compare(environment.mixerEngine.selectedSounds[0], sounds[0])
+        }
+
         function test_timerItemShowsTheCountdown() {
             addSounds(["sound"])
             const view = createTemporaryObject(mixer, scene)

@@ -87,6 +87,35 @@ Item {
             environment.managedObjectContext.deleteObject(timer)
         }
 
+        // Deleting the playing mix changes the lines in an animated change:
+        // the saved mix's lines fade out over the unsaved ones.
+        function test_deletingThePlayingMixFadesItsLinesOut() {
+            addSound()
+            const mix = environment.managedObjectContext.insert("Mix") as Mix
+            mix.name = "Evening"
+            environment.mixerEngine.selectedMix = mix
+            const bar = showBar()
+            compare(findChild(bar, "title").text, "Evening")
+            const deletion = createTemporaryObject(mixDeletion, test, { mix: mix })
+            deletion.deleteMix()
+
+            compare(findChild(bar, "title").text, "rain " + test.added)
+            compare(findChild(bar, "secondLine").text, "1 item")
+            const leaving = findChild(bar, "leavingLines")
+            verify(leaving.visible)
+            compare(findChild(leaving, "title").text, "Evening")
+            compare(findChild(leaving, "secondLine").text, "Saved Mix")
+            tryVerify(() => !leaving.visible)
+        }
+
+        Component {
+            id: mixDeletion
+            MixDeletion {
+                managedObjectContext: environment.managedObjectContext
+                mixerEngine: environment.mixerEngine
+            }
+        }
+
         function test_tapOpensTheMixerButNotOnPlayPause() {
             addSound()
             const bar = showBar()

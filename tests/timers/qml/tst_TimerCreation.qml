@@ -162,6 +162,21 @@ Item {
         tryVerify(() => !sheet.visible)
     }
 
+    // Like every sheet, the choice closes when swiped down from its top.
+    function test_fadeSheetClosesWhenSwipedDown() {
+        const screen = createTemporaryObject(creation, scene)
+        mouseClick(findChild(screen, "fadeOutRow"))
+        const sheet = findChild(screen, "fadeOutSheet")
+        tryVerify(() => sheet.opened)
+        const swiped = sheet.contentItem
+        mousePress(swiped, 200, 40)
+        for (let y = 50; y <= 400; y += 10)
+            mouseMove(swiped, 200, y, -1, Qt.LeftButton)
+        mouseRelease(swiped, 200, 400)
+        tryVerify(() => !sheet.visible)
+        compare(screen.form.fadeOutDurationInSeconds, 60)
+    }
+
     function findOptions(item) {
         const found = []
         const visit = (node) => {

@@ -1,8 +1,9 @@
 import QtQuick
 
 // A line of text whose digits each take the width of the font's widest digit,
-// so that a countdown keeps its width and does not jitter as it ticks (the
-// font's own digits are proportional).
+// so that a countdown or a percentage keeps its width and does not jitter as
+// it changes (the font's own digits are proportional, and Qt 6.4 cannot ask
+// for its tabular figures).
 Row {
     id: root
 

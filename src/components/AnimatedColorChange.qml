@@ -1,0 +1,9 @@
+import QtQuick
+
+// Eases a colour to its new value when it changes inside an animated change
+// (AnimatedChange.run); anywhere else the colour changes at once.
+//   AnimatedColorChange on color {}
+Behavior {
+    enabled: AnimatedChange.duration > 0
+    ColorAnimation { duration: AnimatedChange.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: AnimatedChange.easing }
+}
