@@ -15,7 +15,8 @@ from test_mixes import click_in_sheet, click_until, playable_sounds, stored_mixe
 COLLECTING = {"QV4_MM_AGGRESSIVE_GC": "1"}
 # Every step waits longer: the collector runs at every allocation.
 SLOW = 180.0
-SWITCH_ROLES = ("check box", "toggle button", "switch")
+# The switch shows as a push button that can be checked.
+SWITCH_ROLES = ("push button", "check box", "toggle button")
 
 
 def stored_timers(data_dir):
