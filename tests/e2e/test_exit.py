@@ -7,6 +7,7 @@ import os
 import pwd
 import shutil
 import signal
+import stat
 import sqlite3
 import subprocess
 import tempfile
@@ -91,6 +92,13 @@ def test_a_read_only_data_folder_is_named_with_its_reason(data_dir, binary):
         os.chmod(scratch, 0o700)
         for folder in (data_dir, os.path.dirname(data_dir)):
             os.chmod(folder, 0o755)
+        # The folders above (the test session's own) must let the user through.
+        folder = os.path.dirname(os.path.dirname(data_dir))
+        while folder != os.path.dirname(folder):
+            mode = os.stat(folder).st_mode
+            if not mode & stat.S_IXOTH:
+                os.chmod(folder, mode | stat.S_IXOTH)
+            folder = os.path.dirname(folder)
         command = ["setpriv", f"--reuid={user.pw_uid}", f"--regid={user.pw_gid}", "--clear-groups"] + command
     for root, folders, files in os.walk(data_dir):
         for name in folders + files:

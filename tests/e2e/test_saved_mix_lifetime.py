@@ -15,7 +15,8 @@ from test_mixes import click_in_sheet, click_until, playable_sounds, stored_mixe
 COLLECTING = {"QV4_MM_AGGRESSIVE_GC": "1"}
 # Every step waits longer: the collector runs at every allocation.
 SLOW = 180.0
-SWITCH_ROLES = ("check box", "toggle button", "switch")
+# The switch shows as a push button that can be checked.
+SWITCH_ROLES = ("push button", "check box", "toggle button")
 
 
 def stored_timers(data_dir):
@@ -69,10 +70,12 @@ def run_once(data_dir, binary):
 
         click_in_sheet(app, "Add Music")
         app.wait_gone("Save Mix", timeout=SLOW)
-        click_until(app, "Mixes", "page tab", "Night Shift")
+        click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+        app.wait_for("Night Shift", timeout=SLOW)
         app.click("Sounds", role="page tab", timeout=SLOW)
         app.wait_for("Search for sounds...", timeout=SLOW)
-        click_until(app, "Mixes", "page tab", "Night Shift")
+        click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+        app.wait_for("Night Shift", timeout=SLOW)
         app.wait_for("Mixer", role="push button", timeout=SLOW)
         [(_, name, volumes)] = stored_mixes(data_dir)
         assert name == "Night shift" and len(volumes) == 3, (name, volumes)

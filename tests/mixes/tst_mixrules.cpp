@@ -268,8 +268,10 @@ private slots:
         QCOMPARE(engine->selectedSounds().size(), size_t(4));
         QVERIFY(engine->isPlaying());
         QVERIFY(context.fetch<Mix>(Mix::fetchRequest()).isEmpty());
-        // The deleted records stay usable objects for whoever still holds them.
-        QCOMPARE(shownMixName(playing), QStringLiteral("Twin"));
+        // A deleted record stays a usable object for whoever still holds it:
+        // invalid, reading its defaults.
+        QVERIFY(!playing->isValid());
+        QCOMPARE(shownMixName(playing), QStringLiteral("☽"));
     }
 
     void failedSaveIsPrintedAndKeptForTheNextSave()
