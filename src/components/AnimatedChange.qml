@@ -10,7 +10,7 @@ QtObject {
     // Milliseconds; 0 outside a run.
     property int duration: 0
     // The standard ease-in-out curve, for `easing.bezierCurve`.
-    readonly property list<real> easing: [0.42, 0, 0.58, 1, 1, 1]
+    readonly property var easing: [0.42, 0, 0.58, 1, 1, 1]
 
     function run(milliseconds: int, change) {
         const outer = duration

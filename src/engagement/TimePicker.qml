@@ -5,9 +5,8 @@ import Lunavendrel.Components
 import Lunavendrel.Engagement
 
 // The time picker sheet's content: a close button and wheels for the hour
-// and the minute (with AM/PM where the locale counts twelve hours). The
-// reminder's time is set once the wheels have settled on a value, not at
-// every row a flick passes.
+// and the minute (with AM/PM where the locale counts twelve hours). Every
+// turn of a wheel sets the reminder's time at once.
 Item {
     id: root
 
@@ -22,7 +21,6 @@ Item {
     // Whether the wheels show the reminder's time yet: until then their
     // moves are not the user's.
     property bool isReady: false
-    readonly property bool isTurning: hours.moving || minutes.moving || period.moving
 
     function pickedHour() {
         if (!isTwelveHour)
@@ -30,16 +28,8 @@ Item {
         return hours.currentIndex + (period.currentIndex === 1 ? 12 : 0)
     }
     function pick() {
-        if (isReady && !isTurning)
+        if (isReady)
             reminder.setSelectedTime(pickedHour(), minutes.currentIndex)
-    }
-    // A flick that ends in a snap stops for a moment between the two.
-    onIsTurningChanged: isTurning ? settle.stop() : settle.restart()
-
-    Timer {
-        id: settle
-        interval: 150
-        onTriggered: root.pick()
     }
 
     Component.onCompleted: {

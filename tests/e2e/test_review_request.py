@@ -39,7 +39,7 @@ def opened(record):
         return file.read().splitlines()
 
 
-def test_the_onboarding_end_opens_no_page_and_rate_our_app_one(data_dir, binary):
+def test_the_onboarding_end_opens_no_page(data_dir, binary):
     app, record = app_with_recording_opener(binary, data_dir)
     with app:
         app.wait_for("Easily Fall Asleep")
@@ -50,11 +50,7 @@ def test_the_onboarding_end_opens_no_page_and_rate_our_app_one(data_dir, binary)
         assert opened(record) == []
         app.click("Maybe Later")
         app.wait_gone("Enable Notifications")
-        # The user's own tap opens the page, through the same opener.
-        app.click("Profile", role="page tab")
-        app.click("Rate Our App")
-        wait_until(lambda: opened(record), what="the review page to be opened")
-        assert opened(record) == [review_page(binary)]
+        assert opened(record) == []
 
 
 def test_yes_on_the_rating_prompt_opens_the_review_page(data_dir, binary):

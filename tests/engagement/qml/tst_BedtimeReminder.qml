@@ -170,39 +170,6 @@ Item {
                     [["Tuesday", 21, 30], ["Thursday", 21, 30]])
         }
 
-        SignalSpy { id: timeChanges; signalName: "selectedTimeAsDateChanged" }
-
-        // A flick passes several hours; the requests are replaced once, for
-        // the hour the wheel settles on.
-        function test_aFlickedWheelReschedulesOnceSettled() {
-            environment.setNotificationAuthorizationStatus(NotificationAuthorization.Authorized)
-            UserDefaults.bedtimeReminderDays.value = ["Tuesday"]
-            UserDefaults.isBedtimeReminderActive.value = true
-            const view = show()
-            mouseClick(findChild(view, "timeRow"))
-            const sheet = findChild(view, "timePickerSheet")
-            tryVerify(() => sheet.opened)
-            const hours = findChild(sheet.content, "hours")
-            const start = hours.currentIndex
-            timeChanges.target = view.reminder
-            timeChanges.clear()
-
-            const x = hours.width / 2
-            const y = hours.height / 2
-            mousePress(hours, x, y)
-            for (let step = 1; step <= 12; ++step)
-                mouseMove(hours, x, y - step * 12, 10)
-            verify(hours.moving)
-            mouseRelease(hours, x, y - 144)
-            tryVerify(() => !hours.moving && view.reminder.selectedHour % 12 === hours.currentIndex, 5000)
-
-            verify(hours.currentIndex !== start)
-            compare(timeChanges.count, 1)
-            const requests = environment.pendingNotificationRequests()
-            compare(requests.map(request => [request.identifier, request.hour]),
-                    [["Tuesday", view.reminder.selectedHour]])
-        }
-
         function test_chipsReadTheirInitials() {
             const view = show()
             const initials = view.reminder.allDays.map(day => findChild(view, "day." + day).children[0].children[0].text)
