@@ -28,6 +28,7 @@ Every wait is for a condition with a bounded timeout; nothing sleeps for a fixed
 time and then assumes the app has got somewhere.
 """
 
+import glob
 import json
 import os
 import signal
@@ -396,9 +397,9 @@ def run_flows(namespace):
                 failures += 1
                 print(f"FAIL!  : {name}")
                 traceback.print_exc()
-                log = os.path.join(scratch, "data.log")
-                if os.path.exists(log):
+                # Every run of the app in the flow left its output beside its data root.
+                for log in sorted(glob.glob(os.path.join(scratch, "**", "*.log"), recursive=True)):
                     with open(log, encoding="utf-8", errors="replace") as file:
-                        print("--- app output ---\n" + file.read()[-4000:])
+                        print(f"--- app output ({os.path.relpath(log, scratch)}) ---\n" + file.read()[-4000:])
     print(f"Totals: {len(flows) - failures} passed, {failures} failed")
     sys.exit(1 if failures else 0)

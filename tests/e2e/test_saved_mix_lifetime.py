@@ -26,6 +26,10 @@ def stored_timers(data_dir):
         return []
 
 
+def switched_on(switch):
+    return switch is not None and switch.getState().contains(pyatspi.STATE_CHECKED)
+
+
 def timer_switch(app, name):
     """The switch of the timer row with the name (its label and row share the name)."""
     for node in app.find_all(name):
@@ -63,8 +67,8 @@ def run_once(data_dir, binary):
         except E2EError as error:
             raise E2EError(f"{error}; showing: {app.names()}") from None
         app.click(timer_name, role=switch.getRoleName(), timeout=SLOW)
-        wait_until(lambda: timer_switch(app, timer_name).getState().contains(pyatspi.STATE_CHECKED),
-                   timeout=SLOW, what="the timer switched on")
+        # A walk of the tree can miss the switch while its row changes: look again.
+        wait_until(lambda: switched_on(timer_switch(app, timer_name)), timeout=SLOW, what="the timer switched on")
         click_in_sheet(app, "Close")
         app.wait_gone("New timer", timeout=SLOW)
 
