@@ -72,8 +72,11 @@ def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="the condition"):
 class App:
     """One run of the app on a data root. Use as a context manager: the app is ended on exit."""
 
-    def __init__(self, binary, data_dir, arguments=(), environment=None):
+    def __init__(self, binary, data_dir, arguments=(), environment=None, timeout=DEFAULT_TIMEOUT):
         self.binary = binary
+        # How long each wait of this app's flow may take; a slowed app (a collection at
+        # every allocation) is given longer.
+        self.timeout = timeout
         self.data_dir = data_dir
         self.arguments = list(arguments)
         self.environment = dict(environment or {})
@@ -102,7 +105,7 @@ class App:
         if cpus:
             command = ["taskset", "--cpu-list", cpus] + command
         self.process = subprocess.Popen(command, env=environment, stdout=self.log, stderr=subprocess.STDOUT)
-        wait_until(self.application, what="the app in the accessibility tree")
+        wait_until(self.application, self.timeout, "the app in the accessibility tree")
 
     def stop(self):
         """Ends the app as the desktop does at log-out (SIGTERM) and waits for it."""
@@ -178,14 +181,14 @@ class App:
         visit(application, 0)
         return result
 
-    def wait_for(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+    def wait_for(self, name, role=None, timeout=None):
         """Waits until a showing object with the name is in the tree and returns it."""
         try:
-            return wait_until(lambda: self.find(name, role), timeout, f'"{name}" to appear')
+            return wait_until(lambda: self.find(name, role), timeout or self.timeout, f'"{name}" to appear')
         except E2EError as error:
             raise E2EError(f"{error}; showing: {self.names()}") from None
 
-    def wait_for_all(self, names, timeout=DEFAULT_TIMEOUT):
+    def wait_for_all(self, names, timeout=None):
         """Waits until every one of the names shows at once (one walk of the tree each time)."""
         wanted = set(names)
 
@@ -194,15 +197,15 @@ class App:
             return wanted <= showing
 
         try:
-            wait_until(all_showing, timeout, f"{sorted(wanted)} to show")
+            wait_until(all_showing, timeout or self.timeout, f"{sorted(wanted)} to show")
         except E2EError as error:
             raise E2EError(f"{error}; showing: {self.names()}") from None
 
-    def wait_gone(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+    def wait_gone(self, name, role=None, timeout=None):
         """Waits until no showing object has the name."""
-        wait_until(lambda: self.find(name, role) is None, timeout, f'"{name}" to go')
+        wait_until(lambda: self.find(name, role) is None, timeout or self.timeout, f'"{name}" to go')
 
-    def wait_for_launch_to_settle(self, timeout=DEFAULT_TIMEOUT):
+    def wait_for_launch_to_settle(self, timeout=None):
         """Waits until the tab bar shows with no splash over it. The splash is made with the
         tab bar, in the same frame, so a walk that finds the bar and no splash comes after it:
         from then on a click reaches the control under the pointer."""
@@ -211,7 +214,7 @@ class App:
             return "page tab list: Tab Bar" in shown and not any(entry.endswith(": " + SPLASH) for entry in shown)
 
         try:
-            wait_until(settled, timeout, "the splash to leave the tab bar")
+            wait_until(settled, timeout or self.timeout, "the splash to leave the tab bar")
         except E2EError as error:
             raise E2EError(f"{error}; showing: {self.names()}") from None
 
@@ -219,7 +222,7 @@ class App:
         """Clicks a tab of the settled tab bar and waits until it is the selected one."""
         self.click(name, role="page tab")
         try:
-            wait_until(lambda: self.is_selected(name, role="page tab"), what=f'the "{name}" tab to be selected')
+            wait_until(lambda: self.is_selected(name, role="page tab"), self.timeout, f'the "{name}" tab to be selected')
         except E2EError as error:
             raise E2EError(f"{error}; showing: {self.names()}") from None
 
@@ -246,7 +249,7 @@ class App:
         if (int(current["X"]), int(current["Y"])) != (x, y):
             subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
 
-    def settled_centre(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+    def settled_centre(self, name, role=None, timeout=None):
         """The centre of the showing object with the name once it is there and has stopped
         moving (a sheet slides in, a list scrolls to its place)."""
         node = self.wait_for(name, role, timeout)
@@ -257,10 +260,10 @@ class App:
             settled, last[0] = centre == last[0], centre
             return settled
 
-        wait_until(still, timeout, f'"{name}" to stand still')
+        wait_until(still, timeout or self.timeout, f'"{name}" to stand still')
         return last[0]
 
-    def click(self, name, role=None, timeout=DEFAULT_TIMEOUT):
+    def click(self, name, role=None, timeout=None):
         """Clicks the centre of the showing object with the name, once it is there and still."""
         x, y = self.settled_centre(name, role, timeout)
         self.move_pointer(x, y)
@@ -300,8 +303,8 @@ class App:
         result = subprocess.run(["playerctl", "--player=lunavendrel", "status"], capture_output=True, text=True)
         return result.stdout.strip() if result.returncode == 0 else None
 
-    def wait_for_playback_status(self, status, timeout=DEFAULT_TIMEOUT):
-        wait_until(lambda: self.playback_status() == status, timeout, f"MPRIS status {status!r}")
+    def wait_for_playback_status(self, status, timeout=None):
+        wait_until(lambda: self.playback_status() == status, timeout or self.timeout, f"MPRIS status {status!r}")
 
     def own_stream(self):
         """The sound server's index of the app's playback stream, or None while it has none."""
@@ -318,7 +321,7 @@ class App:
     def own_audio_level(self, seconds=1.0):
         """The RMS level (0..1) of what the app's own stream plays over the next seconds. The app's
         stream alone is recorded, so other programs on the same sound server do not count."""
-        stream = wait_until(self.own_stream, what="the app's stream on the sound server")
+        stream = wait_until(self.own_stream, self.timeout, "the app's stream on the sound server")
         path = os.path.join(self.data_dir, "..", "own-stream.wav")
         recorder = subprocess.Popen(["parecord", f"--monitor-stream={stream}", "--file-format=wav",
                                      "--format=s16le", "--rate=44100", "--channels=2", path])
@@ -330,7 +333,7 @@ class App:
             outputs = subprocess.run(["pactl", "list", "short", "source-outputs"], capture_output=True, text=True)
             return outputs.stdout.strip()
 
-        wait_until(recording, what="the recorder on the app's stream")
+        wait_until(recording, self.timeout, "the recorder on the app's stream")
         time.sleep(seconds)  # the length of the recording, not a wait for the app
         recorder.terminate()
         recorder.wait(timeout=10)
@@ -367,8 +370,8 @@ class App:
     def settings(self):
         return App.read_settings(self.data_dir)
 
-    def wait_for_setting(self, key, value, timeout=DEFAULT_TIMEOUT):
-        wait_until(lambda: self.settings().get(key) == value, timeout, f'setting "{key}" to be {value!r}')
+    def wait_for_setting(self, key, value, timeout=None):
+        wait_until(lambda: self.settings().get(key) == value, timeout or self.timeout, f'setting "{key}" to be {value!r}')
 
     @staticmethod
     def query_store(data_dir, sql, parameters=()):

@@ -17,7 +17,7 @@ def catalogue(data_dir):
 
 def open_sounds_tab(app, data_dir):
     """The built-in sounds are imported after the first frame; a visit after that shows their chips."""
-    sounds = wait_until(lambda: catalogue(data_dir), what="the built-in sounds in the store")
+    sounds = wait_until(lambda: catalogue(data_dir), app.timeout, "the built-in sounds in the store")
     app.wait_for_launch_to_settle()
     app.select_tab("Mixes")
     app.select_tab("Sounds")

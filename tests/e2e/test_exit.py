@@ -15,7 +15,7 @@ import time
 
 from lunavendrel_e2e import App, run_flows, wait_until
 from sounds_tab import open_sounds_tab
-from test_mixes import click_in_sheet, playable_sounds, stored_mixes
+from test_mixes import click_in_sheet, showing_playable_sounds, stored_mixes
 
 # The exit's analytics flush gives up after 0.8 s and the store's write takes
 # milliseconds; a desktop ends a process that takes longer than this at log-out.
@@ -41,7 +41,7 @@ def test_sigterm_writes_a_change_whose_save_failed(data_dir, binary):
     app.start()
     try:
         open_sounds_tab(app, data_dir)
-        [(_, sound)] = [s for s in playable_sounds(data_dir) if app.is_showing(s[1], role="push button")][:1]
+        [(_, sound)] = showing_playable_sounds(app, data_dir, 1)
         app.click(sound, role="push button")
         app.click("Mixer", role="push button")
         click_in_sheet(app, "Save Mix")

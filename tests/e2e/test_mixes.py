@@ -31,6 +31,20 @@ def playable_sounds(data_dir):
     return rows
 
 
+def showing_playable_sounds(app, data_dir, count):
+    """The first `count` playable sounds whose tiles show, once that many show: the tab's
+    search field shows before its tiles are built."""
+    def showing():
+        buttons = {entry.partition(": ")[2] for entry in app.names() if entry.startswith("push button: ")}
+        shown = [sound for sound in playable_sounds(data_dir) if sound[1] in buttons][:count]
+        return shown if len(shown) == count else None
+
+    try:
+        return wait_until(showing, app.timeout, f"{count} playable sound tiles to show")
+    except E2EError as error:
+        raise E2EError(f"{error}; showing: {app.names()}") from None
+
+
 def click_in_sheet(app, name):
     """Clicks a button of a sheet once the sheet has slid into place."""
     node = app.wait_for(name, role="push button")
@@ -40,7 +54,7 @@ def click_in_sheet(app, name):
         positions.append(App.centre(node))
         return len(positions) > 1 and positions[-1] == positions[-2]
 
-    wait_until(standing_still, what=f'"{name}" to stand still')
+    wait_until(standing_still, app.timeout, f'"{name}" to stand still')
     app.click(name, role="push button")
 
 
@@ -76,9 +90,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
     with App(binary, data_dir) as app:
         open_sounds_tab(app, data_dir)
         # Two showing tiles of sounds whose audio is on the device.
-        sounds = playable_sounds(data_dir)
-        chosen = [sound for sound in sounds if app.is_showing(sound[1], role="push button")][:2]
-        assert len(chosen) == 2, f"two sound tiles show; showing: {app.names()}"
+        chosen = showing_playable_sounds(app, data_dir, 2)
         for _, name in chosen:
             app.click(name, role="push button")
         app.wait_for(f"{chosen[0][1]} & {chosen[1][1]}", role="label")

@@ -10,7 +10,7 @@ import pyatspi
 
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
 from sounds_tab import open_sounds_tab
-from test_mixes import click_in_sheet, click_until, playable_sounds, stored_mixes
+from test_mixes import click_in_sheet, click_until, showing_playable_sounds, stored_mixes
 
 COLLECTING = {"QV4_MM_AGGRESSIVE_GC": "1"}
 # Every step waits longer: the collector runs at every allocation.
@@ -40,47 +40,48 @@ def timer_switch(app, name):
 
 def run_once(data_dir, binary):
     App.write_settings(data_dir, {"isFirstLaunch": False})
-    with App(binary, data_dir, environment=COLLECTING) as app:
+    with App(binary, data_dir, environment=COLLECTING, timeout=SLOW) as app:
         open_sounds_tab(app, data_dir)
-        sounds = playable_sounds(data_dir)
-        chosen = [sound for sound in sounds if app.is_showing(sound[1], role="push button")][:3]
-        assert len(chosen) == 3, f"three sound tiles show; showing: {app.names()}"
+        chosen = showing_playable_sounds(app, data_dir, 3)
         for _, name in chosen:
-            app.click(name, role="push button", timeout=SLOW)
-        app.wait_for("3 items", timeout=SLOW)
+            app.click(name, role="push button")
+        app.wait_for("3 items")
 
-        app.click("Mixer", role="push button", timeout=SLOW)
+        app.click("Mixer", role="push button")
         click_in_sheet(app, "Save Mix")
-        app.wait_for("Name your mix", role="label", timeout=SLOW)
+        app.wait_for("Name your mix", role="label")
         app.key("ctrl+a", "BackSpace")
         app.type_text("Night shift")
         click_in_sheet(app, "Save")
-        wait_until(lambda: stored_mixes(data_dir), timeout=SLOW, what="the mix in the store")
-        app.wait_gone("Name your mix", timeout=SLOW)
+        wait_until(lambda: stored_mixes(data_dir), app.timeout, what="the mix in the store")
+        app.wait_gone("Name your mix")
 
         click_in_sheet(app, "Set Time")
         click_in_sheet(app, "New timer")
         click_in_sheet(app, "Create")
-        [(timer_name,)] = wait_until(lambda: stored_timers(data_dir), timeout=SLOW, what="the timer in the store")
+        [(timer_name,)] = wait_until(lambda: stored_timers(data_dir), app.timeout, what="the timer in the store")
+        # The list's switch stands still only once the creation screen has gone: a collection
+        # can stall the slide for longer than the stillness check looks.
+        app.wait_gone("Create")
         try:
-            switch = wait_until(lambda: timer_switch(app, timer_name), timeout=SLOW, what="the timer's switch")
+            switch = wait_until(lambda: timer_switch(app, timer_name), app.timeout, what="the timer's switch")
         except E2EError as error:
             raise E2EError(f"{error}; showing: {app.names()}") from None
-        app.click(timer_name, role=switch.getRoleName(), timeout=SLOW)
+        app.click(timer_name, role=switch.getRoleName())
         # A walk of the tree can miss the switch while its row changes: look again.
-        wait_until(lambda: switched_on(timer_switch(app, timer_name)), timeout=SLOW, what="the timer switched on")
+        wait_until(lambda: switched_on(timer_switch(app, timer_name)), app.timeout, what="the timer switched on")
         click_in_sheet(app, "Close")
-        app.wait_gone("New timer", timeout=SLOW)
+        app.wait_gone("New timer")
 
         click_in_sheet(app, "Add Music")
-        app.wait_gone("Save Mix", timeout=SLOW)
+        app.wait_gone("Save Mix")
         click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
-        app.wait_for("Night Shift", timeout=SLOW)
-        app.click("Sounds", role="page tab", timeout=SLOW)
-        app.wait_for("Search for sounds...", timeout=SLOW)
+        app.wait_for("Night Shift")
+        app.click("Sounds", role="page tab")
+        app.wait_for("Search for sounds...")
         click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
-        app.wait_for("Night Shift", timeout=SLOW)
-        app.wait_for("Mixer", role="push button", timeout=SLOW)
+        app.wait_for("Night Shift")
+        app.wait_for("Mixer", role="push button")
         [(_, name, volumes)] = stored_mixes(data_dir)
         assert name == "Night shift" and len(volumes) == 3, (name, volumes)
         if app.process.poll() is not None:
