@@ -1,9 +1,6 @@
-# The app's QML modules. Each source folder is one static library carrying one
-# QML module; every module made here is recorded on lv_qml_plugins, which links
-# all module plugins and offers the generated header "QmlPlugins.h" with their
-# Q_IMPORT_QML_PLUGIN lines. The app, the gallery and the QML test runners link
-# lv_qml_plugins and include that header once, so a new module needs no edit
-# anywhere else.
+# The app's QML modules; how to add one: docs/ARCHITECTURE.md.
+# lv_qml_plugins links every module plugin made here and offers the generated
+# header "QmlPlugins.h" with their Q_IMPORT_QML_PLUGIN lines.
 add_library(lv_qml_plugins INTERFACE)
 set(LUNAVENDREL_QML_PLUGINS_HEADER_DIR ${CMAKE_BINARY_DIR}/generated/qmlplugins)
 target_include_directories(lv_qml_plugins INTERFACE ${LUNAVENDREL_QML_PLUGINS_HEADER_DIR})
@@ -13,13 +10,7 @@ file(GENERATE OUTPUT ${LUNAVENDREL_QML_PLUGINS_HEADER_DIR}/QmlPlugins.h
 # lunavendrel_add_qml_module(<library target> URI Lunavendrel.<Name> [qt_add_qml_module arguments...])
 # Puts the QML module on the folder's library (made before with qt_add_library
 # ... STATIC), writes it to ${CMAKE_BINARY_DIR}/qml/<Uri path> and records its
-# plugin. A screen folder (timers, browser, mixes, engagement) does the same:
-#   qt_add_library(lv_browser STATIC SoundsModel.cpp SoundsModel.h)
-#   target_link_libraries(lv_browser PUBLIC lv_engine lv_components)
-#   lunavendrel_add_qml_module(lv_browser URI Lunavendrel.Browser
-#     DEPENDENCIES Lunavendrel.Engine Lunavendrel.Components
-#     QML_FILES SoundsView.qml)
-# and adds the folder to src/CMakeLists.txt if it is not listed there yet.
+# plugin.
 function(lunavendrel_add_qml_module target)
   cmake_parse_arguments(M "" "URI" "" ${ARGN})
   string(REPLACE "." "/" uri_path ${M_URI})

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "Mp3Fixture.h"
+#include "Pactl.h"
 
 #include "library/SoundFiles.h"
 #include "platform/audio/AudioPlayerNode.h"
@@ -36,14 +37,6 @@ float recordedPeak(const QString &sink, int milliseconds)
     for (qsizetype i = 0; i < recorded.size() / qsizetype(sizeof(float)); ++i)
         peak = std::max(peak, std::abs(samples[i]));
     return peak;
-}
-
-QString pactl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("pactl"), arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 QStringList descriptions(const AudioRoutePicker &picker)

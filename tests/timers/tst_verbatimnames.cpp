@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "Pactl.h"
 
 #include "library/SleepTimer.h"
 #include "platform/store/ObjectContext.h"
@@ -6,7 +7,6 @@
 
 #include <QFontMetricsF>
 #include <QImage>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -46,14 +46,6 @@ public:
 private:
     int m_fd;
 };
-
-QString pactl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("pactl"), arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
 
 // A menu's items live in the window's overlay, outside the view's own tree.
 QQuickItem *textShowing(QQuickItem *root, const QString &text)
