@@ -199,8 +199,9 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
     AudioPlayerNode *playing = player.get();
     m_selectedSounds.push_back({ sound, type, std::move(player) });
     // A record that goes away takes its sound out of the mix with it.
-    connect(sound, &QObject::destroyed, this, [this](QObject *object) {
-        const auto found = findSelected(static_cast<Sound *>(object));
+    // The record is only a QObject by now: find it by the address kept here, never cast.
+    connect(sound, &QObject::destroyed, this, [this, sound] {
+        const auto found = findSelected(sound);
         if (found == m_selectedSounds.end())
             return;
         const SoundType removedType = found->type;
