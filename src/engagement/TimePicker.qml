@@ -67,7 +67,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: closeLabel.implicitHeight
             Accessible.role: Accessible.Button
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.dismiss()
 
             XButtonLabel { id: closeLabel }
@@ -89,7 +89,7 @@ Item {
                 model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
                 visibleItemCount: 5
                 delegate: wheelText
-                Accessible.name: "Hour"
+                Accessible.name: qsTr("Hour")
             }
             Tumbler {
                 id: minutes
@@ -97,7 +97,7 @@ Item {
                 model: root.numbers(60, 0, 2)
                 visibleItemCount: 5
                 delegate: wheelText
-                Accessible.name: "Minute"
+                Accessible.name: qsTr("Minute")
             }
             Tumbler {
                 id: period
@@ -107,7 +107,7 @@ Item {
                 visibleItemCount: 5
                 wrap: false
                 delegate: wheelText
-                Accessible.name: "AM or PM"
+                Accessible.name: qsTr("AM or PM")
             }
         }
     }

@@ -38,7 +38,7 @@ Rectangle {
     radius: 10
     color: Colors.Sodalite
     Accessible.role: Accessible.Button
-    Accessible.name: "Mixer"
+    Accessible.name: qsTr("Mixer")
     Accessible.onPressAction: if (!root.isLeaving) root.isShowingMixer = true
 
     signal leaveFinished()
