@@ -192,7 +192,7 @@ Rectangle {
         name: root.mixerEngine.isPlaying ? "pause" : "play"
         color: "white"
         Accessible.role: Accessible.Button
-        Accessible.name: root.mixerEngine.isPlaying ? "Pause" : "Play"
+        Accessible.name: root.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
         Accessible.onPressAction: if (!root.isLeaving) root.togglePlayback()
 
         MouseArea {
