@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTranslator>
 
 #include "QmlPlugins.h"
 
@@ -27,6 +28,11 @@ int main(int argc, char *argv[])
     // The window's app id under Wayland; under X11 its class is the
     // application name, which the desktop entry names as StartupWMClass.
     QGuiApplication::setDesktopFileName(DesktopEntry::name);
+    // The interface texts in the user's language where the package has a
+    // catalogue for it; the English sources otherwise.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("lunavendrel"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
 
     QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);

@@ -8,10 +8,10 @@ AlertView {
 
     required property ManageStorageState storage
 
-    title: "Deleting All Sounds"
-    text: "Are you sure you want to delete all sounds? You can download them again anytime."
+    title: qsTr("Deleting All Sounds")
+    text: qsTr("Are you sure you want to delete all sounds? You can download them again anytime.")
     leftButton: AlertViewButton {
-        text: "Delete All"
+        text: qsTr("Delete All")
         backgroundColor: Colors.Gem
         verticalPadding: Device.isLargeScreen ? 17 : 15
         action: function () {
@@ -20,7 +20,7 @@ AlertView {
         }
     }
     rightButton: AlertViewButton {
-        text: "Cancel"
+        text: qsTr("Cancel")
         backgroundColor: Colors.Tardis
         verticalPadding: Device.isLargeScreen ? 17 : 15
         action: function () { root.dismiss() }

@@ -11,11 +11,11 @@ AlertView {
     required property ManageStorageState storage
     property Sound sound: null
 
-    title: "Deleting Sound"
-    text: "Are you sure you want to delete " + (root.sound ? root.sound.safeName : "")
-          + "? You can download it again anytime."
+    title: qsTr("Deleting Sound")
+    text: qsTr("Are you sure you want to delete %1? You can download it again anytime.")
+          .arg(root.sound ? root.sound.safeName : "")
     leftButton: AlertViewButton {
-        text: "Delete Sound"
+        text: qsTr("Delete Sound")
         backgroundColor: Colors.Gem
         verticalPadding: Device.isLargeScreen ? 17 : 15
         action: function () {
@@ -24,7 +24,7 @@ AlertView {
         }
     }
     rightButton: AlertViewButton {
-        text: "Cancel"
+        text: qsTr("Cancel")
         backgroundColor: Colors.Tardis
         verticalPadding: Device.isLargeScreen ? 17 : 15
         action: function () { root.dismiss() }

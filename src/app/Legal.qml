@@ -25,7 +25,7 @@ Rectangle {
 
         StaticText {
             Layout.topMargin: 30
-            text: "Legal"
+            text: qsTr("Legal")
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 22 : 20
             font.weight: Font.Medium
@@ -38,15 +38,15 @@ Rectangle {
 
             Repeater {
                 model: [
-                    { "title": "Acceptable Use Policy", "corners": [RectCorner.TopLeft, RectCorner.TopRight] },
-                    { "title": "Privacy Policy", "corners": [] },
-                    { "title": "Terms and Conditions", "corners": [] },
-                    { "title": "Disclaimer", "corners": [RectCorner.BottomLeft, RectCorner.BottomRight] }
+                    { "title": QT_TR_NOOP("Acceptable Use Policy"), "corners": [RectCorner.TopLeft, RectCorner.TopRight] },
+                    { "title": QT_TR_NOOP("Privacy Policy"), "corners": [] },
+                    { "title": QT_TR_NOOP("Terms and Conditions"), "corners": [] },
+                    { "title": QT_TR_NOOP("Disclaimer"), "corners": [RectCorner.BottomLeft, RectCorner.BottomRight] }
                 ]
                 delegate: ListItemButton {
                     required property var modelData
                     Layout.fillWidth: true
-                    title: modelData.title
+                    title: qsTr(modelData.title)
                     roundedCorners: modelData.corners
                     onTapped: ProfileActions.openLegalPage()
                 }

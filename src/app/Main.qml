@@ -18,7 +18,7 @@ ApplicationWindow {
     required property TabBarController tabBarController
     required property RootViewState rootViewState
 
-    title: "Lunavendrel"
+    title: qsTr("Lunavendrel")
     width: 430
     height: 932
     visible: true

@@ -70,7 +70,7 @@ Rectangle {
 
             StaticText {
                 Layout.topMargin: 30
-                text: "Manage Storage"
+                text: qsTr("Manage Storage")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 22 : 20
                 font.weight: Font.Medium
@@ -79,7 +79,7 @@ Rectangle {
             StaticText {
                 visible: root.isListed && storageState.filteredSounds.length === 0
                 Layout.topMargin: 20
-                text: "No downloaded sounds"
+                text: qsTr("No downloaded sounds")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 18 : 16
             }
@@ -93,7 +93,7 @@ Rectangle {
                     Layout.topMargin: 10
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: "You can always download a sound back again."
+                    text: qsTr("You can always download a sound back again.")
                     color: Colors.Rock
                     font.pixelSize: Device.isLargeScreen ? 16 : 14
                 }
@@ -101,7 +101,7 @@ Rectangle {
                 Rectangle {
                     id: deleteAllButton
                     objectName: "deleteAllButton"
-                    readonly property string title: "Delete All (" + Device.formatByteCount(storageState.totalSizeInBytes) + ")"
+                    readonly property string title: qsTr("Delete All (%1)").arg(Device.formatByteCount(storageState.totalSizeInBytes))
                     Layout.topMargin: 20
                     Layout.fillWidth: true
                     implicitHeight: deleteAllLabel.implicitHeight
@@ -158,7 +158,7 @@ Rectangle {
         anchors.fill: parent
         visible: storageState.isLoading
         Accessible.role: Accessible.Indicator
-        Accessible.name: "Loading"
+        Accessible.name: qsTr("Loading")
 
         Rectangle {
             anchors.fill: parent
@@ -199,10 +199,10 @@ Rectangle {
         backgroundColor: Colors.Sodalite
         AlertView {
             id: errorMessage
-            title: "Unable to Delete"
-            text: "Sounds that are included in a saved mix cannot be deleted."
+            title: qsTr("Unable to Delete")
+            text: qsTr("Sounds that are included in a saved mix cannot be deleted.")
             leftButton: AlertViewButton {
-                text: "OK"
+                text: qsTr("OK")
                 backgroundColor: Colors.Mushroom
                 verticalPadding: Device.isLargeScreen ? 22 : 20
                 action: function () { errorMessage.dismiss() }

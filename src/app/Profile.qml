@@ -86,10 +86,10 @@ Item {
                 Layout.fillWidth: true
                 spacing: 0
 
-                SectionTitle { text: "Sleep" }
+                SectionTitle { text: qsTr("Sleep") }
                 ListItemButton {
                     Layout.fillWidth: true
-                    title: "Bedtime Reminder"
+                    title: qsTr("Bedtime Reminder")
                     additionalText: ProfileActions.bedtimeReminderText(root.bedtimeReminderTime.value)
                     badgeCount: root.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
                                                                         root.appOpenCount.value)
@@ -103,26 +103,26 @@ Item {
                 Layout.fillWidth: true
                 spacing: 0
 
-                SectionTitle { text: "Settings" }
+                SectionTitle { text: qsTr("Settings") }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 1
 
                     ListItemButton {
                         Layout.fillWidth: true
-                        title: "Notifications"
+                        title: qsTr("Notifications")
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
                         onTapped: root.pushScreen(root.notificationsSettings)
                     }
                     ListItemButton {
                         Layout.fillWidth: true
-                        title: "Manage Storage"
+                        title: qsTr("Manage Storage")
                         onTapped: root.pushScreen(manageStorage)
                     }
                     ToggleViewModifiers {
                         Layout.fillWidth: true
                         ToggleView {
-                            title: "Haptic Touch"
+                            title: qsTr("Haptic Touch")
                             isOn: UserDefaults.isHapticTouchEnabled
                         }
                     }
@@ -130,8 +130,8 @@ Item {
                         Layout.fillWidth: true
                         roundedCorners: [RectCorner.BottomLeft, RectCorner.BottomRight]
                         ToggleView {
-                            title: "Play with other apps"
-                            description: "Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center."
+                            title: qsTr("Play with other apps")
+                            description: qsTr("Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center.")
                             isOn: UserDefaults.isOutsideAudioAllowed
                             onSwitched: isOn => ProfileActions.updateOutsideAudio(root.mixerEngine, isOn)
                         }
@@ -147,7 +147,7 @@ Item {
                 enabled: !root.isDownloadingAudio
                 opacity: enabled ? 1 : 0.5
 
-                SectionTitle { text: "Layout" }
+                SectionTitle { text: qsTr("Layout") }
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: choices.implicitHeight
@@ -178,7 +178,7 @@ Item {
                 spacing: 0
 
                 SectionTitle {
-                    text: "More"
+                    text: qsTr("More")
                     isLargeScreenSized: false
                 }
                 ColumnLayout {
@@ -187,19 +187,19 @@ Item {
 
                     ListItemButton {
                         Layout.fillWidth: true
-                        title: "Help & Support"
+                        title: qsTr("Help & Support")
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
                         onTapped: ProfileActions.openSupportPage()
                     }
                     ListItemButton {
                         id: rateRow
                         Layout.fillWidth: true
-                        title: "Rate Our App"
+                        title: qsTr("Rate Our App")
                         onTapped: RatingPrompt.requestReview(rateRow.Window.window)
                     }
                     ListItemButton {
                         Layout.fillWidth: true
-                        title: "Legal"
+                        title: qsTr("Legal")
                         roundedCorners: [RectCorner.BottomLeft, RectCorner.BottomRight]
                         onTapped: root.pushScreen(legal)
                     }

@@ -224,7 +224,7 @@ Item {
             active: rateSheet.visible
             sourceComponent: RateOurApp {
                 type: RatingType.Rate
-                text: "Enjoying your experience?"
+                text: qsTr("Enjoying your experience?")
             }
             onLoaded: (item as RateOurApp).dismiss.connect(rateSheet.close)
         }

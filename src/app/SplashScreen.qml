@@ -10,7 +10,7 @@ Item {
     // One pane for screen readers, there exactly while the card lies over
     // the tabs.
     Accessible.role: Accessible.Pane
-    Accessible.name: "Splash Screen"
+    Accessible.name: qsTr("Splash Screen")
 
     property bool isShowingLunavendrel: false
     property bool isShowingFirstSloganPart: false
@@ -36,7 +36,7 @@ Item {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Lunavendrel"
+            text: qsTr("Lunavendrel")
             color: Colors.Snow
             font.family: "Comfortaa"
             font.pixelSize: 48
@@ -56,7 +56,7 @@ Item {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Sleep better than ever."
+                text: qsTr("Sleep better than ever.")
                 color: Colors.Snow
                 font.pixelSize: 20
                 opacity: root.isShowingFirstSloganPart ? 1 : 0
@@ -70,7 +70,7 @@ Item {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "probably"
+                text: qsTr("probably")
                 color: Colors.Snow
                 font.pixelSize: 20
                 opacity: root.isShowingSecondSloganPart ? 1 : 0

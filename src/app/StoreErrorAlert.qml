@@ -6,9 +6,9 @@ import Lunavendrel.Components
 AlertView {
     id: root
 
-    title: "Your Data Could Not Be Opened"
+    title: qsTr("Your Data Could Not Be Opened")
     leftButton: AlertViewButton {
-        text: "OK"
+        text: qsTr("OK")
         backgroundColor: Colors.Mushroom
         foregroundColor: Colors.Snow
         verticalPadding: Device.isLargeScreen ? 22 : 20

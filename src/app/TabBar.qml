@@ -18,7 +18,7 @@ Rectangle {
     implicitHeight: items.implicitHeight + items.anchors.topMargin + items.anchors.bottomMargin
     color: Colors.Void
     Accessible.role: Accessible.PageTabList
-    Accessible.name: "Tab Bar"
+    Accessible.name: qsTr("Tab Bar")
 
     // The hairline along the top.
     Rectangle {

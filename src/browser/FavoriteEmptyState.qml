@@ -17,7 +17,7 @@ Column {
 
     StaticText {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Long press a sound to heart it"
+        text: qsTr("Long press a sound to heart it")
         color: Colors.Snow
         font.pixelSize: Device.isLargeScreen ? 15 : 14
     }

@@ -33,7 +33,7 @@ Item {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            text: "My"
+            text: qsTr("My")
             textFormat: Text.PlainText
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 15 : 14

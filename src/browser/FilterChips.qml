@@ -59,7 +59,7 @@ ListView {
     FilterView {
         id: chipSizer
         visible: false
-        text: "All"
+        text: qsTr("All")
         selectedFilter: ""
     }
 
@@ -81,7 +81,7 @@ ListView {
             id: textChip
             visible: !chip.isFavorites
             enabled: visible
-            text: chip.index === 0 ? "All" : CatalogueText.capitalized(chip.filter)
+            text: chip.index === 0 ? qsTr("All") : CatalogueText.capitalized(chip.filter)
             selectedFilter: chip.row.mixerEngine.selectedFilter
             onTapped: chip.index === 0 ? chip.row.allTapped() : chip.row.filterTapped(chip.filter)
         }

@@ -9,10 +9,10 @@ AlertView {
 
     property string soundType: "sound"
 
-    title: "Maximum Sounds Selected"
+    title: qsTr("Maximum Sounds Selected")
     text: SoundTexts.maximumSoundsSelectedText(root.soundType)
     leftButton: AlertViewButton {
-        text: "Got It!"
+        text: qsTr("Got It!")
         backgroundColor: Colors.Mushroom
         foregroundColor: Colors.Snow
         verticalPadding: Device.isLargeScreen ? 22 : 20

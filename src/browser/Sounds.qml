@@ -21,7 +21,7 @@ Item {
     required property TabBarController tabBarController
 
     Accessible.role: Accessible.Pane
-    Accessible.name: "Sounds"
+    Accessible.name: qsTr("Sounds")
 
     property bool isLoadingPreferredSoundsLayout: false
     property bool isUpdatingView: false
@@ -150,13 +150,13 @@ Item {
             id: searchField
             x: 20
             width: parent.width - 40
-            emptyStateText: "Search for sounds..."
+            emptyStateText: qsTr("Search for sounds...")
             text: QtObject {
                 property string value: root.mixerEngine.searchText
                 onValueChanged: root.mixerEngine.searchText = value
             }
             Accessible.role: Accessible.EditableText
-            Accessible.name: "Search for sounds..."
+            Accessible.name: qsTr("Search for sounds...")
         }
 
         FilterChips {

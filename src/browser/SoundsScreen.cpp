@@ -4,6 +4,7 @@
 #include "engine/MixerEngine.h"
 #include "library/Sound.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ QString Sounds::maximumSoundsSelectedText(SoundType type)
     const int limit = type == SoundType::sound ? MixerEngine::maximumSounds
         : type == SoundType::music                ? MixerEngine::maximumMusic
                                                   : MixerEngine::maximumBrainwaves;
-    return QStringLiteral("You cannot play more than ") + QString::number(limit)
-        + QStringLiteral(" sounds at a time. Please remove a sound before adding another one.");
+    return QCoreApplication::translate(
+               "Sounds", "You cannot play more than %1 sounds at a time. Please remove a sound before adding another one.")
+        .arg(limit);
 }

@@ -35,7 +35,7 @@ Item {
                 anchors.fill: parent
                 onClicked: root.dismiss()
                 Accessible.role: Accessible.Button
-                Accessible.name: "Close"
+                Accessible.name: qsTr("Close")
                 Accessible.onPressAction: root.dismiss()
             }
         }

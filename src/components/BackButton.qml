@@ -12,7 +12,7 @@ Item {
     implicitWidth: label.implicitWidth
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Back"
+    Accessible.name: qsTr("Back")
     Accessible.onPressAction: root.tapped()
 
     ReturnButtonLabel { id: label }

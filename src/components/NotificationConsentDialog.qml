@@ -36,7 +36,7 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 0
         Accessible.role: Accessible.Dialog
-        Accessible.name: "“Lunavendrel” Would Like to Send You Notifications"
+        Accessible.name: qsTr("“Lunavendrel” Would Like to Send You Notifications")
 
         Text {
             Layout.fillWidth: true
@@ -45,7 +45,7 @@ Popup {
             Layout.rightMargin: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "“Lunavendrel” Would Like to Send You Notifications"
+            text: qsTr("“Lunavendrel” Would Like to Send You Notifications")
             color: Colors.Snow
             font.pixelSize: 17
             font.weight: Font.DemiBold
@@ -61,7 +61,7 @@ Popup {
             Layout.bottomMargin: 20
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Notifications may include alerts, sounds and icon badges."
+            text: qsTr("Notifications may include alerts, sounds and icon badges.")
             color: Colors.Snow
             font.pixelSize: 13
             Accessible.role: Accessible.StaticText
@@ -75,12 +75,12 @@ Popup {
             spacing: 0
 
             DialogChoice {
-                text: "Don't Allow"
+                text: qsTr("Don't Allow")
                 onChosen: dialog.answer(false)
             }
             Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Colors.Sodalite }
             DialogChoice {
-                text: "Allow"
+                text: qsTr("Allow")
                 isPreferred: true
                 onChosen: dialog.answer(true)
             }

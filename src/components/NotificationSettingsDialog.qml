@@ -31,13 +31,13 @@ Popup {
     contentItem: ColumnLayout {
         spacing: 0
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Lunavendrel Settings"
+        Accessible.name: qsTr("Lunavendrel Settings")
 
         Text {
             Layout.fillWidth: true
             Layout.topMargin: 20
             horizontalAlignment: Text.AlignHCenter
-            text: "Lunavendrel Settings"
+            text: qsTr("Lunavendrel Settings")
             color: Colors.Snow
             font.pixelSize: 17
             font.weight: Font.DemiBold
@@ -52,7 +52,7 @@ Popup {
 
             Text {
                 Layout.fillWidth: true
-                text: "Allow Notifications"
+                text: qsTr("Allow Notifications")
                 color: Colors.Snow
                 font.pixelSize: 16
                 Accessible.ignored: true
@@ -60,7 +60,7 @@ Popup {
 
             ToggleSwitch {
                 checked: NotificationCenter.isAuthorized
-                Accessible.name: "Allow Notifications"
+                Accessible.name: qsTr("Allow Notifications")
                 onToggled: NotificationCenter.setNotificationsAllowed(checked)
             }
         }
@@ -71,12 +71,12 @@ Popup {
             Layout.fillWidth: true
             implicitHeight: 44
             Accessible.role: Accessible.Button
-            Accessible.name: "Done"
+            Accessible.name: qsTr("Done")
             Accessible.onPressAction: dialog.close()
 
             Text {
                 anchors.centerIn: parent
-                text: "Done"
+                text: qsTr("Done")
                 color: Colors.Mushroom
                 font.pixelSize: 17
                 font.weight: Font.DemiBold

@@ -57,7 +57,7 @@ Item {
                 }
                 StaticText {
                     Layout.fillWidth: true
-                    text: "Bedtime Reminder"
+                    text: qsTr("Bedtime Reminder")
                     color: Colors.Snow
                     font.pixelSize: Device.isLargeScreen ? 20 : 18
                     font.weight: Font.Medium
@@ -66,7 +66,7 @@ Item {
                     objectName: "reminderSwitch"
                     checked: root.reminder.isActive
                     onToggled: root.reminder.isActive = checked
-                    Accessible.name: "Bedtime Reminder"
+                    Accessible.name: qsTr("Bedtime Reminder")
                 }
             }
 
@@ -74,7 +74,7 @@ Item {
                 Layout.topMargin: 30
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "Configure your reminder"
+                text: qsTr("Configure your reminder")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 22 : 20
                 font.weight: Font.Medium
@@ -84,7 +84,7 @@ Item {
                 Layout.topMargin: 10
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: "Build a consistent sleep schedule"
+                text: qsTr("Build a consistent sleep schedule")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 18 : 16
             }
@@ -113,7 +113,7 @@ Item {
                         spacing: 0
 
                         StaticText {
-                            text: "Remind me at:"
+                            text: qsTr("Remind me at:")
                             color: Colors.Snow
                             font.pixelSize: root.textSize
                             font.weight: Font.Medium
@@ -140,7 +140,7 @@ Item {
                     }
 
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Remind me at:"
+                    Accessible.name: qsTr("Remind me at:")
                     Accessible.description: root.reminder.selectedTimeText
                     Accessible.onPressAction: if (enabled) root.reminder.showTimePicker()
                 }
@@ -161,7 +161,7 @@ Item {
                         spacing: Device.isLargeScreen ? 20 : 15
 
                         StaticText {
-                            text: "Repeat on these days:"
+                            text: qsTr("Repeat on these days:")
                             color: Colors.Snow
                             font.pixelSize: root.textSize
                             font.weight: Font.Medium
@@ -198,20 +198,20 @@ Item {
                 spacing: 20
 
                 StaticText {
-                    text: "Tips:"
+                    text: qsTr("Tips:")
                     color: Colors.Snow
                     font.pixelSize: root.textSize
                     font.weight: Font.DemiBold
                 }
                 FootnoteView {
                     Layout.fillWidth: true
-                    text: "Pick a bedtime that you can stick with. Follow this schedule every day, even on weekends. It won\u2019t be long before you adjust to this new sleep schedule and start sleeping better."
+                    text: qsTr("Pick a bedtime that you can stick with. Follow this schedule every day, even on weekends. It won\u2019t be long before you adjust to this new sleep schedule and start sleeping better.")
                     textColor: Colors.Rock
                     barColor: Colors.Mushroom
                 }
                 FootnoteView {
                     Layout.fillWidth: true
-                    text: "Allow for at least seven hours of sleep each night."
+                    text: qsTr("Allow for at least seven hours of sleep each night.")
                     textColor: Colors.Rock
                     barColor: Colors.Mushroom
                 }
@@ -234,8 +234,8 @@ Item {
     NotificationsAreDisabledAlert {
         id: alertSheet
         objectName: "alertSheet"
-        alertTitle: "Bedtime Reminder"
-        alertText: "It appears that notifications have been disabled, which means we won't be able to send you reminders. Please go the Settings app on your phone and enable them manually."
+        alertTitle: qsTr("Bedtime Reminder")
+        alertText: qsTr("It appears that notifications have been disabled, which means we won't be able to send you reminders. Please go the Settings app on your phone and enable them manually.")
         onClosed: root.reminder.isShowingNotificationsAreDisabledAlert = false
     }
 

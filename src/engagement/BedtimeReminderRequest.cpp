@@ -1,5 +1,7 @@
 #include "engagement/BedtimeReminderRequest.h"
 
+#include <QCoreApplication>
+
 namespace BedtimeReminderRequest {
 
 QString localeIdentifier(const QLocale &locale)
@@ -10,8 +12,10 @@ QString localeIdentifier(const QLocale &locale)
 QString body(const QString &localeIdentifier)
 {
     if (localeIdentifier == u"en-US")
-        return QStringLiteral("It's time to go to bed. Play your favorite sounds and get some well-deserved sleep.");
-    return QStringLiteral("It's time to go to bed. Play your favourite sounds and get some well-deserved sleep.");
+        return QCoreApplication::translate(
+            "BedtimeReminderRequest", "It's time to go to bed. Play your favorite sounds and get some well-deserved sleep.");
+    return QCoreApplication::translate(
+        "BedtimeReminderRequest", "It's time to go to bed. Play your favourite sounds and get some well-deserved sleep.");
 }
 
 NotificationRequest make(Day day, const QDateTime &time, const QTimeZone &timeZone, const QString &localeIdentifier)
@@ -19,7 +23,7 @@ NotificationRequest make(Day day, const QDateTime &time, const QTimeZone &timeZo
     const QTime localTime = time.toTimeZone(timeZone).time();
     NotificationRequest request;
     request.identifier = rawValue(day);
-    request.content = {QStringLiteral("Bedtime Reminder 💤"), body(localeIdentifier), QStringLiteral("Time for Bed.mp3")};
+    request.content = {QCoreApplication::translate("BedtimeReminderRequest", "Bedtime Reminder 💤"), body(localeIdentifier), QStringLiteral("Time for Bed.mp3")};
     request.trigger.weekday = Days::weekdayNumber(day);
     request.trigger.hour = localTime.hour();
     request.trigger.minute = localTime.minute();

@@ -12,17 +12,17 @@ AlertView {
 
     readonly property real buttonPadding: Device.isLargeScreen ? 17 : 15
 
-    title: "Enable Notifications"
-    text: "We suggest you allow push notifications to get notified when new content is released, receive special offers & discounts, and more."
+    title: qsTr("Enable Notifications")
+    text: qsTr("We suggest you allow push notifications to get notified when new content is released, receive special offers & discounts, and more.")
     leftButton: AlertViewButton {
-        text: "Maybe Later"
+        text: qsTr("Maybe Later")
         backgroundColor: Colors.Tardis
         foregroundColor: Colors.Snow
         verticalPadding: root.buttonPadding
         action: function () { actions.dismissSuggestion() }
     }
     rightButton: AlertViewButton {
-        text: "Enable Now"
+        text: qsTr("Enable Now")
         backgroundColor: Colors.Mushroom
         foregroundColor: Colors.Snow
         verticalPadding: root.buttonPadding

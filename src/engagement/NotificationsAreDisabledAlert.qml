@@ -17,14 +17,14 @@ Sheet {
         title: sheet.alertTitle
         text: sheet.alertText
         leftButton: AlertViewButton {
-            text: "Maybe Later"
+            text: qsTr("Maybe Later")
             backgroundColor: Colors.Tardis
             foregroundColor: Colors.Snow
             verticalPadding: Device.isLargeScreen ? 17 : 15
             action: function () { sheet.close() }
         }
         rightButton: AlertViewButton {
-            text: "Go To Settings"
+            text: qsTr("Go To Settings")
             backgroundColor: Colors.Mushroom
             foregroundColor: Colors.Snow
             verticalPadding: Device.isLargeScreen ? 17 : 15

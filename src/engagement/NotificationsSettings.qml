@@ -47,7 +47,7 @@ Item {
             StaticText {
                 Layout.topMargin: 30
                 Layout.fillWidth: true
-                text: "Notifications"
+                text: qsTr("Notifications")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 22 : 20
                 font.weight: Font.Medium
@@ -58,8 +58,8 @@ Item {
                 Layout.topMargin: 20
                 Layout.fillWidth: true
                 isOn: root.areNotificationsEnabled
-                title: "Allow Notifications"
-                description: "We suggest you allow push notifications to get notified when new content is released, receive special offers & discounts, and more."
+                title: qsTr("Allow Notifications")
+                description: qsTr("We suggest you allow push notifications to get notified when new content is released, receive special offers & discounts, and more.")
             }
 
             Separator {
@@ -79,20 +79,20 @@ Item {
                 ToggleView {
                     Layout.fillWidth: true
                     isOn: UserDefaults.areMotivationNotificationsEnabled
-                    title: "Stay motivated"
-                    description: "Support, inspiration and reminders to keep your day amazing!"
+                    title: qsTr("Stay motivated")
+                    description: qsTr("Support, inspiration and reminders to keep your day amazing!")
                 }
                 ToggleView {
                     Layout.fillWidth: true
                     isOn: UserDefaults.areMindfulnessNotificationsEnabled
-                    title: "Mindful moments"
-                    description: "Thoughtful words of wisdom to add mindfulness to your day"
+                    title: qsTr("Mindful moments")
+                    description: qsTr("Thoughtful words of wisdom to add mindfulness to your day")
                 }
                 ToggleView {
                     Layout.fillWidth: true
                     isOn: UserDefaults.areDeepDiveNotificationsEnabled
-                    title: "Dive deeper"
-                    description: "Explore further and receive recommendations to get the most out of Lunavendrel"
+                    title: qsTr("Dive deeper")
+                    description: qsTr("Explore further and receive recommendations to get the most out of Lunavendrel")
                 }
             }
         }
@@ -101,8 +101,8 @@ Item {
     NotificationsAreDisabledAlert {
         id: alertSheet
         objectName: "alertSheet"
-        alertTitle: "Notifications Are Disabled"
-        alertText: "It appears that notifications have been disabled in the past. Please go the Settings app on your phone and enable them manually."
+        alertTitle: qsTr("Notifications Are Disabled")
+        alertText: qsTr("It appears that notifications have been disabled in the past. Please go the Settings app on your phone and enable them manually.")
         onClosed: root.settings.isShowingNotificationsAreDisabledAlert = false
     }
 

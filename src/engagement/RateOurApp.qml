@@ -56,7 +56,7 @@ Item {
                 Layout.topMargin: 20
                 Layout.alignment: Qt.AlignLeft
                 Accessible.role: Accessible.Button
-                Accessible.name: "Close"
+                Accessible.name: qsTr("Close")
                 Accessible.onPressAction: root.dismiss()
 
                 MouseArea {
@@ -82,13 +82,13 @@ Item {
                 spacing: 20
 
                 AlertViewButton {
-                    text: "No"
+                    text: qsTr("No")
                     backgroundColor: Colors.Tardis
                     verticalPadding: Device.isLargeScreen ? 17 : 15
                     action: function () { root.dismiss() }
                 }
                 AlertViewButton {
-                    text: "Yes"
+                    text: qsTr("Yes")
                     backgroundColor: Colors.Mushroom
                     verticalPadding: Device.isLargeScreen ? 17 : 15
                     action: function () {
@@ -109,7 +109,7 @@ Item {
         radius: 12
         color: Colors.Void
         Accessible.role: Accessible.Graphic
-        Accessible.name: "Lunavendrel"
+        Accessible.name: qsTr("Lunavendrel")
 
         AssetImage {
             anchors.fill: parent

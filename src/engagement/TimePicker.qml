@@ -5,8 +5,9 @@ import Lunavendrel.Components
 import Lunavendrel.Engagement
 
 // The time picker sheet's content: a close button and wheels for the hour
-// and the minute (with AM/PM where the locale counts twelve hours). Every
-// turn of a wheel sets the reminder's time at once.
+// and the minute (with AM/PM where the locale counts twelve hours). The
+// reminder's time is set once the wheels have come to rest on a value, not
+// at every row a flick passes.
 Item {
     id: root
 
@@ -32,6 +33,18 @@ Item {
             reminder.setSelectedTime(pickedHour(), minutes.currentIndex)
     }
 
+    function distanceFromRow(wheel) {
+        return wheel.currentItem ? Math.abs(wheel.currentItem.Tumbler.displacement) : 0
+    }
+
+    WheelSettle {
+        isMoving: hours.moving || minutes.moving || period.moving
+        rowDisplacement: Math.max(root.distanceFromRow(hours), root.distanceFromRow(minutes),
+                                  root.distanceFromRow(period))
+        value: root.pickedHour() * 60 + minutes.currentIndex
+        onSettled: root.pick()
+    }
+
     Component.onCompleted: {
         const hour = reminder.selectedHour
         hours.currentIndex = isTwelveHour ? hour % 12 : hour
@@ -54,7 +67,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: closeLabel.implicitHeight
             Accessible.role: Accessible.Button
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.dismiss()
 
             XButtonLabel { id: closeLabel }
@@ -76,8 +89,7 @@ Item {
                 model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
                 visibleItemCount: 5
                 delegate: wheelText
-                onCurrentIndexChanged: root.pick()
-                Accessible.name: "Hour"
+                Accessible.name: qsTr("Hour")
             }
             Tumbler {
                 id: minutes
@@ -85,8 +97,7 @@ Item {
                 model: root.numbers(60, 0, 2)
                 visibleItemCount: 5
                 delegate: wheelText
-                onCurrentIndexChanged: root.pick()
-                Accessible.name: "Minute"
+                Accessible.name: qsTr("Minute")
             }
             Tumbler {
                 id: period
@@ -96,8 +107,7 @@ Item {
                 visibleItemCount: 5
                 wrap: false
                 delegate: wheelText
-                onCurrentIndexChanged: root.pick()
-                Accessible.name: "AM or PM"
+                Accessible.name: qsTr("AM or PM")
             }
         }
     }

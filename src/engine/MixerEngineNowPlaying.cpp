@@ -21,7 +21,7 @@ QString MixerEngine::nowPlayingTitle() const
     if (m_selectedMix)
         return m_selectedMix->name().value_or(QStringLiteral("☽"));
     if (m_selectedSounds.size() > 2)
-        return QStringLiteral("Current Mix");
+        return tr("Current Mix");
     QStringList names;
     for (const SelectedSound &selected : m_selectedSounds)
         names.append(selected.sound->safeName());
@@ -31,9 +31,9 @@ QString MixerEngine::nowPlayingTitle() const
 QString MixerEngine::nowPlayingArtist() const
 {
     if (m_selectedMix)
-        return QStringLiteral("Saved Mix");
+        return tr("Saved Mix");
     const auto count = m_selectedSounds.size();
-    return QString::number(count) + (count == 1 ? QStringLiteral(" item") : QStringLiteral(" items"));
+    return (count == 1 ? tr("%1 item") : tr("%1 items")).arg(count);
 }
 
 void MixerEngine::updateNowPlayingInfo()

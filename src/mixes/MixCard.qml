@@ -101,7 +101,7 @@ Item {
                 color: Colors.Snow
 
                 Accessible.role: Accessible.Button
-                Accessible.name: "Options"
+                Accessible.name: qsTr("Options")
                 Accessible.onPressAction: root.showMixOptions()
 
                 MouseArea {

@@ -45,7 +45,7 @@ Item {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignLeft
             Accessible.role: Accessible.Button
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.dismiss()
             MouseArea {
                 anchors.fill: parent
@@ -61,7 +61,7 @@ Item {
             wrapMode: Text.Wrap
             text: {
                 root.mix?.name
-                return "Are you sure you want to delete " + MixActions.shownName(root.mix) + "?"
+                return qsTr("Are you sure you want to delete %1?").arg(MixActions.shownName(root.mix))
             }
             color: Colors.Snow
             font.pixelSize: 20
@@ -76,13 +76,13 @@ Item {
             radius: Device.isLargeScreen ? 12 : 10
             color: Colors.Gem
             Accessible.role: Accessible.Button
-            Accessible.name: "Delete Mix"
+            Accessible.name: qsTr("Delete Mix")
             Accessible.onPressAction: root.deleteMix()
 
             Text {
                 id: deleteLabel
                 anchors.centerIn: parent
-                text: "Delete Mix"
+                text: qsTr("Delete Mix")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 20 : 18
                 font.weight: Font.Medium

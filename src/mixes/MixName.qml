@@ -73,7 +73,7 @@ Item {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignRight
             Accessible.role: Accessible.Button
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.dismiss()
             MouseArea {
                 anchors.fill: parent
@@ -83,7 +83,7 @@ Item {
 
         StaticText {
             Layout.alignment: Qt.AlignHCenter
-            text: "Name your mix"
+            text: qsTr("Name your mix")
             color: Colors.Rock
             font.pixelSize: Device.isLargeScreen ? 16 : 14
         }
@@ -93,7 +93,7 @@ Item {
             objectName: "nameField"
             Layout.topMargin: 20
             Layout.fillWidth: true
-            text: "My New Mix"
+            text: qsTr("My New Mix")
             onActiveFocusChanged: root.keepFocus()
             horizontalAlignment: TextInput.AlignHCenter
             color: Colors.Snow
@@ -101,7 +101,7 @@ Item {
             font.weight: Font.DemiBold
             background: null
             placeholderText: ""
-            Accessible.name: "Name your mix"
+            Accessible.name: qsTr("Name your mix")
         }
 
         LimitLength {
@@ -123,13 +123,13 @@ Item {
             radius: 12
             color: Colors.Mushroom
             Accessible.role: Accessible.Button
-            Accessible.name: "Save"
+            Accessible.name: qsTr("Save")
             Accessible.onPressAction: root.save()
 
             Text {
                 id: saveLabel
                 anchors.centerIn: parent
-                text: "Save"
+                text: qsTr("Save")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 20 : 18
                 font.weight: Font.Medium

@@ -45,7 +45,7 @@ Item {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignRight
             Accessible.role: Accessible.Button
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.dismiss()
             MouseArea {
                 anchors.fill: parent
@@ -55,7 +55,7 @@ Item {
 
         StaticText {
             Layout.alignment: Qt.AlignHCenter
-            text: "Your mix"
+            text: qsTr("Your mix")
             color: Colors.Rock
             font.pixelSize: Device.isLargeScreen ? 16 : 14
         }
@@ -82,7 +82,7 @@ Item {
             MixOptionsActionView {
                 objectName: "renameMix"
                 icon: "pencil"
-                text: "Rename mix"
+                text: qsTr("Rename mix")
                 color: Colors.Snow
                 onTapped: root.showMixName()
             }
@@ -97,7 +97,7 @@ Item {
             MixOptionsActionView {
                 objectName: "deleteMix"
                 icon: "trash"
-                text: "Delete mix"
+                text: qsTr("Delete mix")
                 color: Colors.Gem
                 onTapped: root.showMixDeletion()
             }

@@ -3,6 +3,8 @@
 #include "components/Capitalized.h"
 #include "platform/device/Haptics.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -85,5 +87,5 @@ QString mixCardTitle(const Mix *mix)
 
 QString mixSoundCountText(qsizetype count)
 {
-    return QStringLiteral("%1 Sounds").arg(count);
+    return QCoreApplication::translate("MixCard", "%1 Sounds").arg(count);
 }

@@ -110,7 +110,7 @@ Rectangle {
             anchors.rightMargin: 20
             y: 20
             Accessible.role: Accessible.Button
-            Accessible.name: "Close"
+            Accessible.name: qsTr("Close")
             Accessible.onPressAction: root.dismiss()
 
             MouseArea {

@@ -44,7 +44,7 @@ ColumnLayout {
 
             StaticText {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "AirPlay"
+                text: qsTr("AirPlay")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 15 : 14
             }
@@ -53,7 +53,7 @@ ColumnLayout {
         MixerActionItemView {
             objectName: "saveMixItem"
             icon: MixerActionItemViewLooks.saveMixIcon(root.mixerEngine.selectedMix !== null)
-            text: "Save Mix"
+            text: qsTr("Save Mix")
             color: MixerActionItemViewLooks.saveMixColor(root.mixerEngine.selectedMix !== null)
             onTapped: root.saveMixTapped()
         }

@@ -38,7 +38,7 @@ Rectangle {
     radius: 10
     color: Colors.Sodalite
     Accessible.role: Accessible.Button
-    Accessible.name: "Mixer"
+    Accessible.name: qsTr("Mixer")
     Accessible.onPressAction: if (!root.isLeaving) root.isShowingMixer = true
 
     signal leaveFinished()
@@ -192,7 +192,7 @@ Rectangle {
         name: root.mixerEngine.isPlaying ? "pause" : "play"
         color: "white"
         Accessible.role: Accessible.Button
-        Accessible.name: root.mixerEngine.isPlaying ? "Pause" : "Play"
+        Accessible.name: root.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
         Accessible.onPressAction: if (!root.isLeaving) root.togglePlayback()
 
         MouseArea {

@@ -25,7 +25,7 @@ Item {
     // The deletion sheet keeps the mix it opened with: deleting it unlinks
     // the selection while the sheet is still closing.
     // qmllint disable unqualified
-    readonly property Component airPlayView: Component { AirPlayView { mixerEngine: root.mixerEngine; Accessible.name: "AirPlay" } }
+    readonly property Component airPlayView: Component { AirPlayView { mixerEngine: root.mixerEngine; Accessible.name: qsTr("AirPlay") } }
     Component { id: mixName; MixName { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }
     Component { id: mixDeletion; MixDeletion { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; Component.onCompleted: mix = root.mixerEngine.selectedMix } }
     Component { id: timerSelection; TimerSelection { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }

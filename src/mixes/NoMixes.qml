@@ -57,7 +57,7 @@ Item {
 
         StaticText {
             Layout.alignment: Qt.AlignHCenter
-            text: "You have no mixes"
+            text: qsTr("You have no mixes")
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 22 : 20
             font.weight: Font.Medium
@@ -73,13 +73,13 @@ Item {
             color: Colors.Mushroom
 
             Accessible.role: Accessible.Button
-            Accessible.name: "Create a Mix"
+            Accessible.name: qsTr("Create a Mix")
             Accessible.onPressAction: root.createMix()
 
             Text {
                 id: label
                 anchors.centerIn: parent
-                text: "Create a Mix"
+                text: qsTr("Create a Mix")
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 18 : 16
                 font.weight: Font.Medium

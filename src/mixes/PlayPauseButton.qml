@@ -16,7 +16,7 @@ Rectangle {
     radius: width / 2
     color: Colors.Snow
     Accessible.role: Accessible.Button
-    Accessible.name: root.mixerEngine.isPlaying ? "Pause" : "Play"
+    Accessible.name: root.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
     Accessible.onPressAction: root.togglePlayback()
 
     function togglePlayback() {

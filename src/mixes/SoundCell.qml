@@ -137,7 +137,7 @@ ColumnLayout {
             color: Colors.Rock
             enabled: !root.isDeletingSound
             Accessible.role: Accessible.Button
-            Accessible.name: "Remove " + root.shownName
+            Accessible.name: qsTr("Remove %1").arg(root.shownName)
             Accessible.onPressAction: root.removeSound()
 
             MouseArea {

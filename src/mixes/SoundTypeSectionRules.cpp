@@ -6,13 +6,13 @@ QString SoundTypeSectionRules::title(SoundType type)
 {
     switch (type) {
     case SoundType::music:
-        return QStringLiteral("Music");
+        return tr("Music");
     case SoundType::brainwave:
-        return QStringLiteral("Brainwave");
+        return tr("Brainwave");
     case SoundType::sound:
         break;
     }
-    return QStringLiteral("Sounds");
+    return tr("Sounds");
 }
 
 int SoundTypeSectionRules::limit(SoundType type)
@@ -35,12 +35,12 @@ QString SoundTypeSectionRules::addFilter(SoundType type)
 
 QString SoundTypeSectionRules::countText(int count, SoundType type)
 {
-    return QStringLiteral("%1/%2").arg(count).arg(limit(type));
+    return tr("%1/%2").arg(count).arg(limit(type));
 }
 
 QString SoundTypeSectionRules::addPillText(SoundType type)
 {
-    return QStringLiteral("Add ") + capitalized(title(type));
+    return tr("Add %1").arg(capitalized(title(type)));
 }
 
 int SoundTypeSectionRules::count(const QVariantMap &soundTypeCount, SoundTypeForQml::Case type) const
@@ -65,7 +65,7 @@ bool SoundTypeSectionRules::belongs(const Sound *sound, SoundTypeForQml::Case ty
 
 QString SoundTypeSectionRules::emptyText() const
 {
-    return QStringLiteral("You don\u2019t have any in this mix");
+    return tr("You don\u2019t have any in this mix");
 }
 
 QString SoundTypeSectionRules::shownName(const Sound *sound) const

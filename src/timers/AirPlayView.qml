@@ -15,7 +15,7 @@ Item {
     implicitWidth: 24
     implicitHeight: 24
     Accessible.role: Accessible.Button
-    Accessible.name: "Audio Output"
+    Accessible.name: qsTr("Audio Output")
     Accessible.onPressAction: outputsMenu.open()
 
     AudioRoutePicker {

@@ -31,7 +31,7 @@ Item {
         WheelColumn {
             id: hours
             objectName: "clockHourWheel"
-            unit: "hour"
+            unit: qsTr("hour")
             texts: root.twelveHours ? root.numbers(12, 12, false) : root.numbers(24, 0, true)
             row: root.twelveHours ? TimerFormats.twelveHourRow(root.hour) : root.hour
             onUserMoved: (value) => root.form.setTimerTime(
@@ -41,7 +41,7 @@ Item {
         WheelColumn {
             id: minutes
             objectName: "clockMinuteWheel"
-            unit: "minute"
+            unit: qsTr("minute")
             texts: root.numbers(60, 0, true)
             row: root.minute
             onUserMoved: (value) => root.form.setTimerTime(root.hour, value)
@@ -50,7 +50,7 @@ Item {
             id: halves
             objectName: "clockHalfWheel"
             visible: root.twelveHours
-            unit: "AM/PM"
+            unit: qsTr("AM/PM")
             texts: [Qt.locale().amText, Qt.locale().pmText]
             row: TimerFormats.isAfternoon(root.hour) ? 1 : 0
             onUserMoved: (value) => root.form.setTimerTime(

@@ -28,21 +28,21 @@ Item {
 
         WheelColumn {
             objectName: "hoursWheel"
-            unit: "hours"
+            unit: qsTr("hours")
             texts: root.numbers(0, 24)
             row: root.shownHours
             onUserMoved: (value) => root.form.durationInSeconds = TimerFormats.wheelDuration(value, root.shownMinutes)
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter
-            text: "hours"
+            text: qsTr("hours")
             color: Colors.Snow
             font.pixelSize: 17
             font.weight: Font.Medium
         }
         WheelColumn {
             objectName: "minutesWheel"
-            unit: "min"
+            unit: qsTr("min")
             texts: root.numbers(root.firstMinute, 60)
             row: root.shownMinutes - root.firstMinute
             onUserMoved: (value) => root.form.durationInSeconds =
@@ -50,7 +50,7 @@ Item {
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter
-            text: "min"
+            text: qsTr("min")
             color: Colors.Snow
             font.pixelSize: 17
             font.weight: Font.Medium

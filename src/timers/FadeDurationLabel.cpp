@@ -1,5 +1,7 @@
 #include "timers/FadeDurationLabel.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -17,10 +19,10 @@ QString wholeNumber(double value)
 QString fadeDurationLabel(float seconds)
 {
     if (seconds == 0)
-        return QStringLiteral("None");
+        return QCoreApplication::translate("FadeDurationLabel", "None");
     if (seconds < 60)
-        return wholeNumber(double(seconds)) + QStringLiteral(" seconds");
+        return QCoreApplication::translate("FadeDurationLabel", "%1 seconds").arg(wholeNumber(double(seconds)));
     if (seconds == 60)
-        return QStringLiteral("1 minute");
-    return wholeNumber(double(seconds / 60)) + QStringLiteral(" minutes");
+        return QCoreApplication::translate("FadeDurationLabel", "1 minute");
+    return QCoreApplication::translate("FadeDurationLabel", "%1 minutes").arg(wholeNumber(double(seconds / 60)));
 }

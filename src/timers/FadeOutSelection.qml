@@ -27,7 +27,7 @@ Rectangle {
         PlainButton {
             objectName: "backButton"
             Layout.topMargin: 20
-            accessibleName: "Back"
+            accessibleName: qsTr("Back")
             onTapped: root.dismiss()
             ReturnButtonLabel {}
         }

@@ -48,7 +48,7 @@ Rectangle {
 
                 PlainButton {
                     objectName: "closeButton"
-                    accessibleName: "Close"
+                    accessibleName: qsTr("Close")
                     onTapped: root.dismiss()
                     XButtonLabel {}
                 }
@@ -211,7 +211,7 @@ Rectangle {
                 Layout.topMargin: 30
                 Layout.fillWidth: true
                 implicitHeight: fadeRow.implicitHeight
-                accessibleName: "Fade Out " + fadeLabel.text
+                accessibleName: qsTr("Fade Out %1").arg(fadeLabel.text)
                 onTapped: fadeOutSheet.open()
 
                 RowLayout {

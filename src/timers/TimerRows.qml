@@ -36,7 +36,7 @@ ListView {
         PlainButton {
             objectName: "deleteButton"
             visible: row.view && row.view.isEditing
-            accessibleName: "Delete " + row.object.safeName
+            accessibleName: qsTr("Delete %1").arg(row.object.safeName)
             onTapped: row.view.timerList.deleteTimer(row.object)
             Item {
                 width: Device.isLargeScreen ? 18 : 16

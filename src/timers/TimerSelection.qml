@@ -43,7 +43,7 @@ Rectangle {
 
             PlainButton {
                 objectName: "closeButton"
-                accessibleName: "Close"
+                accessibleName: qsTr("Close")
                 onTapped: root.dismiss()
                 XButtonLabel {}
             }

@@ -164,10 +164,79 @@ Item {
             findChild(sheet.content, "hours").currentIndex = 9
             findChild(sheet.content, "minutes").currentIndex = 30
 
-            compare(findChild(view, "timeText").text, "9:30 PM")
+            tryCompare(findChild(view, "timeText"), "text", "9:30 PM")
             const requests = environment.pendingNotificationRequests()
             compare(requests.map(request => [request.identifier, request.hour, request.minute]),
                     [["Tuesday", 21, 30], ["Thursday", 21, 30]])
+        }
+
+        SignalSpy { id: timeChanges; signalName: "selectedTimeAsDateChanged" }
+
+        function openTimePicker(view) {
+            mouseClick(findChild(view, "timeRow"))
+            const sheet = findChild(view, "timePickerSheet")
+            tryVerify(() => sheet.opened)
+            return sheet.content
+        }
+
+        function isAtRest(wheel) {
+            return !wheel.moving && Math.abs(wheel.currentItem.Tumbler.displacement) < 0.001
+        }
+
+        function hourText(hour) {
+            return (hour % 12 === 0 ? 12 : hour % 12) + ":00 " + (hour < 12 ? "AM" : "PM")
+        }
+
+        // A drag or a flick passes several hours, a step moves one row; each
+        // replaces the requests once, for the row the wheel comes to rest on.
+        function test_aTurnedWheelReschedulesOnceAtRest_data() {
+            return [
+                // The release comes after a pause: no flick, only the snap.
+                { tag: "drag", releaseDelay: 300 },
+                { tag: "flick", releaseDelay: -1 },
+            ]
+        }
+
+        function test_aTurnedWheelReschedulesOnceAtRest(data) {
+            environment.setNotificationAuthorizationStatus(NotificationAuthorization.Authorized)
+            UserDefaults.bedtimeReminderDays.value = ["Tuesday"]
+            UserDefaults.isBedtimeReminderActive.value = true
+            const view = show()
+            const picker = openTimePicker(view)
+            const hours = findChild(picker, "hours")
+            const minutes = findChild(picker, "minutes")
+            tryVerify(() => isAtRest(hours) && isAtRest(minutes))
+            compare(hours.currentIndex, 10)
+            timeChanges.target = view.reminder
+            timeChanges.clear()
+
+            // Down by four rows and a little. The events carry their own
+            // times, so the flick's speed is the same on a loaded machine.
+            const x = hours.width / 2
+            const y = hours.height / 4
+            const rows = 4.2 * hours.height / hours.visibleItemCount
+            mousePress(hours, x, y)
+            for (let step = 1; step <= 12; ++step)
+                mouseMove(hours, x, y + step * rows / 12, 5)
+            verify(hours.moving)
+            mouseRelease(hours, x, y + rows, Qt.LeftButton, Qt.NoModifier, data.releaseDelay)
+            tryVerify(() => isAtRest(hours) && timeChanges.count > 0, 10000)
+
+            compare(timeChanges.count, 1)
+            verify(hours.currentIndex <= 7, "passed several rows: " + hours.currentIndex)
+            const hour = hours.currentIndex + 12
+            compare(findChild(view, "timeText").text, hourText(hour))
+            compare(environment.pendingNotificationRequests().map(request => [request.identifier, request.hour]),
+                    [["Tuesday", hour]])
+
+            for (let step = 1; step <= 2; ++step) {
+                minutes.currentIndex = step
+                tryVerify(() => isAtRest(minutes) && timeChanges.count > step, 5000)
+                compare(timeChanges.count, 1 + step)
+            }
+            compare(environment.pendingNotificationRequests().map(request => [request.hour, request.minute]),
+                    [[hour, 2]])
+            compare(UserDefaults.bedtimeReminderTime.value, view.reminder.selectedTimeAsDate.getTime() / 1000)
         }
 
         function test_chipsReadTheirInitials() {
