@@ -160,25 +160,6 @@
     </message>
 </context>
 <context>
-    <name>FadeDurationLabel</name>
-    <message>
-        <source>None</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FadeOutSelection</name>
     <message>
         <source>Back</source>
@@ -374,17 +355,6 @@
         <source>AirPlay</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Save Mix</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MixerActionItemViewLooks</name>
-    <message>
-        <source>Set Time</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MixerBar</name>
@@ -565,35 +535,6 @@
     </message>
 </context>
 <context>
-    <name>OnboardingPage</name>
-    <message>
-        <source>Easily Fall Asleep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>We can help you fall asleep faster
-and stay asleep for longer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Relax After a Stressful Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calm down your mind and body
-after a long exhausting day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Consistent Sleep Schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Be able to fall asleep and wake up at the same time every day for more energy</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PlayPauseButton</name>
     <message>
         <source>Pause</source>
@@ -675,13 +616,6 @@ after a long exhausting day</source>
     </message>
     <message>
         <source>Lunavendrel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RootView</name>
-    <message>
-        <source>Enjoying your experience?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -224,7 +224,7 @@ Item {
             active: rateSheet.visible
             sourceComponent: RateOurApp {
                 type: RatingType.Rate
-                text: qsTr("Enjoying your experience?")
+                text: "Enjoying your experience?"
             }
             onLoaded: (item as RateOurApp).dismiss.connect(rateSheet.close)
         }

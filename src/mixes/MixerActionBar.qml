@@ -53,7 +53,7 @@ ColumnLayout {
         MixerActionItemView {
             objectName: "saveMixItem"
             icon: MixerActionItemViewLooks.saveMixIcon(root.mixerEngine.selectedMix !== null)
-            text: qsTr("Save Mix")
+            text: "Save Mix"
             color: MixerActionItemViewLooks.saveMixColor(root.mixerEngine.selectedMix !== null)
             onTapped: root.saveMixTapped()
         }

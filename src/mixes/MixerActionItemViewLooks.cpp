@@ -20,7 +20,7 @@ QString MixerActionItemViewLooks::timerIcon(bool hasSelectedTimer) const
 
 QString MixerActionItemViewLooks::timerCaption(bool hasSelectedTimer, double timeLeftInSeconds) const
 {
-    return hasSelectedTimer ? MixerEngine::formattedTime(timeLeftInSeconds) : tr("Set Time");
+    return hasSelectedTimer ? MixerEngine::formattedTime(timeLeftInSeconds) : QStringLiteral("Set Time");
 }
 
 QColor MixerActionItemViewLooks::timerColor(bool hasSelectedTimer) const

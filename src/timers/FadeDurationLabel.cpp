@@ -1,7 +1,5 @@
 #include "timers/FadeDurationLabel.h"
 
-#include <QCoreApplication>
-
 #include <cstdio>
 
 namespace {
@@ -19,10 +17,10 @@ QString wholeNumber(double value)
 QString fadeDurationLabel(float seconds)
 {
     if (seconds == 0)
-        return QCoreApplication::translate("FadeDurationLabel", "None");
+        return QStringLiteral("None");
     if (seconds < 60)
-        return QCoreApplication::translate("FadeDurationLabel", "%1 seconds").arg(wholeNumber(double(seconds)));
+        return wholeNumber(double(seconds)) + QStringLiteral(" seconds");
     if (seconds == 60)
-        return QCoreApplication::translate("FadeDurationLabel", "1 minute");
-    return QCoreApplication::translate("FadeDurationLabel", "%1 minutes").arg(wholeNumber(double(seconds / 60)));
+        return QStringLiteral("1 minute");
+    return wholeNumber(double(seconds / 60)) + QStringLiteral(" minutes");
 }

@@ -152,7 +152,7 @@ TestCase {
         mouseClick(bar)
         // The sheet is in: its empty sections offer their Add pills.
         tryVerify(() => shownTexts().some(text => text.startsWith("⟦Add ")))
-        compareTexts("Mixer over the Sounds tab", ["Rainfall", "Nature"])
+        compareTexts("Mixer over the Sounds tab", ["Rainfall", "Nature", "Save Mix", "Set Time"])
         environment.mixerEngine.removeSound(sound)
     }
 }
