@@ -42,6 +42,7 @@ import wave
 from array import array
 
 import pyatspi
+from gi.repository import GLib
 
 DEFAULT_TIMEOUT = 30.0
 POLL_INTERVAL = 0.1
@@ -61,7 +62,14 @@ def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="the condition"):
     """Polls condition() until it returns a true value, which it returns; fails after timeout seconds."""
     deadline = time.monotonic() + timeout
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except GLib.GError as error:
+            # An app too busy to answer the accessibility bus within its reply time
+            # has not answered yet: ask again.
+            if not str(error.domain).startswith("atspi"):
+                raise
+            value = None
         if value:
             return value
         if time.monotonic() > deadline:
