@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from lunavendrel_e2e import App, wait_until
+from lunavendrel_e2e import QUIET_OPEN_COUNT, App, wait_until
 from sounds_tab import catalogue, open_sounds_tab
 
 TICKS = os.sysconf("SC_CLK_TCK")
@@ -121,7 +121,7 @@ def app_cases(binary, seconds, mark_new):
         # A first launch imports the catalogue; the measured one is a later launch.
         with App(binary, data_dir) as app:
             wait_until(lambda: catalogue(data_dir), what="the built-in sounds in the store")
-        settings = dict(App.read_settings(data_dir), isFirstLaunch=False)
+        settings = dict(App.read_settings(data_dir), isFirstLaunch=False, appOpenCount=QUIET_OPEN_COUNT)
         settings.pop("lastSoundsUpdateDate", None)
         if mark_new:
             newest = App.query_store(data_dir, "SELECT MAX(creationDate) FROM Sound")[0][0]

@@ -75,7 +75,15 @@ Item {
     Loader {
         id: tabScreen
         objectName: "tabScreen"
+
+        // On a later launch the first screen is built in slices once the
+        // splash is on screen, so the splash shows first; the screens of
+        // later tab changes are built at once.
+        property bool isFirstBuild: true
+
         anchors.fill: parent
+        asynchronous: isFirstBuild && !root.state.isFirstLaunch
+        onLoaded: isFirstBuild = false
         sourceComponent: {
             switch (root.tabBarController.selectedTab) {
             case Tab.Mixes:

@@ -3,7 +3,7 @@
 #include "library/Sound.h"
 
 FilteredSoundsModel::FilteredSoundsModel(QObject *parent)
-    : QAbstractListModel(parent)
+    : DiffedListModel(parent)
 {
     connect(this, &FilteredSoundsModel::selectedFilterChanged, this, &FilteredSoundsModel::showsFavoritesHintChanged);
     connect(this, &FilteredSoundsModel::filteredCountChanged, this, &FilteredSoundsModel::showsFavoritesHintChanged);

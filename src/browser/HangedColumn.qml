@@ -10,7 +10,7 @@ import Lunavendrel.Browser
 Item {
     id: column
 
-    required property var columnSounds
+    required property HangedColumnModel columnSounds
     required property MixerEngine mixerEngine
     property ObjectContext managedObjectContext: null
     property FirebaseManager firebaseManager: null
@@ -43,13 +43,12 @@ Item {
         Repeater {
             model: column.columnSounds
 
-            // A tile is a child of `tiles`, whose parent is the column.
+            // A tile is a child of `tiles`, whose parent is the column. Its
+            // sound comes from the model's "sound" role.
             HangedSoundBox {
                 id: tile
-                required property Sound modelData
                 readonly property HangedColumn column: parent.parent as HangedColumn
                 anchors.horizontalCenter: parent.horizontalCenter
-                sound: tile.modelData
                 mixerEngine: tile.column.mixerEngine
                 managedObjectContext: tile.column.managedObjectContext
                 firebaseManager: tile.column.firebaseManager

@@ -1,5 +1,6 @@
 #include "browser/HangedSoundsModel.h"
 
+#include "browser/HangedColumnModel.h"
 #include "browser/LayoutMetrics.h"
 #include "library/Sound.h"
 
@@ -40,28 +41,56 @@ QList<Sound *> HangedSoundsModel::filtered(const QList<Sound *> &sounds, const S
 
 void HangedSoundsModel::showRows()
 {
-    const QList<Sound *> &sounds = filteredSounds();
-    QList<Column> next;
-    const int count = HangedLayout::columnCount(int(sounds.size()), m_rowsPerColumn);
-    next.reserve(count);
-    for (int c = 0; c < count; ++c)
-        next.append({c, sounds.mid(qsizetype(c) * m_rowsPerColumn, m_rowsPerColumn)});
-    replaceRows(m_columns, std::move(next), [](const Column &column) { return column.index; });
+    const int count = HangedLayout::columnCount(filteredCount(), m_rowsPerColumn);
+    if (count < m_columnCount) {
+        beginRemoveRows({}, count, m_columnCount - 1);
+        for (qsizetype c = count; c < m_columnModels.size(); ++c) {
+            // Its view may still hold it until the removal has been dealt with.
+            if (m_columnModels[c])
+                m_columnModels[c]->deleteLater();
+        }
+        m_columnModels.resize(count);
+        m_columnCount = count;
+        endRemoveRows();
+    }
+    for (int c = 0; c < m_columnCount; ++c) {
+        if (m_columnModels[c])
+            m_columnModels[c]->setSounds(columnSounds(c));
+    }
+    if (count > m_columnCount) {
+        beginInsertRows({}, m_columnCount, count - 1);
+        m_columnModels.resize(count);
+        m_columnCount = count;
+        endInsertRows();
+    }
+}
+
+QList<Sound *> HangedSoundsModel::columnSounds(int column) const
+{
+    return filteredSounds().mid(qsizetype(column) * m_rowsPerColumn, m_rowsPerColumn);
+}
+
+HangedColumnModel *HangedSoundsModel::columnModel(int column) const
+{
+    HangedColumnModel *&model = m_columnModels[column];
+    if (!model) {
+        // Owned by this model, which deletes it with its column.
+        model = new HangedColumnModel(const_cast<HangedSoundsModel *>(this));
+        model->setSounds(columnSounds(column));
+    }
+    return model;
 }
 
 int HangedSoundsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_columns.size());
+    return parent.isValid() ? 0 : m_columnCount;
 }
 
 QVariant HangedSoundsModel::data(const QModelIndex &index, int role) const
 {
     if (role != ColumnSoundsRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    QVariantList column;
-    for (Sound *sound : m_columns[index.row()].sounds)
-        column.append(QVariant::fromValue(static_cast<QObject *>(sound)));
-    return column;
+    return QVariant::fromValue(static_cast<QObject *>(columnModel(index.row())));
 }
 
 QHash<int, QByteArray> HangedSoundsModel::roleNames() const

@@ -2,8 +2,14 @@
 
 #include "browser/FilteredSoundsModel.h"
 
+class HangedColumnModel;
+
 // The hanged layout's columns: row c is column c, holding the filtered sounds
-// c × rowsPerColumn onwards, at most rowsPerColumn of them, top first.
+// c × rowsPerColumn onwards, at most rowsPerColumn of them, top first, as a
+// model of its own (a child of this one). A column keeps its model while it
+// exists, and a new filter changes the sounds in it, so the column's view
+// keeps its tiles. A column's model is made when a view first asks for it, since a
+// search may add or drop thousands of columns that no one looks at.
 class HangedSoundsModel : public FilteredSoundsModel
 {
     Q_OBJECT
@@ -30,13 +36,11 @@ protected:
     void showRows() override;
 
 private:
-    struct Column
-    {
-        int index;
-        QList<Sound *> sounds;
-        bool operator==(const Column &) const = default;
-    };
+    QList<Sound *> columnSounds(int column) const;
+    HangedColumnModel *columnModel(int column) const;
 
     int m_rowsPerColumn;
-    QList<Column> m_columns;
+    int m_columnCount = 0;
+    // By column; null where no view has asked yet.
+    mutable QList<HangedColumnModel *> m_columnModels;
 };

@@ -16,6 +16,11 @@ QString foldedForSearch(const QString &text)
     return text.toLower().normalized(QString::NormalizationForm_C);
 }
 
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // Favourites mode ignores categories and tags; otherwise the layout's filter
 // test and the search must both pass.
 template<class FilterTest>
@@ -45,12 +50,21 @@ SoundQuery::SoundQuery(const QString &selectedFilter, const QString &searchText)
     , m_isAll(selectedFilter == QLatin1String("all"))
     , m_isFavoritesMode(selectedFilter.toLower() == QLatin1String("favorite"))
     , m_foldedSearchText(foldedForSearch(searchText))
+    , m_isSearchTextAscii(isAscii(m_foldedSearchText))
 {
 }
 
 bool SoundQuery::passesSearch(const Sound &sound) const
 {
-    return m_foldedSearchText.isEmpty() || foldedForSearch(sound.safeName()).contains(m_foldedSearchText);
+    if (m_foldedSearchText.isEmpty())
+        return true;
+    const QString name = sound.safeName();
+    // Plain ASCII is its own normal form and lower-cases letter by letter:
+    // compared in place, a name costs no copy (a search runs over every
+    // sound at each keystroke).
+    if (m_isSearchTextAscii && isAscii(name))
+        return name.contains(m_foldedSearchText, Qt::CaseInsensitive);
+    return foldedForSearch(name).contains(m_foldedSearchText);
 }
 
 void sortByCreationDateDescending(QList<Sound *> &sounds)

@@ -27,6 +27,7 @@ private:
     bool m_isAll;
     bool m_isFavoritesMode;
     QString m_foldedSearchText; // lower-cased and normalised once for the whole pass
+    bool m_isSearchTextAscii;
 };
 
 // Newest first by creation time (an undated sound counts as 1970), stable, so

@@ -212,6 +212,7 @@ void TestSoundFiltering::filteredSounds_data()
     row("an unnamed sound is found as the moon", "all", moon, {moon}, {moon});
     row("canonically equivalent texts match", "all", QString::fromUtf8("CAFE\u0301"), {cafe}, {cafe});
     row("accents must match", "all", "cafe", none, none);
+    row("plain letters find an accented name", "all", "NIGHT", {cafe}, {cafe});
 }
 
 void TestSoundFiltering::filteredSounds()

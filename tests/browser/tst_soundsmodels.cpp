@@ -1,3 +1,4 @@
+#include "browser/HangedColumnModel.h"
 #include "browser/HangedSoundsModel.h"
 #include "browser/LayoutMetrics.h"
 #include "browser/ListedSoundsModel.h"
@@ -9,9 +10,13 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QAbstractItemModelTester>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 // The layouts' sizes by screen class, and the two models over a live fetch
 // (the process runs with the default large screen).
@@ -52,9 +57,11 @@ const Device::ScreenClasses unclassed{};
 
 QStringList namesOf(const QVariant &column)
 {
+    auto *model = qobject_cast<HangedColumnModel *>(column.value<QObject *>());
     QStringList names;
-    for (const QVariant &sound : column.toList())
-        names.append(qobject_cast<Sound *>(sound.value<QObject *>())->safeName());
+    for (int i = 0; model && i < model->rowCount(); ++i)
+        names.append(qobject_cast<Sound *>(model->index(i).data(HangedColumnModel::SoundRole).value<QObject *>())
+                         ->safeName());
     return names;
 }
 
@@ -69,7 +76,7 @@ QStringList rowsOf(const QAbstractItemModel &model)
             const QVariant value = row.data(role);
             if (auto *sound = qobject_cast<Sound *>(value.value<QObject *>()))
                 values.append(sound->safeName());
-            else if (value.typeId() == QMetaType::QVariantList)
+            else if (qobject_cast<HangedColumnModel *>(value.value<QObject *>()))
                 values.append(namesOf(value).join(','));
             else
                 values.append(value.toString());
@@ -220,20 +227,29 @@ void TestSoundsModels::recordChangesAreGatheredAndToldAsRowChanges()
     HangedSoundsModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setSounds(m_fetch.get());
+    auto *firstColumn = qobject_cast<HangedColumnModel *>(
+        model.index(0).data(HangedSoundsModel::ColumnSoundsRole).value<QObject *>());
+    QVERIFY(firstColumn);
+    QAbstractItemModelTester columnTester(firstColumn, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy columnInsertions(firstColumn, &QAbstractItemModel::rowsInserted);
+    QSignalSpy columnChanges(firstColumn, &QAbstractItemModel::dataChanged);
 
     for (int i = 0; i < 50; ++i)
         add(QStringLiteral("Imported %1").arg(i), {"Nature"}, 0);
     QCOMPARE(model.filteredCount(), 1);
     QTRY_COMPARE(model.filteredCount(), 51);
+    // The new columns in one insertion; the three under Rain in another.
     QCOMPARE(insertions.count(), 1);
-    QCOMPARE(changes.count(), 1);
+    QCOMPARE(columnInsertions.count(), 1);
+    QCOMPARE(namesOf(QVariant::fromValue(static_cast<QObject *>(firstColumn))).first(), "Rain");
 
     rain->setIsFavorite(true);
     QCoreApplication::processEvents();
-    QCOMPARE(changes.count(), 1);
+    QCOMPARE(columnChanges.count(), 0);
+    QCOMPARE(changes.count(), 0);
 
     model.setSelectedFilter("Favorite");
     QCOMPARE(model.filteredCount(), 1);
@@ -268,6 +284,25 @@ void TestSoundsModels::searchesChangeRowsInPlace()
     listed.setSounds(m_fetch.get());
     QSignalSpy hangedResets(&hanged, &QAbstractItemModel::modelReset);
     QSignalSpy listedResets(&listed, &QAbstractItemModel::modelReset);
+    // Each column's own model, checked as well from the moment a view asks
+    // for it.
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> columnTesters;
+    QSet<QObject *> columns;
+    int columnResets = 0;
+    const auto watchColumns = [&] {
+        for (int c = 0; c < hanged.rowCount(); ++c) {
+            auto *column = qobject_cast<HangedColumnModel *>(
+                hanged.index(c).data(HangedSoundsModel::ColumnSoundsRole).value<QObject *>());
+            QVERIFY(column);
+            if (columns.contains(column))
+                continue;
+            columns.insert(column);
+            columnTesters.push_back(std::make_unique<QAbstractItemModelTester>(
+                column, QAbstractItemModelTester::FailureReportingMode::QtTest));
+            connect(column, &QAbstractItemModel::modelReset, this, [&] { ++columnResets; });
+        }
+    };
+    watchColumns();
     for (const QString &search : searches) {
         hanged.setSearchText(search);
         listed.setSearchText(search);
@@ -279,8 +314,10 @@ void TestSoundsModels::searchesChangeRowsInPlace()
         freshListed.setSounds(m_fetch.get());
         QCOMPARE(rowsOf(hanged), rowsOf(freshHanged));
         QCOMPARE(rowsOf(listed), rowsOf(freshListed));
+        watchColumns();
     }
     QCOMPARE(hangedResets.count(), 0);
+    QCOMPARE(columnResets, 0);
     QCOMPARE(listedResets.count(), 0);
 }
 

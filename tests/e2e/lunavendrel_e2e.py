@@ -214,12 +214,14 @@ class App:
         wait_until(lambda: self.find(name, role) is None, timeout or self.timeout, f'"{name}" to go')
 
     def wait_for_launch_to_settle(self, timeout=None):
-        """Waits until the tab bar shows with no splash over it. The splash is made with the
-        tab bar, in the same frame, so a walk that finds the bar and no splash comes after it:
-        from then on a click reaches the control under the pointer."""
+        """Waits until the tab bar shows with no splash over it and the Sounds screen, which a
+        later launch builds behind the splash, is built (its panel shows only then). The splash
+        is made with the tab bar, in the same frame, so a walk that finds the bar and no splash
+        comes after it: from then on a click reaches the control under the pointer."""
         def settled():
             shown = self.names()
-            return "page tab list: Tab Bar" in shown and not any(entry.endswith(": " + SPLASH) for entry in shown)
+            return ("page tab list: Tab Bar" in shown and "panel: Sounds" in shown
+                    and not any(entry.endswith(": " + SPLASH) for entry in shown))
 
         try:
             wait_until(settled, timeout or self.timeout, "the splash to leave the tab bar")

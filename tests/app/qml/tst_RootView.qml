@@ -62,6 +62,31 @@ TestCase {
         mouseClick(item)
     }
 
+    // The view of a later launch once the screen of its tab is built: that
+    // screen is built after the view, behind the splash.
+    function createBuiltRootView() {
+        const view = createTemporaryObject(rootView, testCase)
+        tryCompare(findChild(view, "tabScreen"), "status", Loader.Ready)
+        return view
+    }
+
+    // A later launch shows the splash before the first screen is built; the
+    // first launch builds it at once, under the onboarding.
+    function test_theFirstScreenOfALaterLaunchIsBuiltAfterTheView_data() {
+        return [{ tag: "later launch", opens: 6, builtAtOnce: false }, { tag: "first launch", opens: 0, builtAtOnce: true }]
+    }
+
+    function test_theFirstScreenOfALaterLaunchIsBuiltAfterTheView(data) {
+        fixture.launch(data.opens)
+        const view = createTemporaryObject(rootView, testCase)
+        const screen = findChild(view, "tabScreen")
+        compare(screen.status === Loader.Ready, data.builtAtOnce)
+        if (!data.builtAtOnce)
+            verify(findChild(view, "splash"), "the splash is up while the screen is built")
+        tryCompare(screen, "status", Loader.Ready)
+        verify(screen.item)
+    }
+
     function test_firstLaunchShowsTheOnboardingAndEndsOnTheSoundsTab() {
         fixture.launch(0)
         const view = createTemporaryObject(rootView, testCase)
@@ -115,7 +140,7 @@ TestCase {
 
     function test_tabSwitchBuildsTheScreenAnew() {
         fixture.launch(6)
-        const view = createTemporaryObject(rootView, testCase)
+        const view = createBuiltRootView()
         const sounds = findByName(view, "Sounds")
         verify(sounds)
         tap("Mixes")
@@ -157,6 +182,7 @@ TestCase {
         fixture.tabBarController.selectedTab = Tab.Mixes
         environment.mixerEngine.selectedFilter = "nature"
         const screen = findChild(view, "tabScreen")
+        tryCompare(screen, "status", Loader.Ready)
         compare(screen.opacity, 1)
         const shownIcon = findChild(findByName(view, fixture.tabBarController.rawValue(data.tab)), "tabIcon")
         compare(shownIcon.color, Colors.Rock)

@@ -58,6 +58,35 @@ Item {
             compare(tops, [30, 15, 30])
         }
 
+        // A search builds no tile: each column keeps its tiles, which show
+        // the sounds now in their places; the last column loses a place.
+        function test_aSearchKeepsTheTiles() {
+            catalogue.add("Wind", ["Nature"], [], 100, false)
+            for (let i = 1; i < 10; ++i)
+                catalogue.add("Rain " + i, ["Nature"], [], 100 - i, false)
+            const view = createTemporaryObject(hanged, scene)
+            waitForRendering(view)
+            const columns = () => [0, 1, 2].map(c => {
+                const children = view.strip.itemAtIndex(c).children[1].children
+                const tiles = []
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].sound)
+                        tiles.push(children[i])
+                }
+                return tiles.sort((a, b) => a.y - b.y)
+            })
+            const before = columns()
+            environment.mixerEngine.searchText = "rain"
+            waitForRendering(view)
+            const after = columns()
+            compare(after.map(tiles => tiles.map(tile => tile.sound.safeName)),
+                    [["Rain 1", "Rain 2", "Rain 3", "Rain 4"], ["Rain 5", "Rain 6", "Rain 7", "Rain 8"], ["Rain 9"]])
+            for (let c = 0; c < 3; ++c) {
+                for (let t = 0; t < after[c].length; ++t)
+                    verify(after[c][t] === before[c][t], "column " + c + ", place " + t + " kept its tile")
+            }
+        }
+
         function test_listedHeadersAndSeparators() {
             catalogue.add("Wave", ["ocean waves"], [], 3, false)
             catalogue.add("Whisper", ["ASMR"], [], 2, false)
