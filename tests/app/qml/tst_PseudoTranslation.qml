@@ -120,6 +120,8 @@ TestCase {
         mix.sounds = { "Rainfall": 0.5 }
         verify(environment.managedObjectContext.save())
         const view = createTemporaryObject(rootView, testCase)
+        // A later launch builds its first screen behind the splash.
+        tryCompare(findChild(view, "tabScreen"), "status", Loader.Ready)
         fixture.advance(6)
         tryVerify(() => !findChild(view, "overlay").item)
         waitForRendering(view)
