@@ -28,6 +28,14 @@ def read_json(data_dir, relative_path):
         return json.load(file)
 
 
+def stored_authorization(data_dir):
+    """The notification centre's stored answer (None while the file is absent)."""
+    try:
+        return read_json(data_dir, "Library/Notifications/authorization.json")
+    except FileNotFoundError:
+        return None
+
+
 def pending_requests(data_dir):
     """The notification centre's pending requests by identifier ({} while the file is absent)."""
     try:
@@ -90,7 +98,9 @@ def test_first_switch_on_asks_then_the_chosen_day_is_pending_and_the_badge_goes(
         tap_switch(app)
         app.click("Allow")
         app.wait_for_setting("isBedtimeReminderActive", True)
-        assert read_json(data_dir, "Library/Notifications/authorization.json") == {"authorizationStatus": "authorized"}
+        # The answer is written by the notification centre's own queue, after the setting.
+        wait_until(lambda: stored_authorization(data_dir) == {"authorizationStatus": "authorized"},
+                   what="the authorisation on disk")
 
         app.click("Wednesday", role="push button")
         request = wait_for_pending(data_dir, ["Wednesday"], "Wednesday's request")["Wednesday"]
