@@ -31,6 +31,7 @@ time and then assumes the app has got somewhere.
 import glob
 import json
 import os
+import re
 import signal
 import sqlite3
 import subprocess
@@ -52,6 +53,8 @@ POLL_INTERVAL = 0.1
 # notification suggestion at the 3rd.
 QUIET_OPEN_COUNT = 6
 SPLASH = "Splash Screen"
+# The first line of a report of AddressSanitizer, LeakSanitizer or UBSan.
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer: .*|: runtime error: .*")
 
 
 class E2EError(AssertionError):
@@ -126,6 +129,12 @@ class App:
                 self.process.wait()
         if getattr(self, "log", None):
             self.log.close()
+            # A sanitizer build reports into the output; a report while ending
+            # shows in no exit status the flow waits for.
+            with open(self.log.name, encoding="utf-8", errors="replace") as file:
+                report = SANITIZER_REPORT.search(file.read())
+            if report:
+                raise E2EError(f"the app's output holds a sanitizer report: {report.group(0)}")
 
     # The accessibility tree.
 

@@ -5,7 +5,8 @@
 
 // One running write of a hosted file storage object to a local file. It
 // lives on the main thread; its progress and its one ending arrive there.
-// The storage client deletes it soon after it has ended.
+// The storage client owns it: it deletes it soon after it has ended, and
+// with itself a task that is still running (which then reports no ending).
 class FileDownloadTask : public QObject
 {
     Q_OBJECT

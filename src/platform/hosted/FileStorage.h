@@ -21,6 +21,8 @@ public:
     // folders on the way are created, and a file already at localFile is
     // replaced only once the whole object has arrived. Callable from any
     // thread; the ending is never reported before this returns. The task
-    // (on the main thread) reports progress until it ends.
+    // (on the main thread) reports progress until it ends. The client owns
+    // it: a client that goes away first takes it along, and its write then
+    // ends without a report.
     virtual FileDownloadTask *write(const QString &relativePath, const QString &localFile, Completion completion) = 0;
 };

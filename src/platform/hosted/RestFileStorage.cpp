@@ -11,6 +11,8 @@
 #include <QNetworkReply>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace {
 
 // A stalled transfer fails after this long without data.
@@ -41,12 +43,17 @@ RestFileStorage *RestFileStorage::defaultInstance()
 
 FileDownloadTask *RestFileStorage::write(const QString &relativePath, const QString &localFile, Completion completion)
 {
-    auto *task = new FileDownloadTask;
+    // The client owns every task it hands out: one whose start is still queued
+    // goes with the queued call, a started one is its child.
+    auto task = std::make_unique<FileDownloadTask>();
     task->moveToThread(thread());
-    QMetaObject::invokeMethod(this, [this, task, relativePath, localFile, completion = std::move(completion)] {
-        start(task, relativePath, localFile, completion);
+    FileDownloadTask *const handedOut = task.get();
+    QMetaObject::invokeMethod(this, [this, task = std::move(task), relativePath, localFile,
+                                     completion = std::move(completion)]() mutable {
+        task->setParent(this);
+        start(task.release(), relativePath, localFile, completion);
     }, Qt::QueuedConnection);
-    return task;
+    return handedOut;
 }
 
 void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath, const QString &localFile,

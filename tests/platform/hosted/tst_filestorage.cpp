@@ -156,6 +156,31 @@ private slots:
         QCOMPARE(TestFiles::read(target), QByteArray("icon"));
     }
 
+    // A client that goes away takes its tasks with it, whether a write was
+    // still queued or waiting for the server; none reports an ending.
+    void clientTakesItsTasks_data()
+    {
+        QTest::addColumn<bool>("waitForRequest");
+        QTest::newRow("queued") << false;
+        QTest::newRow("running") << true;
+    }
+
+    void clientTakesItsTasks()
+    {
+        QFETCH(bool, waitForRequest);
+        const QString object = QStringLiteral("sounds/e/e.mp3");
+        m_server->putFile(object, "held body");
+        m_server->holdFile(object);
+        Outcome outcome;
+        QPointer<FileDownloadTask> task = start(object, m_dir->filePath(QStringLiteral("sounds/e/e.mp3")), &outcome);
+        if (waitForRequest)
+            QTRY_COMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
+        delete m_storage;
+        m_storage = nullptr;
+        QVERIFY(task.isNull());
+        QCOMPARE(outcome.calls, 0);
+    }
+
     void twoWritesOfOneObject()
     {
         const QByteArray body(300000, 'z');
