@@ -1,10 +1,17 @@
 #include "browser/HangedColumnModel.h"
 
-#include "library/Sound.h"
-
 HangedColumnModel::HangedColumnModel(QObject *parent)
     : DiffedListModel(parent)
 {
+}
+
+QList<Sound *> HangedColumnModel::sounds() const
+{
+    QList<Sound *> sounds;
+    sounds.reserve(m_places.size());
+    for (const Place &place : m_places)
+        sounds.append(place.sound);
+    return sounds;
 }
 
 void HangedColumnModel::setSounds(const QList<Sound *> &sounds)

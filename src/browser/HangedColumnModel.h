@@ -1,8 +1,7 @@
 #pragma once
 
 #include "browser/DiffedListModel.h"
-
-class Sound;
+#include "library/Sound.h"
 
 // The sounds of one column of the hanged layout, top first. A row is a place
 // in the column: a new list changes the sound of each place whose sound
@@ -12,13 +11,15 @@ class HangedColumnModel : public DiffedListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the hanged layout's model, one per column.")
+    // Made by the hanged layout's model, one per column, or in QML over a fixed list.
+    Q_PROPERTY(QList<Sound *> sounds READ sounds WRITE setSounds)
 
 public:
     enum Role { SoundRole = Qt::UserRole + 1 };
 
     explicit HangedColumnModel(QObject *parent = nullptr);
 
+    QList<Sound *> sounds() const;
     void setSounds(const QList<Sound *> &sounds);
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -138,8 +138,12 @@ Window {
             Repeater {
                 model: 2
                 HangedColumn {
+                    id: galleryColumn
                     required property int index
-                    columnSounds: columns.names[index].map((name, row) => window.sound("column" + index + row, name, "sound", ""))
+                    columnSounds: HangedColumnModel {
+                        sounds: columns.names[galleryColumn.index].map(
+                                    (name, row) => window.sound("column" + galleryColumn.index + row, name, "sound", ""))
+                    }
                     mixerEngine: environment.mixerEngine
                     tilesTop: index % 2 === 0 ? 30 : 15
                     stringShift: measured.implicitHeight
