@@ -89,6 +89,7 @@ Item {
     }
 
     Column {
+        id: bars
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -133,6 +134,21 @@ Item {
             width: parent.width
             tabBarController: root.tabBarController
         }
+    }
+
+    // A control that takes keyboard focus is scrolled above the bars.
+    Binding {
+        target: ScrollIntoView
+        property: "obscuredBottom"
+        value: bars.height
+    }
+
+    // Space that no focused control takes plays or pauses the mix while the
+    // bar shows; an open sheet blocks it.
+    Shortcut {
+        sequence: "Space"
+        enabled: mixerBarSlot.item !== null && !(mixerBarSlot.item as MixerBar).isLeaving
+        onActivated: (mixerBarSlot.item as MixerBar).togglePlayback()
     }
 
     // The onboarding on the first launch, else the splash while it shows and

@@ -84,6 +84,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: columns
         onMovementStarted: strip.forceActiveFocus()
+        // The arrows move between the tiles as they show.
+        keyNavigationEnabled: false
+        Keys.onPressed: event => event.accepted = ArrowFocus.move(strip, event.key)
 
         delegate: HangedColumn {
             id: column

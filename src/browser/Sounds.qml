@@ -159,6 +159,11 @@ Item {
             Accessible.name: "Search for sounds..."
         }
 
+        Shortcut {
+            sequence: "Ctrl+F"
+            onActivated: searchField.focusField()
+        }
+
         FilterChips {
             id: chipRow
             objectName: "chipRow"

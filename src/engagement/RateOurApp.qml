@@ -52,17 +52,10 @@ Item {
             anchors.rightMargin: 20
             spacing: 0
 
-            XButtonLabel {
+            CloseButton {
                 Layout.topMargin: 20
                 Layout.alignment: Qt.AlignLeft
-                Accessible.role: Accessible.Button
-                Accessible.name: "Close"
-                Accessible.onPressAction: root.dismiss()
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.dismiss()
-                }
+                onTapped: root.dismiss()
             }
 
             StaticText {
