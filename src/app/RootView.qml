@@ -22,6 +22,9 @@ Item {
     required property RootViewState state
     // The ended onboarding stays in the overlay while it fades out.
     property bool isOnboardingLeaving: false
+    // The onboarding covers the screens: neither a tap nor the keyboard focus
+    // reaches them.
+    readonly property bool isCoveredByOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
 
     // The screens that plug in here, one line each. A screen is built anew
     // each time its tab is selected.
@@ -76,6 +79,7 @@ Item {
         id: tabScreen
         objectName: "tabScreen"
         anchors.fill: parent
+        enabled: !root.isCoveredByOnboarding
         sourceComponent: {
             switch (root.tabBarController.selectedTab) {
             case Tab.Mixes:
@@ -94,6 +98,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         spacing: 0
+        enabled: !root.isCoveredByOnboarding
 
         // The bar keeps its own height, with 20 points of room left, right
         // and below it, above the tab bar.

@@ -100,6 +100,19 @@ Item {
             stringShift: column.layout.soundBoxHeight
         }
 
+        // A plain vertical wheel scrolls the strip sideways, as a drag does.
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: event => {
+                const notches = Math.abs(event.angleDelta.y) >= Math.abs(event.angleDelta.x)
+                    ? event.angleDelta.y : event.angleDelta.x
+                const pixels = event.pixelDelta.y !== 0 ? event.pixelDelta.y : notches / 120 * 80
+                const least = strip.originX - strip.leftMargin
+                const most = Math.max(least, strip.originX + strip.contentWidth + strip.rightMargin - strip.width)
+                strip.contentX = Math.min(most, Math.max(least, strip.contentX - pixels))
+            }
+        }
+
         NumberAnimation {
             id: scrollBack
             target: strip

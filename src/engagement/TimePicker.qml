@@ -49,20 +49,10 @@ Item {
         spacing: 0
 
         // The close button: the whole width, its cross at the leading edge.
-        Item {
+        CloseButton {
             Layout.topMargin: 20
             Layout.fillWidth: true
-            implicitHeight: closeLabel.implicitHeight
-            Accessible.role: Accessible.Button
-            Accessible.name: "Close"
-            Accessible.onPressAction: root.dismiss()
-
-            XButtonLabel { id: closeLabel }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.dismiss()
-            }
+            onTapped: root.dismiss()
         }
 
         RowLayout {
@@ -70,7 +60,7 @@ Item {
             Layout.topMargin: 10
             spacing: 10
 
-            Tumbler {
+            Wheel {
                 id: hours
                 objectName: "hours"
                 model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
@@ -79,7 +69,7 @@ Item {
                 onCurrentIndexChanged: root.pick()
                 Accessible.name: "Hour"
             }
-            Tumbler {
+            Wheel {
                 id: minutes
                 objectName: "minutes"
                 model: root.numbers(60, 0, 2)
@@ -88,7 +78,7 @@ Item {
                 onCurrentIndexChanged: root.pick()
                 Accessible.name: "Minute"
             }
-            Tumbler {
+            Wheel {
                 id: period
                 objectName: "period"
                 visible: root.isTwelveHour

@@ -58,6 +58,25 @@ Item {
             compare(tops, [30, 15, 30])
         }
 
+        // An ordinary mouse has a vertical wheel only: it scrolls the strip
+        // sideways, both ways, and stops at the strip's ends.
+        function test_verticalWheelScrollsTheStripSideways() {
+            for (let i = 0; i < 40; ++i)
+                catalogue.add("Sound " + i, ["Nature"], [], 100 - i, false)
+            const view = createTemporaryObject(hanged, scene)
+            waitForRendering(view)
+            const strip = view.strip
+            const start = strip.contentX
+            mouseWheel(strip, 200, 300, 0, -120)
+            verify(strip.contentX > start, "down scrolls on")
+            const further = strip.contentX
+            mouseWheel(strip, 200, 300, 0, 120)
+            compare(strip.contentX, start)
+            mouseWheel(strip, 200, 300, 0, 1200)
+            compare(strip.contentX, start, "not before the first column")
+            verify(further > start)
+        }
+
         function test_listedHeadersAndSeparators() {
             catalogue.add("Wave", ["ocean waves"], [], 3, false)
             catalogue.add("Whisper", ["ASMR"], [], 2, false)
