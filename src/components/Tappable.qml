@@ -40,6 +40,9 @@ Item {
     }
 
     activeFocusOnTab: true
+    // The ring reaches past the edge: the focused control is drawn over its
+    // neighbours.
+    z: activeFocus ? 1 : 0
     Accessible.role: Accessible.Button
     Accessible.focusable: true
     Accessible.focused: activeFocus
