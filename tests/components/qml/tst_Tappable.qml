@@ -138,8 +138,11 @@ Item {
             verify(group.second.activeFocus)
             keyClick(Qt.Key_Right)
             verify(group.second.activeFocus, "the disabled control is skipped")
+            // The key helpers are the app's, not the script engine's.
+            gc()
             keyClick(Qt.Key_Left)
             verify(group.first.activeFocus)
+            verify(ringOf(group.first).visible)
         }
 
         function test_focusedControlsScrollIntoViewBeforeTheyTakeAKey() {
@@ -150,6 +153,7 @@ Item {
             verify(list.contentY + list.height >= list.button.y + list.button.height, "the button shows")
             verify(list.contentY <= list.button.y)
 
+            gc()
             keyClick(Qt.Key_Tab)
             verify(list.toggle.activeFocus)
             verify(list.contentY + list.height >= list.toggle.y + list.toggle.height, "the switch shows")
