@@ -1,19 +1,23 @@
 import QtQuick
 import Lunavendrel.Components
 
-// A settings row that takes taps on its whole rectangle: a ListItemView with
-// a press area, a button for screen readers under the row's title.
-ListItemView {
+// A settings row that takes taps on its whole rectangle: a ListItemView that
+// is a button named by the row's title.
+Tappable {
     id: root
 
-    signal tapped()
+    property alias title: row.title
+    property alias additionalText: row.additionalText
+    property alias badgeCount: row.badgeCount
+    property alias roundedCorners: row.roundedCorners
 
-    Accessible.role: Accessible.Button
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+    radius: 12
     Accessible.name: title
-    Accessible.onPressAction: root.tapped()
 
-    MouseArea {
+    ListItemView {
+        id: row
         anchors.fill: parent
-        onClicked: root.tapped()
     }
 }

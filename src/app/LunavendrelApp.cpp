@@ -4,6 +4,7 @@
 #include "app/AuthenticationManager.h"
 #include "app/RootViewState.h"
 #include "components/BackgroundQueue.h"
+#include "components/EscapeKey.h"
 #include "components/TabBarController.h"
 #include "engagement/NotificationsManager.h"
 #include "engine/AppExit.h"
@@ -123,6 +124,7 @@ DataController &LunavendrelApp::dataController()
 
 QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 {
+    EscapeKey::instance();
     ObjectContext *viewContext = dataController().container()->viewContext();
     if (!m_authenticationManager) {
         m_mixerEngine = std::make_unique<MixerEngine>();

@@ -19,15 +19,22 @@ ApplicationWindow {
     required property RootViewState rootViewState
 
     title: qsTr("Lunavendrel")
-    width: 430
-    height: 932
+    // The device class's screen; never smaller than the small device.
+    width: Device.screenWidth
+    height: Device.screenHeight
+    minimumWidth: 375
+    minimumHeight: 667
     visible: true
     // The dark colour scheme, for the whole window, on the root view's Void.
     color: Colors.Void
     palette: WindowPalette.dark
 
+    // A wider window keeps the device's layout, centred; a narrower or a
+    // taller one reflows it.
     RootView {
-        anchors.fill: parent
+        width: Math.min(parent.width, Device.screenWidth)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
         managedObjectContext: window.managedObjectContext
         mixerEngine: window.mixerEngine
         firebaseManager: window.firebaseManager
@@ -38,4 +45,5 @@ ApplicationWindow {
     // The system's questions about notifications, over everything.
     NotificationConsentDialog {}
     NotificationSettingsDialog {}
+
 }

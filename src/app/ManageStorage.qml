@@ -98,7 +98,7 @@ Rectangle {
                     font.pixelSize: Device.isLargeScreen ? 16 : 14
                 }
 
-                Rectangle {
+                Tappable {
                     id: deleteAllButton
                     objectName: "deleteAllButton"
                     readonly property string title: qsTr("Delete All (%1)").arg(Device.formatByteCount(storageState.totalSizeInBytes))
@@ -106,10 +106,14 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: deleteAllLabel.implicitHeight
                     radius: Device.isLargeScreen ? 12 : 10
-                    color: Colors.Sodalite
-                    Accessible.role: Accessible.Button
                     Accessible.name: deleteAllButton.title
-                    Accessible.onPressAction: root.askToDeleteAll()
+                    onTapped: root.askToDeleteAll()
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: deleteAllButton.radius
+                        color: Colors.Sodalite
+                    }
 
                     StaticText {
                         id: deleteAllLabel
@@ -122,11 +126,6 @@ Rectangle {
                         color: Colors.Snow
                         font.pixelSize: Device.isLargeScreen ? 18 : 16
                         font.weight: Font.Medium
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.askToDeleteAll()
                     }
                 }
 

@@ -177,17 +177,16 @@ Item {
                 visible: !buttonRow.isLastPage
                 opacity: arrowTouch.pressed ? 0.6 : 1
 
-                MouseArea {
+                Tappable {
                     id: arrowTouch
                     objectName: "next"
                     anchors.fill: parent
                     // Out of the accessibility tree while the row pauses:
                     // Qt does not report a disabled item as such.
                     visible: buttonRow.enabled
-                    onClicked: root.showNextPage()
-                    Accessible.role: Accessible.Button
+                    radius: height / 2
+                    onTapped: root.showNextPage()
                     Accessible.name: qsTr("Next")
-                    Accessible.onPressAction: root.showNextPage()
                 }
             }
 
@@ -196,17 +195,16 @@ Item {
                 visible: buttonRow.isLastPage
                 opacity: getStartedTouch.pressed ? 0.6 : 1
 
-                MouseArea {
+                Tappable {
                     id: getStartedTouch
                     objectName: "getStarted"
                     anchors.fill: parent
                     // Out of the accessibility tree while the row pauses:
                     // Qt does not report a disabled item as such.
                     visible: buttonRow.enabled
-                    onClicked: root.getStarted()
-                    Accessible.role: Accessible.Button
+                    radius: height / 2
+                    onTapped: root.getStarted()
                     Accessible.name: qsTr("Get Started")
-                    Accessible.onPressAction: root.getStarted()
                 }
             }
         }
@@ -227,16 +225,14 @@ Item {
 
         Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut } }
 
-        MouseArea {
+        Tappable {
             objectName: "skip"
             anchors.fill: parent
             anchors.margins: -10
             // Out of the accessibility tree until it takes taps.
             visible: skipText.enabled
-            onClicked: root.timeline.skip()
-            Accessible.role: Accessible.Button
+            onTapped: root.timeline.skip()
             Accessible.name: qsTr("Skip")
-            Accessible.onPressAction: root.timeline.skip()
         }
     }
 }

@@ -5,7 +5,7 @@ import Lunavendrel.Settings
 // One choice of the sound catalogue's layout: a Mushroom pill while it is the
 // stored layout. A tap gives a heavy haptic, stores the choice and sends
 // "Changed Sounds Layout", also when it is already selected.
-Item {
+Tappable {
     id: root
 
     // The layout's raw value: "hanged" or "listed".
@@ -22,15 +22,15 @@ Item {
 
     implicitHeight: label.implicitHeight
 
-    Accessible.role: Accessible.Button
+    radius: Device.isLargeScreen ? 10 : 8
     Accessible.name: title
     Accessible.checkable: true
     Accessible.checked: isSelected
-    Accessible.onPressAction: if (enabled) root.select()
+    onTapped: root.select()
 
     Rectangle {
         anchors.fill: parent
-        radius: Device.isLargeScreen ? 10 : 8
+        radius: root.radius
         color: root.isSelected ? Colors.Mushroom : Colors.Sodalite
     }
 
@@ -45,10 +45,5 @@ Item {
         color: Colors.Snow
         font.pixelSize: Device.isLargeScreen ? 18 : 16
         font.weight: Font.Medium
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.select()
     }
 }

@@ -22,6 +22,9 @@ Item {
     required property RootViewState state
     // The ended onboarding stays in the overlay while it fades out.
     property bool isOnboardingLeaving: false
+    // The onboarding covers the screens: neither a tap nor the keyboard focus
+    // reaches them.
+    readonly property bool isCoveredByOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
 
     // The screens that plug in here, one line each. A screen is built anew
     // each time its tab is selected.
@@ -84,6 +87,7 @@ Item {
         anchors.fill: parent
         asynchronous: isFirstBuild && !root.state.isFirstLaunch
         onLoaded: isFirstBuild = false
+        enabled: !root.isCoveredByOnboarding
         sourceComponent: {
             switch (root.tabBarController.selectedTab) {
             case Tab.Mixes:
@@ -97,10 +101,12 @@ Item {
     }
 
     Column {
+        id: bars
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         spacing: 0
+        enabled: !root.isCoveredByOnboarding
 
         // The bar keeps its own height, with 20 points of room left, right
         // and below it, above the tab bar.
@@ -141,6 +147,21 @@ Item {
             width: parent.width
             tabBarController: root.tabBarController
         }
+    }
+
+    // A control that takes keyboard focus is scrolled above the bars.
+    Binding {
+        target: ScrollIntoView
+        property: "obscuredBottom"
+        value: bars.height
+    }
+
+    // Space that no focused control takes plays or pauses the mix while the
+    // bar shows; an open sheet blocks it.
+    Shortcut {
+        sequence: "Space"
+        enabled: mixerBarSlot.item !== null && !(mixerBarSlot.item as MixerBar).isLeaving
+        onActivated: (mixerBarSlot.item as MixerBar).togglePlayback()
     }
 
     // The onboarding on the first launch, else the splash while it shows and

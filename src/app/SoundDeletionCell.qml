@@ -8,20 +8,16 @@ import Lunavendrel.App
 // One downloaded sound: its icon, its name capitalised word by word, its file
 // size, and a trash picture. The whole rectangle takes the tap; what a tap
 // does is the screen's.
-Item {
+Tappable {
     id: root
 
     required property Sound sound
     required property ManageStorageState storage
     readonly property string title: CatalogueText.capitalized(root.sound.safeName)
 
-    signal tapped()
-
     implicitHeight: row.implicitHeight
 
-    Accessible.role: Accessible.Button
     Accessible.name: root.title
-    Accessible.onPressAction: root.tapped()
 
     RowLayout {
         id: row
@@ -72,10 +68,5 @@ Item {
             name: "trash"
             color: Colors.Snow
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
     }
 }

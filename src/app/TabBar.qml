@@ -19,6 +19,8 @@ Rectangle {
     color: Colors.Void
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Tab Bar")
+    Keys.onPressed: event => event.accepted = (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
+                    && ArrowFocus.move(root, event.key)
 
     // The hairline along the top.
     Rectangle {
@@ -42,7 +44,7 @@ Rectangle {
         TabBarItem { tabBarController: root.tabBarController; tab: Tab.Profile; badgeCount: root.profileBadgeCount }
     }
 
-    component TabBarItem: Item {
+    component TabBarItem: Tappable {
         id: item
 
         required property TabBarController tabBarController
@@ -64,7 +66,7 @@ Rectangle {
         Accessible.name: label
         Accessible.selectable: true
         Accessible.selected: isSelected
-        Accessible.onPressAction: select()
+        onTapped: select()
 
         Column {
             id: column
@@ -132,11 +134,6 @@ Rectangle {
                     Accessible.ignored: true
                 }
             }
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: item.select()
         }
     }
 }

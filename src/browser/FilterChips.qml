@@ -22,6 +22,10 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     implicitHeight: chipSizer.implicitHeight
     model: 2 + row.mixerEngine.filters.length
+    // The arrows move between the chips, not the row's current item.
+    keyNavigationEnabled: false
+    Keys.onPressed: event => event.accepted = (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
+                    && ArrowFocus.move(row, event.key)
 
     // The row index of a chip by its identity: All is 0, My is 1, then the
     // filters in their order; of two chips with one text the first is the
@@ -63,35 +67,23 @@ ListView {
         selectedFilter: ""
     }
 
-    // Each delegate holds the favourites chip or a text chip; the other one
-    // stays hidden and takes no input.
-    delegate: Item {
+    delegate: FilterView {
         id: chip
 
         required property int index
         readonly property FilterChips row: ListView.view as FilterChips
-        readonly property bool isFavorites: index === 1
         readonly property string filter: index < 2 ? "all" : chip.row.mixerEngine.filters[index - 2] ?? ""
-        readonly property Item shown: isFavorites ? favoritesChip : textChip
 
-        width: shown.implicitWidth
-        height: shown.implicitHeight
-
-        FilterView {
-            id: textChip
-            visible: !chip.isFavorites
-            enabled: visible
-            text: chip.index === 0 ? qsTr("All") : CatalogueText.capitalized(chip.filter)
-            selectedFilter: chip.row.mixerEngine.selectedFilter
-            onTapped: chip.index === 0 ? chip.row.allTapped() : chip.row.filterTapped(chip.filter)
-        }
-
-        FavoritesFilterView {
-            id: favoritesChip
-            visible: chip.isFavorites
-            enabled: visible
-            selectedFilter: chip.row.mixerEngine.selectedFilter
-            onTapped: chip.row.favoritesTapped()
+        isFavorites: index === 1
+        text: chip.index === 0 ? qsTr("All") : CatalogueText.capitalized(chip.filter)
+        selectedFilter: chip.row.mixerEngine.selectedFilter
+        onTapped: {
+            if (chip.isFavorites)
+                chip.row.favoritesTapped()
+            else if (chip.index === 0)
+                chip.row.allTapped()
+            else
+                chip.row.filterTapped(chip.filter)
         }
     }
 }

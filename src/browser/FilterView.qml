@@ -1,42 +1,53 @@
 import QtQuick
 import Lunavendrel.Components
 
-// One filter chip: its text on Mushroom while the selected filter is that
-// text in any case, on Sodalite otherwise. A tap emits `tapped`.
-Item {
+// One filter chip: its text on Mushroom while it is the selected filter, on
+// Sodalite otherwise. A text chip is selected while the selected filter is
+// its text in any case; the favourites chip ("My" and a heart, `isFavorites`)
+// while favourites mode is. A tap emits `tapped`.
+Tappable {
     id: root
 
     required property string selectedFilter
-    required property string text
+    property string text
+    property bool isFavorites: false
 
-    signal tapped()
+    readonly property bool isHighlighted: selectedFilter.toLowerCase() === (isFavorites ? "favorite" : text.toLowerCase())
 
-    readonly property bool isHighlighted: selectedFilter.toLowerCase() === text.toLowerCase()
+    implicitWidth: content.implicitWidth + 24
+    implicitHeight: content.implicitHeight + 2 * (Device.isLargeScreen ? 10 : 8)
 
-    implicitWidth: label.implicitWidth + 24
-    implicitHeight: label.implicitHeight + 2 * (Device.isLargeScreen ? 10 : 8)
-
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
-    Accessible.onPressAction: root.tapped()
+    Accessible.name: label.text
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: root.radius
         color: root.isHighlighted ? Colors.Mushroom : Colors.Sodalite
     }
 
-    Text {
-        id: label
+    Row {
+        id: content
         anchors.centerIn: parent
-        text: root.text
-        textFormat: Text.PlainText
-        color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 15 : 14
-    }
+        spacing: 5
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.isFavorites ? "My" : root.text
+            textFormat: Text.PlainText
+            color: Colors.Snow
+            font.pixelSize: Device.isLargeScreen ? 15 : 14
+        }
+
+        Image {
+            visible: root.isFavorites
+            anchors.verticalCenter: parent.verticalCenter
+            width: Device.isLargeScreen ? 15 : 14
+            height: width
+            sourceSize.width: 2 * width
+            sourceSize.height: 2 * height
+            fillMode: Image.PreserveAspectFit
+            source: visible ? "qrc:/Lunavendrel/Components/images/favorite.heart.fill.svg" : ""
+        }
     }
 }

@@ -70,39 +70,71 @@ Item {
         }
     }
 
-    ListView {
-        id: strip
-        objectName: "strip"
+    // The page scrolls up and down only when the window is too short for the
+    // columns (and the bars over their bottom).
+    Flickable {
+        id: page
+        objectName: "page"
         anchors.fill: parent
-        anchors.topMargin: 20
-        // The strings above the first tiles end at the strip's top edge.
-        clip: true
-        orientation: ListView.Horizontal
-        leftMargin: 20
-        rightMargin: 20
-        spacing: columns.columnSpacing
+        contentWidth: width
+        contentHeight: strip.y + strip.height + ScrollIntoView.obscuredBottom
+        flickableDirection: Flickable.VerticalFlick
+        interactive: contentHeight > height + ScrollIntoView.obscuredBottom
         boundsBehavior: Flickable.StopAtBounds
-        model: columns
-        onMovementStarted: strip.forceActiveFocus()
 
-        delegate: HangedColumn {
-            id: column
-            required property int index
-            // The layout whose strip this column belongs to.
-            readonly property HangedSounds layout: ListView.view.parent as HangedSounds
-            mixerEngine: column.layout.mixerEngine
-            managedObjectContext: column.layout.managedObjectContext
-            firebaseManager: column.layout.firebaseManager
-            tilesTop: column.layout.model.columnTopPadding(column.index)
-            stringShift: column.layout.soundBoxHeight
-        }
+        ListView {
+            id: strip
+            objectName: "strip"
+            y: 20
+            width: page.width
+            // As tall as the tallest column when the window is shorter, so
+            // that the page scrolls to the last row.
+            height: Math.max(page.height - 20, contentItem.childrenRect.height)
+            // The strings above the first tiles end at the strip's top edge.
+            clip: true
+            orientation: ListView.Horizontal
+            leftMargin: 20
+            rightMargin: 20
+            spacing: columns.columnSpacing
+            boundsBehavior: Flickable.StopAtBounds
+            model: columns
+            onMovementStarted: strip.forceActiveFocus()
+            // The arrows move between the tiles as they show.
+            keyNavigationEnabled: false
+            Keys.onPressed: event => event.accepted = ArrowFocus.move(strip, event.key)
 
-        NumberAnimation {
-            id: scrollBack
-            target: strip
-            property: "contentX"
-            duration: 350
-            easing.type: Easing.InOutQuad
+            delegate: HangedColumn {
+                id: column
+                required property int index
+                // The layout whose strip (in its page) this column belongs to.
+                readonly property HangedSounds layout: ListView.view.parent.parent.parent as HangedSounds
+                mixerEngine: column.layout.mixerEngine
+                managedObjectContext: column.layout.managedObjectContext
+                firebaseManager: column.layout.firebaseManager
+                tilesTop: column.layout.model.columnTopPadding(column.index)
+                stringShift: column.layout.soundBoxHeight
+            }
+
+            // A plain vertical wheel scrolls the strip sideways, as a drag does.
+            WheelHandler {
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                onWheel: event => {
+                    const notches = Math.abs(event.angleDelta.y) >= Math.abs(event.angleDelta.x)
+                        ? event.angleDelta.y : event.angleDelta.x
+                    const pixels = event.pixelDelta.y !== 0 ? event.pixelDelta.y : notches / 120 * 80
+                    const least = strip.originX - strip.leftMargin
+                    const most = Math.max(least, strip.originX + strip.contentWidth + strip.rightMargin - strip.width)
+                    strip.contentX = Math.min(most, Math.max(least, strip.contentX - pixels))
+                }
+            }
+
+            NumberAnimation {
+                id: scrollBack
+                target: strip
+                property: "contentX"
+                duration: 350
+                easing.type: Easing.InOutQuad
+            }
         }
     }
 
@@ -115,7 +147,7 @@ Item {
     }
 
     FavoriteEmptyState {
-        anchors.centerIn: strip
+        anchors.centerIn: page
         anchors.verticalCenterOffset: -50
         visible: columns.showsFavoritesHint
     }

@@ -48,6 +48,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: rows
         onMovementStarted: list.forceActiveFocus()
+        // The arrows move between the rows as they show.
+        keyNavigationEnabled: false
+        Keys.onPressed: event => event.accepted = ArrowFocus.move(list, event.key)
         ScrollBar.vertical: ScrollBar {}
 
         section.property: "categoryName"

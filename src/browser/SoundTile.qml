@@ -6,11 +6,11 @@ import Lunavendrel.Settings
 import Lunavendrel.Browser
 
 // What the hanged tile and the listed row share: the tap and the 0.5-second
-// long press, no gestures while the sound's audio downloads, the appear
-// handler, the newness rule and the tile's state (SoundTileBehavior). For a
-// screen reader the tile is a button named by the shown name, selected while
-// its sound is in the mix.
-Item {
+// long press (also the context-menu key), no gestures while the sound's audio
+// downloads, the appear handler, the newness rule and the tile's state
+// (SoundTileBehavior). For a screen reader the tile is a button named by the
+// shown name, selected while its sound is in the mix.
+Tappable {
     id: root
 
     required property Sound sound
@@ -29,11 +29,12 @@ Item {
 
     enabled: !isDownloading
 
-    Accessible.role: Accessible.Button
+    hasLongPress: true
     Accessible.name: tileBehavior.shownName
     Accessible.selectable: true
     Accessible.selected: isSelected
-    Accessible.onPressAction: if (root.enabled) tileBehavior.handleTap()
+    onTapped: tileBehavior.handleTap()
+    onLongPressed: tileBehavior.handleLongPress()
 
     SoundTileBehavior {
         id: tileBehavior
@@ -55,18 +56,5 @@ Item {
     Component.onCompleted: {
         root.isComplete = true
         root.appear()
-    }
-
-    TapHandler {
-        // A press that became a long press is not also a tap when it ends.
-        property bool wasLongPress: false
-
-        longPressThreshold: 0.5
-        onPressedChanged: if (pressed) wasLongPress = false
-        onTapped: if (!wasLongPress) tileBehavior.handleTap()
-        onLongPressed: {
-            wasLongPress = true
-            tileBehavior.handleLongPress()
-        }
     }
 }

@@ -159,6 +159,11 @@ Item {
             Accessible.name: qsTr("Search for sounds...")
         }
 
+        Shortcut {
+            sequence: "Ctrl+F"
+            onActivated: searchField.focusField()
+        }
+
         FilterChips {
             id: chipRow
             objectName: "chipRow"

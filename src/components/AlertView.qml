@@ -27,17 +27,10 @@ Item {
         anchors.rightMargin: 20
         spacing: 0
 
-        XButtonLabel {
+        CloseButton {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignLeft
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.dismiss()
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close")
-                Accessible.onPressAction: root.dismiss()
-            }
+            onTapped: root.dismiss()
         }
 
         StaticText {

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 
 // A full-width coloured block with a centred caption. Tapping it runs
 // `action`; it does not close the alert that holds it.
-Item {
+Tappable {
     id: root
 
     property string text
@@ -37,14 +37,9 @@ Item {
         font.weight: Font.Medium
     }
 
-    MouseArea {
-        id: touch
-        anchors.fill: parent
-        onClicked: root.action.call(root)
-        Accessible.role: Accessible.Button
-        Accessible.name: root.text
-        Accessible.onPressAction: root.action.call(root)
-    }
+    radius: Device.isLargeScreen ? 10 : 8
+    Accessible.name: root.text
+    onTapped: root.action.call(root)
 
-    opacity: touch.pressed ? 0.6 : 1
+    opacity: root.pressed ? 0.6 : 1
 }

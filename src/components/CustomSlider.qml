@@ -3,7 +3,8 @@ import Lunavendrel.Components
 
 // A capsule slider with a filled part and a round knob. `percentage` is the
 // caller's value: an object with a `value` between the bounds. A touch or a
-// drag anywhere on it sets the value of the finger's position.
+// drag anywhere on it sets the value of the finger's position; under keyboard
+// focus the arrows, Page Up/Down, Home and End step it (KeySteps).
 Item {
     id: root
 
@@ -17,6 +18,25 @@ Item {
 
     implicitWidth: 200
     implicitHeight: trackHeight
+
+    activeFocusOnTab: true
+    Accessible.focusable: true
+    Accessible.focused: activeFocus
+    onActiveFocusChanged: if (activeFocus) ScrollIntoView.reveal(root)
+    Keys.onPressed: event => {
+        const value = root.percentage ? KeySteps.sliderValue(root.percentage.value, root.lowerBound,
+                                                             root.upperBound, event.key) : NaN
+        event.accepted = !isNaN(value)
+        if (event.accepted) {
+            ScrollIntoView.reveal(root)
+            root.percentage.value = value
+        }
+    }
+
+    FocusRing {
+        control: root
+        controlRadius: height / 2
+    }
 
     Rectangle {
         width: parent.width

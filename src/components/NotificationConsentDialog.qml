@@ -87,7 +87,7 @@ Popup {
         }
     }
 
-    component DialogChoice: Item {
+    component DialogChoice: Tappable {
         id: choice
 
         required property string text
@@ -97,9 +97,8 @@ Popup {
         Layout.fillWidth: true
         Layout.preferredWidth: 0
         implicitHeight: 44
-        Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: chosen()
+        onTapped: chosen()
 
         Text {
             anchors.centerIn: parent
@@ -109,16 +108,10 @@ Popup {
             font.weight: choice.isPreferred ? Font.DemiBold : Font.Normal
         }
 
-        MouseArea {
-            id: touch
-            anchors.fill: parent
-            onClicked: choice.chosen()
-        }
-
         Rectangle {
             anchors.fill: parent
             color: Colors.Snow
-            opacity: touch.pressed ? 0.08 : 0
+            opacity: choice.pressed ? 0.08 : 0
         }
     }
 }

@@ -14,7 +14,8 @@ Popup {
     width: Math.min(parent ? parent.width - 60 : 300, 320)
     padding: 0
     modal: true
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: Popup.NoAutoClose
+    readonly property bool closesOnEscape: true
 
     Connections {
         target: NotificationCenter
@@ -67,12 +68,11 @@ Popup {
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Colors.Sodalite }
 
-        Item {
+        Tappable {
             Layout.fillWidth: true
             implicitHeight: 44
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Done")
-            Accessible.onPressAction: dialog.close()
+            onTapped: dialog.close()
 
             Text {
                 anchors.centerIn: parent
@@ -80,11 +80,6 @@ Popup {
                 color: Colors.Mushroom
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: dialog.close()
             }
         }
     }

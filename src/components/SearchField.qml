@@ -11,6 +11,10 @@ Item {
     property string emptyStateText
     readonly property bool isFocused: field.activeFocus
 
+    function focusField() {
+        field.forceActiveFocus()
+    }
+
     readonly property real horizontalPadding: Device.isLargeScreen ? 20 : 15
     readonly property real verticalPadding: Device.isLargeScreen ? 20 : 18
     readonly property string currentText: root.text ? String(root.text.value) : ""
@@ -62,6 +66,7 @@ Item {
         anchors.bottomMargin: root.verticalPadding
         verticalAlignment: TextInput.AlignVCenter
         clip: true
+        activeFocusOnTab: true
         selectByMouse: true
         color: Colors.Snow
         selectionColor: Colors.Mushroom

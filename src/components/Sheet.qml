@@ -12,8 +12,9 @@ import QtQuick.Controls
 // Content taller than the sheet scrolls inside it. A sheet closes by a
 // `dismiss` signal of its content (the close button of an AlertView), by a
 // downward swipe from the top of its content, by a tap outside it, by Escape
-// and by close(); a full-screen cover only by its content or close(). Every
-// way of closing emits `closed` once.
+// (EscapeKey, when it is the topmost popup) and by close(); a full-screen
+// cover only by its content or close(). Every way of closing emits `closed`
+// once.
 Popup {
     id: sheet
 
@@ -39,7 +40,8 @@ Popup {
     padding: 0
     modal: true
     focus: true
-    closePolicy: fullScreenCover ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: fullScreenCover ? Popup.NoAutoClose : Popup.CloseOnPressOutside
+    readonly property bool closesOnEscape: !fullScreenCover
 
     background: RoundedCorner {
         radius: sheet.fullScreenCover ? 0 : 12

@@ -2,7 +2,9 @@ import QtQuick
 import Lunavendrel.Components
 import QtQuick.Controls
 
-// The app's switch: a Mushroom track when on, a Snow knob.
+// The app's switch: a Mushroom track when on, a Snow knob. Under keyboard
+// focus it shows the focus ring and is scrolled into view, also again before
+// it takes a key, so Space never flips a switch nobody sees.
 Switch {
     id: control
 
@@ -32,6 +34,19 @@ Switch {
         }
     }
     contentItem: Item {}
+
+    onActiveFocusChanged: if (activeFocus) ScrollIntoView.reveal(control)
+    Keys.onPressed: event => {
+        ScrollIntoView.reveal(control)
+        event.accepted = false
+    }
+    // Space is the switch's, not the window's play/pause.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Space
+
+    FocusRing {
+        control: control
+        controlRadius: height / 2
+    }
 
     // A screen reader's press acts as a tap.
     Accessible.onPressAction: {

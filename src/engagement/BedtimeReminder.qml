@@ -96,7 +96,7 @@ Item {
                 enabled: root.reminder.isActive
                 opacity: root.reminder.isActive ? 1.0 : 0.5
 
-                Rectangle {
+                Tappable {
                     id: timeRow
                     objectName: "timeRow"
                     Layout.topMargin: 30
@@ -104,7 +104,13 @@ Item {
                     implicitHeight: timeRowContent.implicitHeight + 2 * timeRow.padding
                     readonly property real padding: Device.isLargeScreen ? 17 : 15
                     radius: Device.isLargeScreen ? 10 : 8
-                    color: Colors.Sodalite
+                    onTapped: root.reminder.showTimePicker()
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: timeRow.radius
+                        color: Colors.Sodalite
+                    }
 
                     RowLayout {
                         id: timeRowContent
@@ -134,15 +140,8 @@ Item {
                         }
                     }
 
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.reminder.showTimePicker()
-                    }
-
-                    Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Remind me at:")
                     Accessible.description: root.reminder.selectedTimeText
-                    Accessible.onPressAction: if (enabled) root.reminder.showTimePicker()
                 }
 
                 Rectangle {

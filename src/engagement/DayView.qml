@@ -4,7 +4,7 @@ import Lunavendrel.Components
 // The round chip of one weekday: its first letter, Mushroom while the day is
 // chosen, Tardis otherwise. It has no tap of its own: the screen's `tapped`
 // handler gets the chip's taps.
-Item {
+Tappable {
     id: root
 
     // The chosen days' raw values.
@@ -12,8 +12,6 @@ Item {
     // The day's raw value ("Sunday" ... "Saturday").
     required property string day
     readonly property bool isSelected: selectedDays.indexOf(day) >= 0
-
-    signal tapped()
 
     // The padded letter keeps its aspect inside the width it is given; the
     // chip is the largest circle that fits, centred.
@@ -33,6 +31,7 @@ Item {
 
         StaticText {
             id: letter
+            objectName: "letter"
             anchors.centerIn: parent
             text: root.day.charAt(0).toUpperCase()
             color: Colors.Snow
@@ -42,14 +41,8 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
-    }
-
-    Accessible.role: Accessible.Button
+    radius: Math.min(width, height) / 2
     Accessible.name: root.day
     Accessible.checkable: true
     Accessible.checked: root.isSelected
-    Accessible.onPressAction: if (enabled) root.tapped()
 }

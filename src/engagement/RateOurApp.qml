@@ -4,8 +4,8 @@ import Lunavendrel.Components
 import Lunavendrel.Engagement
 
 // The rating prompt: the app's icon over a card with a yes-or-no question.
-// "Yes" leads to the review the type names and records that the user agreed;
-// "No" and the close button only close the sheet (`dismiss`).
+// qsTr("Yes") leads to the review the type names and records that the user agreed;
+// qsTr("No") and the close button only close the sheet (`dismiss`).
 Item {
     id: root
 
@@ -52,17 +52,10 @@ Item {
             anchors.rightMargin: 20
             spacing: 0
 
-            XButtonLabel {
+            CloseButton {
                 Layout.topMargin: 20
                 Layout.alignment: Qt.AlignLeft
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Close")
-                Accessible.onPressAction: root.dismiss()
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.dismiss()
-                }
+                onTapped: root.dismiss()
             }
 
             StaticText {

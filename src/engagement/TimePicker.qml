@@ -62,20 +62,10 @@ Item {
         spacing: 0
 
         // The close button: the whole width, its cross at the leading edge.
-        Item {
+        CloseButton {
             Layout.topMargin: 20
             Layout.fillWidth: true
-            implicitHeight: closeLabel.implicitHeight
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
-            Accessible.onPressAction: root.dismiss()
-
-            XButtonLabel { id: closeLabel }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.dismiss()
-            }
+            onTapped: root.dismiss()
         }
 
         RowLayout {
@@ -83,7 +73,7 @@ Item {
             Layout.topMargin: 10
             spacing: 10
 
-            Tumbler {
+            Wheel {
                 id: hours
                 objectName: "hours"
                 model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
@@ -91,7 +81,7 @@ Item {
                 delegate: wheelText
                 Accessible.name: qsTr("Hour")
             }
-            Tumbler {
+            Wheel {
                 id: minutes
                 objectName: "minutes"
                 model: root.numbers(60, 0, 2)
@@ -99,7 +89,7 @@ Item {
                 delegate: wheelText
                 Accessible.name: qsTr("Minute")
             }
-            Tumbler {
+            Wheel {
                 id: period
                 objectName: "period"
                 visible: root.isTwelveHour

@@ -8,7 +8,7 @@ import Lunavendrel.Store
 // One saved mix in the grid: a cover with up to three of its sounds' icons,
 // its name and the number of its sounds. A tap plays the mix, or stops it
 // when it is the current one; the dots open the mix's options.
-Item {
+Tappable {
     id: root
 
     required property ObjectContext managedObjectContext
@@ -43,14 +43,8 @@ Item {
     objectName: "mixCard"
     implicitHeight: column.implicitHeight
 
-    Accessible.role: Accessible.Button
     Accessible.name: root.title
-    Accessible.onPressAction: root.handleTap()
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.handleTap()
-    }
+    onTapped: root.handleTap()
 
     Column {
         id: column
@@ -89,25 +83,24 @@ Item {
                 scale: 0.5
             }
 
-            AssetImage {
+            // The dots, with a larger target around them.
+            Tappable {
                 objectName: "optionsButton"
                 anchors.top: parent.top
                 anchors.right: parent.right
-                anchors.topMargin: 10
-                anchors.rightMargin: 15
-                width: Device.isLargeScreen ? 22 : 20
+                anchors.topMargin: 10 - 8
+                anchors.rightMargin: 15 - 8
+                width: (Device.isLargeScreen ? 22 : 20) + 16
                 height: width
-                name: "menu.dots"
-                color: Colors.Snow
-
-                Accessible.role: Accessible.Button
+                radius: width / 2
                 Accessible.name: qsTr("Options")
-                Accessible.onPressAction: root.showMixOptions()
+                onTapped: root.showMixOptions()
 
-                MouseArea {
+                AssetImage {
                     anchors.fill: parent
-                    anchors.margins: -8
-                    onClicked: root.showMixOptions()
+                    anchors.margins: 8
+                    name: "menu.dots"
+                    color: Colors.Snow
                 }
             }
         }

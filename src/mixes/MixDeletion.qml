@@ -40,17 +40,11 @@ Item {
         anchors.rightMargin: 20
         spacing: 0
 
-        XButtonLabel {
+        CloseButton {
             objectName: "closeButton"
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignLeft
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
-            Accessible.onPressAction: root.dismiss()
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.dismiss()
-            }
+            onTapped: root.dismiss()
         }
 
         StaticText {
@@ -68,16 +62,21 @@ Item {
             font.weight: Font.DemiBold
         }
 
-        Rectangle {
+        Tappable {
+            id: deleteButton
             objectName: "deleteButton"
             Layout.topMargin: 30
             Layout.fillWidth: true
             implicitHeight: deleteLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
             radius: Device.isLargeScreen ? 12 : 10
-            color: Colors.Gem
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Delete Mix")
-            Accessible.onPressAction: root.deleteMix()
+            onTapped: root.deleteMix()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: deleteButton.radius
+                color: Colors.Gem
+            }
 
             Text {
                 id: deleteLabel
@@ -86,11 +85,6 @@ Item {
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 20 : 18
                 font.weight: Font.Medium
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.deleteMix()
             }
         }
     }

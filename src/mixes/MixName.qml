@@ -7,7 +7,7 @@ import Lunavendrel.Library
 import Lunavendrel.Mixes
 import Lunavendrel.Store
 
-// Names a mix: without a mix "Save" stores the current selection as a new
+// Names a mix: without a mix qsTr("Save") stores the current selection as a new
 // mix, with one it renames that mix. The field keeps the focus while the
 // sheet is open and holds at most 16 characters.
 Item {
@@ -69,16 +69,10 @@ Item {
         anchors.rightMargin: 20
         spacing: 0
 
-        XButtonLabel {
+        CloseButton {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignRight
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
-            Accessible.onPressAction: root.dismiss()
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.dismiss()
-            }
+            onTapped: root.dismiss()
         }
 
         StaticText {
@@ -115,16 +109,20 @@ Item {
             rounded: true
         }
 
-        Rectangle {
+        Tappable {
             objectName: "saveButton"
             Layout.topMargin: 25
             Layout.fillWidth: true
             implicitHeight: saveLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
             radius: 12
-            color: Colors.Mushroom
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Save")
-            Accessible.onPressAction: root.save()
+            onTapped: root.save()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 12
+                color: Colors.Mushroom
+            }
 
             Text {
                 id: saveLabel
@@ -133,11 +131,6 @@ Item {
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 20 : 18
                 font.weight: Font.Medium
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.save()
             }
         }
     }

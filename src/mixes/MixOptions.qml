@@ -41,16 +41,10 @@ Item {
         anchors.rightMargin: 20
         spacing: 0
 
-        XButtonLabel {
+        CloseButton {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignRight
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
-            Accessible.onPressAction: root.dismiss()
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.dismiss()
-            }
+            onTapped: root.dismiss()
         }
 
         StaticText {

@@ -3,21 +3,17 @@ import Lunavendrel.Components
 
 // One row of the mix options: an icon and its label in one colour; a tap on
 // either counts.
-Item {
+Tappable {
     id: root
 
     property string icon
     property string text
     property color color: Colors.Snow
 
-    signal tapped()
-
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
-    Accessible.role: Accessible.Button
     Accessible.name: root.text
-    Accessible.onPressAction: root.tapped()
 
     Row {
         id: row
@@ -38,10 +34,5 @@ Item {
             font.pixelSize: Device.isLargeScreen ? 18 : 16
             font.weight: Font.Medium
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
     }
 }

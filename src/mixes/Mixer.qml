@@ -103,20 +103,13 @@ Rectangle {
         height: closeButton.height + 40
         color: Colors.Void
 
-        XButtonLabel {
+        CloseButton {
             id: closeButton
             objectName: "closeButton"
             anchors.right: parent.right
             anchors.rightMargin: 20
             y: 20
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
-            Accessible.onPressAction: root.dismiss()
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.dismiss()
-            }
+            onTapped: root.dismiss()
         }
     }
 

@@ -5,14 +5,12 @@ import Lunavendrel.Mixes
 // An item of the mixer's action bar: an icon over its caption, both in one
 // colour. Digits of the caption keep one width, for the countdown. A tap
 // anywhere on it emits `tapped`.
-Item {
+Tappable {
     id: root
 
     property string icon
     property string text
     property color color
-
-    signal tapped()
 
     // Inside an animated change the colour eases to its new value and the
     // old icon fades out over the new one.
@@ -39,9 +37,7 @@ Item {
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
-    Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: root.tapped()
 
     Column {
         id: column
@@ -77,10 +73,5 @@ Item {
             color: root.color
             font.pixelSize: Device.isLargeScreen ? 15 : 14
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
     }
 }

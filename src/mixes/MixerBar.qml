@@ -9,7 +9,7 @@ import Lunavendrel.Store
 // tap anywhere else that opens the mixer sheet. Made anew, with the sheet
 // closed, each time it appears; the sheet goes with it. `leave()` fades it
 // out, showing what it showed last, and `leaveFinished` tells the presenter it is gone.
-Rectangle {
+Tappable {
     id: root
 
     required property ObjectContext managedObjectContext
@@ -36,10 +36,14 @@ Rectangle {
     implicitWidth: Device.screenWidth - 40
     implicitHeight: Math.max(chevron.height, lines.implicitHeight, playPause.height) + 2 * verticalPadding
     radius: 10
-    color: Colors.Sodalite
-    Accessible.role: Accessible.Button
     Accessible.name: qsTr("Mixer")
-    Accessible.onPressAction: if (!root.isLeaving) root.isShowingMixer = true
+    onTapped: if (!root.isLeaving) root.isShowingMixer = true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: Colors.Sodalite
+    }
 
     signal leaveFinished()
 
@@ -76,12 +80,6 @@ Rectangle {
         NumberAnimation { target: root; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InOutQuad }
         NumberAnimation { target: offset; property: "y"; to: 4; duration: 300; easing.type: Easing.InOutQuad }
         onFinished: root.leaveFinished()
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        enabled: !root.isLeaving
-        onClicked: root.isShowingMixer = true
     }
 
     AssetImage {
@@ -181,7 +179,7 @@ Rectangle {
         easing.bezierCurve: AnimatedChange.easing
     }
 
-    AssetImage {
+    Tappable {
         id: playPause
         objectName: "playPauseButton"
         anchors.right: parent.right
@@ -189,16 +187,15 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Device.isLargeScreen ? 18 : 16
         height: width
-        name: root.mixerEngine.isPlaying ? "pause" : "play"
-        color: "white"
-        Accessible.role: Accessible.Button
+        radius: width / 2
         Accessible.name: root.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
-        Accessible.onPressAction: if (!root.isLeaving) root.togglePlayback()
+        onTapped: if (!root.isLeaving) root.togglePlayback()
 
-        MouseArea {
+        AssetImage {
+            objectName: "icon"
             anchors.fill: parent
-            enabled: !root.isLeaving
-            onClicked: root.togglePlayback()
+            name: root.mixerEngine.isPlaying ? "pause" : "play"
+            color: "white"
         }
     }
 

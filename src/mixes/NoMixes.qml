@@ -63,18 +63,21 @@ Item {
             font.weight: Font.Medium
         }
 
-        Rectangle {
+        Tappable {
             id: createButton
             objectName: "createMixButton"
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: label.implicitWidth + 2 * (Device.isLargeScreen ? 25 : 20)
             implicitHeight: label.implicitHeight + 2 * (Device.isLargeScreen ? 12 : 10)
             radius: Device.isLargeScreen ? 10 : 8
-            color: Colors.Mushroom
-
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Create a Mix")
-            Accessible.onPressAction: root.createMix()
+            onTapped: root.createMix()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: createButton.radius
+                color: Colors.Mushroom
+            }
 
             Text {
                 id: label
@@ -83,11 +86,6 @@ Item {
                 color: Colors.Snow
                 font.pixelSize: Device.isLargeScreen ? 18 : 16
                 font.weight: Font.Medium
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.createMix()
             }
         }
 

@@ -6,7 +6,7 @@ import Lunavendrel.Mixes
 // The mixer's round play/pause button: "pause" while the mix plays, "play"
 // while it is paused, in Void on a Snow disc. A tap gives the light haptic and
 // flips the playing state.
-Rectangle {
+Tappable {
     id: root
 
     required property MixerEngine mixerEngine
@@ -14,10 +14,14 @@ Rectangle {
     implicitWidth: Device.isLargeScreen ? 55 : 50
     implicitHeight: implicitWidth
     radius: width / 2
-    color: Colors.Snow
-    Accessible.role: Accessible.Button
     Accessible.name: root.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
-    Accessible.onPressAction: root.togglePlayback()
+    onTapped: root.togglePlayback()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: Colors.Snow
+    }
 
     function togglePlayback() {
         HapticFeedback.lightImpact()
@@ -31,10 +35,5 @@ Rectangle {
         height: width
         name: root.mixerEngine.isPlaying ? "pause" : "play"
         color: Colors.Void
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.togglePlayback()
     }
 }

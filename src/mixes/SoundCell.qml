@@ -126,23 +126,22 @@ ColumnLayout {
             Accessible.name: root.shownName
         }
 
-        AssetImage {
+        Tappable {
             objectName: "trash"
             readonly property real size: Device.isLargeScreen ? 25 : 24
 
             implicitWidth: size
             implicitHeight: size
             Layout.topMargin: 8
-            name: "trash"
-            color: Colors.Rock
+            radius: 4
             enabled: !root.isDeletingSound
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Remove %1").arg(root.shownName)
-            Accessible.onPressAction: root.removeSound()
+            onTapped: root.removeSound()
 
-            MouseArea {
+            AssetImage {
                 anchors.fill: parent
-                onClicked: root.removeSound()
+                name: "trash"
+                color: Colors.Rock
             }
         }
     }

@@ -131,18 +131,23 @@ RowLayout {
         visible: root.sounds.length === 0
     }
 
-    Rectangle {
+    Tappable {
+        id: addPill
         objectName: "addPill"
         visible: root.sounds.length === 0
         implicitWidth: pillText.implicitWidth + 2 * (Device.isLargeScreen ? 15 : 14)
         implicitHeight: pillText.implicitHeight + 2 * (Device.isLargeScreen ? 9 : 8)
         radius: Device.isLargeScreen ? 7 : 6
-        color: Qt.rgba(Colors.Mushroom.r, Colors.Mushroom.g, Colors.Mushroom.b, 0.2)
-        border.width: 1
-        border.color: Qt.rgba(Colors.Mushroom.r, Colors.Mushroom.g, Colors.Mushroom.b, 0.5)
-        Accessible.role: Accessible.Button
         Accessible.name: pillText.text
-        Accessible.onPressAction: root.addSounds()
+        onTapped: root.addSounds()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: addPill.radius
+            color: Qt.rgba(Colors.Mushroom.r, Colors.Mushroom.g, Colors.Mushroom.b, 0.2)
+            border.width: 1
+            border.color: Qt.rgba(Colors.Mushroom.r, Colors.Mushroom.g, Colors.Mushroom.b, 0.5)
+        }
 
         Text {
             id: pillText
@@ -152,11 +157,6 @@ RowLayout {
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 15 : 14
             font.weight: Font.Medium
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.addSounds()
         }
     }
 }

@@ -7,16 +7,15 @@ import Lunavendrel.Engine
 // system's default output, in Mushroom while it plays elsewhere. A tap lists
 // the system's outputs by their descriptions; choosing one moves the playing
 // mix there. The presenter sets its size.
-Item {
+Tappable {
     id: root
 
     required property MixerEngine mixerEngine
 
     implicitWidth: 24
     implicitHeight: 24
-    Accessible.role: Accessible.Button
     Accessible.name: qsTr("Audio Output")
-    Accessible.onPressAction: outputsMenu.open()
+    onTapped: outputsMenu.open()
 
     AudioRoutePicker {
         id: picker
@@ -28,11 +27,6 @@ Item {
         anchors.fill: parent
         name: "airplay.tv"
         color: picker.isSystemDefault ? Colors.Snow : Colors.Mushroom
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: outputsMenu.open()
     }
 
     AudioOutputMenu {

@@ -10,6 +10,9 @@ Menu {
 
     required property AudioRoutePicker picker
 
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
+    readonly property bool closesOnEscape: true
+
     background: Rectangle {
         implicitWidth: 260
         radius: 12

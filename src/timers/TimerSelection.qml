@@ -116,7 +116,8 @@ Rectangle {
         height: parent ? parent.height : 0
         padding: 0
         modal: true
-        closePolicy: Popup.CloseOnEscape
+        closePolicy: Popup.NoAutoClose
+        readonly property bool closesOnEscape: true
         background: Item {}
 
         // Made afresh at each opening, with the values a new timer starts from.

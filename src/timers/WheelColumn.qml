@@ -6,7 +6,7 @@ import Lunavendrel.Timers
 // One wheel of the timer pickers: rows of numbers (or texts), the middle one
 // chosen. `userMoved` reports a row the user turned to; setting `row` or
 // `texts` from outside reports nothing.
-Tumbler {
+Wheel {
     id: wheel
 
     property int row: 0

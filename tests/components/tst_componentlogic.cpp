@@ -1,7 +1,10 @@
+#include "components/ArrowFocus.h"
 #include "components/ByteCountFormat.h"
 #include "components/Capitalized.h"
+#include "components/KeySteps.h"
 #include "components/NamedColor.h"
 #include "components/RectCorner.h"
+#include "components/ScrollIntoView.h"
 #include "components/ShortTimeFormat.h"
 #include "components/SliderMapping.h"
 #include "components/TextLength.h"
@@ -39,6 +42,13 @@ private slots:
     void paletteHasEveryColour();
     void animationFilesUseTheKeyframeFormThePlayerReads_data();
     void animationFilesUseTheKeyframeFormThePlayerReads();
+    void keyStepsOfASlider_data();
+    void keyStepsOfASlider();
+    void keyStepsOfAWheel_data();
+    void keyStepsOfAWheel();
+    void revealMovesAsLittleAsItCan_data();
+    void revealMovesAsLittleAsItCan();
+    void arrowsPreferTheControlInLine();
 };
 
 void TestComponentLogic::formatByteCount_data()
@@ -291,6 +301,98 @@ void TestComponentLogic::animationFilesUseTheKeyframeFormThePlayerReads()
     visit(document.object());
     QVERIFY(animatedValues > 0);
     QVERIFY(document.object().value("op").toDouble() > document.object().value("ip").toDouble());
+}
+
+void TestComponentLogic::keyStepsOfASlider_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("expected");
+
+    // A volume slider from 0 to 1.
+    QTest::newRow("right") << 0.5 << int(Qt::Key_Right) << 0.55;
+    QTest::newRow("up") << 0.5 << int(Qt::Key_Up) << 0.55;
+    QTest::newRow("left") << 0.5 << int(Qt::Key_Left) << 0.45;
+    QTest::newRow("down") << 0.5 << int(Qt::Key_Down) << 0.45;
+    QTest::newRow("page up") << 0.5 << int(Qt::Key_PageUp) << 0.75;
+    QTest::newRow("page down") << 0.5 << int(Qt::Key_PageDown) << 0.25;
+    QTest::newRow("home") << 0.5 << int(Qt::Key_Home) << 0.0;
+    QTest::newRow("end") << 0.5 << int(Qt::Key_End) << 1.0;
+    QTest::newRow("stops at the top") << 0.98 << int(Qt::Key_Right) << 1.0;
+    QTest::newRow("stops at the bottom") << 0.1 << int(Qt::Key_PageDown) << 0.0;
+}
+
+void TestComponentLogic::keyStepsOfASlider()
+{
+    QFETCH(double, value);
+    QFETCH(int, key);
+    QFETCH(double, expected);
+    QCOMPARE(KeySteps::sliderValue(value, 0, 1, key), expected);
+    QVERIFY(std::isnan(KeySteps::sliderValue(value, 0, 1, Qt::Key_Space)));
+}
+
+void TestComponentLogic::keyStepsOfAWheel_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expected");
+
+    // The 60 rows of a minute wheel.
+    QTest::newRow("down") << 10 << true << int(Qt::Key_Down) << 11;
+    QTest::newRow("up") << 10 << true << int(Qt::Key_Up) << 9;
+    QTest::newRow("page down") << 10 << true << int(Qt::Key_PageDown) << 15;
+    QTest::newRow("page up") << 10 << true << int(Qt::Key_PageUp) << 5;
+    QTest::newRow("home") << 10 << true << int(Qt::Key_Home) << 0;
+    QTest::newRow("end") << 10 << true << int(Qt::Key_End) << 59;
+    QTest::newRow("round past the top") << 0 << true << int(Qt::Key_Up) << 59;
+    QTest::newRow("round past the bottom") << 57 << true << int(Qt::Key_PageDown) << 2;
+    QTest::newRow("stops at the top") << 0 << false << int(Qt::Key_Up) << 0;
+    QTest::newRow("stops at the bottom") << 57 << false << int(Qt::Key_PageDown) << 59;
+    QTest::newRow("not a step") << 10 << true << int(Qt::Key_Left) << -1;
+}
+
+void TestComponentLogic::keyStepsOfAWheel()
+{
+    QFETCH(int, row);
+    QFETCH(bool, wraps);
+    QFETCH(int, key);
+    QFETCH(int, expected);
+    QCOMPARE(KeySteps::wheelRow(row, 60, wraps, key), expected);
+}
+
+void TestComponentLogic::revealMovesAsLittleAsItCan_data()
+{
+    QTest::addColumn<double>("itemStart");
+    QTest::addColumn<double>("itemEnd");
+    QTest::addColumn<double>("expected");
+
+    // A view 200 long at 100, over content that scrolls from 0 to 800.
+    QTest::newRow("shown stays") << 150.0 << 250.0 << 100.0;
+    QTest::newRow("below comes up to the bottom edge") << 400.0 << 450.0 << 250.0;
+    QTest::newRow("above comes down to the top edge") << 20.0 << 60.0 << 20.0;
+    QTest::newRow("longer than the view shows its start") << 150.0 << 600.0 << 150.0;
+    QTest::newRow("past the end stops at the end") << 990.0 << 1040.0 << 800.0;
+    QTest::newRow("before the start stops at the start") << -40.0 << -10.0 << 0.0;
+}
+
+void TestComponentLogic::revealMovesAsLittleAsItCan()
+{
+    QFETCH(double, itemStart);
+    QFETCH(double, itemEnd);
+    QFETCH(double, expected);
+    QCOMPARE(ScrollIntoView::revealedStart(100, 200, itemStart, itemEnd, 0, 800), expected);
+}
+
+void TestComponentLogic::arrowsPreferTheControlInLine()
+{
+    // Right of the focused control: one in line 100 away, one 60 away but 40 lower.
+    QVERIFY(ArrowFocus::score({100, 0}, Qt::Key_Right) < ArrowFocus::score({60, 40}, Qt::Key_Right));
+    QVERIFY(ArrowFocus::score({-100, 0}, Qt::Key_Right) < 0);
+    QVERIFY(ArrowFocus::score({0, 0}, Qt::Key_Down) < 0);
+    QVERIFY(ArrowFocus::score({0, 50}, Qt::Key_Down) >= 0);
+    QVERIFY(ArrowFocus::score({0, -50}, Qt::Key_Up) >= 0);
+    QVERIFY(ArrowFocus::score({100, 0}, Qt::Key_Space) < 0);
 }
 
 QTEST_GUILESS_MAIN(TestComponentLogic)

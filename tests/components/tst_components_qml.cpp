@@ -1,3 +1,4 @@
+#include "components/EscapeKey.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/device/Haptics.h"
 #include "platform/files/DataLocations.h"
@@ -42,6 +43,7 @@ public slots:
     void applicationAvailable()
     {
         DataLocations::setRoot(m_root.path());
+        EscapeKey::instance();
         Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
     }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->rootContext()->setContextProperty("haptics", &m_haptics); }

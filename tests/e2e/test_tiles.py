@@ -1,6 +1,8 @@
 """A sound tile as a user meets it: a tap plays the sound (the desktop's media controls
-say so and the sound server hears it), a second tap stops it, and a long press marks
-it a favourite in the store."""
+say so and the sound server hears it), a second tap stops it, a long press marks
+it a favourite in the store, and an ordinary mouse wheel brings tiles from off screen."""
+
+import subprocess
 
 import pyatspi
 
@@ -60,6 +62,34 @@ def test_long_press_marks_and_unmarks_the_favourite(data_dir, binary):
 
         app.long_press(tile, role="push button")
         wait_until(lambda: favourite_flag(data_dir, tile) == 0, what=f"{tile} no longer a favourite")
+
+
+def tiles_in_view(app, sounds):
+    """The shown tiles whose centre lies inside the app's window, by name."""
+    window = app.find("Lunavendrel", role="frame").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    names = shown_sounds(app, sounds)
+    inside = set()
+    for name in names:
+        for node in app.find_all(next(n for n, _, _ in sounds if n.lower() == name), role="push button"):
+            x, _ = App.centre(node)
+            if window.x <= x < window.x + window.width:
+                inside.add(node.name)
+    return inside
+
+
+def test_vertical_wheel_brings_off_screen_tiles_to_a_click(data_dir, binary):
+    App.write_returning_user(data_dir)
+    with App(binary, data_dir) as app:
+        sounds = open_sounds_tab(app, data_dir)
+        before = wait_until(lambda: tiles_in_view(app, sounds), what="tiles in view")
+        x, y = app.settled_centre(sorted(before)[0], role="push button")
+        app.move_pointer(x, y)
+        # Button 5 is a plain wheel turned down.
+        subprocess.run(["xdotool", "click", "--repeat", "6", "--delay", "50", "5"], check=True)
+        arrived = wait_until(lambda: tiles_in_view(app, sounds) - before, what="tiles from off screen")
+        tile = sorted(arrived)[0]
+        app.click(tile, role="push button")
+        wait_until(lambda: is_selected(app, tile), what=f"the {tile} tile to be selected")
 
 
 if __name__ == "__main__":

@@ -30,6 +30,11 @@ Item {
         }
     }
 
+    Component {
+        id: shortWindow
+        Item { width: 430; height: 300 }
+    }
+
     SoundsController {
         id: controller
         context: environment.managedObjectContext
@@ -85,6 +90,46 @@ Item {
                 for (let t = 0; t < after[c].length; ++t)
                     verify(after[c][t] === before[c][t], "column " + c + ", place " + t + " kept its tile")
             }
+        }
+
+        // An ordinary mouse has a vertical wheel only: it scrolls the strip
+        // sideways, both ways, and stops at the strip's ends.
+        function test_verticalWheelScrollsTheStripSideways() {
+            for (let i = 0; i < 40; ++i)
+                catalogue.add("Sound " + i, ["Nature"], [], 100 - i, false)
+            const view = createTemporaryObject(hanged, scene)
+            waitForRendering(view)
+            const strip = view.strip
+            const start = strip.contentX
+            mouseWheel(strip, 200, 300, 0, -120)
+            verify(strip.contentX > start, "down scrolls on")
+            const further = strip.contentX
+            mouseWheel(strip, 200, 300, 0, 120)
+            compare(strip.contentX, start)
+            mouseWheel(strip, 200, 300, 0, 1200)
+            compare(strip.contentX, start, "not before the first column")
+            verify(further > start)
+        }
+
+        // A window shorter than the columns scrolls down to their last row.
+        function test_lastRowReachableInAShortWindow() {
+            for (let i = 0; i < 40; ++i)
+                catalogue.add("Sound " + i, ["Nature"], [], 100 - i, false)
+            const view = createTemporaryObject(hanged, createTemporaryObject(shortWindow, scene))
+            waitForRendering(view)
+            const page = findChild(view, "page")
+            const column = view.strip.itemAtIndex(0)
+            const tiles = column.children[1].children
+            let lastTile = tiles[0]
+            for (let i = 1; i < tiles.length; ++i) {
+                if (tiles[i].y > lastTile.y)
+                    lastTile = tiles[i]
+            }
+            verify(lastTile.y > 300, "the column is taller than the window")
+            verify(page.interactive)
+            page.contentY = page.contentHeight - page.height
+            const bottom = lastTile.mapToItem(page, 0, lastTile.height).y
+            verify(bottom <= page.height, "the last tile's bottom " + bottom + " shows")
         }
 
         function test_listedHeadersAndSeparators() {

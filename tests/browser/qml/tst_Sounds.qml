@@ -51,7 +51,7 @@ Item {
             view.chipRow.positionViewAtIndex(index, ListView.Contain)
             const item = view.chipRow.itemAtIndex(index)
             verify(item, "chip " + index)
-            return item.shown
+            return item
         }
 
         function lightHaptics() {

@@ -241,7 +241,7 @@ Item {
 
         function test_chipsReadTheirInitials() {
             const view = show()
-            const initials = view.reminder.allDays.map(day => findChild(view, "day." + day).children[0].children[0].text)
+            const initials = view.reminder.allDays.map(day => findChild(findChild(view, "day." + day), "letter").text)
             compare(initials, ["S", "M", "T", "W", "T", "F", "S"])
         }
     }

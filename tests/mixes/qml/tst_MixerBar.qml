@@ -124,7 +124,7 @@ Item {
             compare(playPause.Accessible.name, "Pause")
             mouseClick(playPause)
             verify(!environment.mixerEngine.isPlaying)
-            compare(playPause.name, "play")
+            compare(findChild(playPause, "icon").name, "play")
             compare(playPause.Accessible.name, "Play")
             compare(environment.haptics(), ["light"])
             verify(!bar.isShowingMixer)

@@ -80,6 +80,23 @@ Item {
         compare(newest().name, "01:30:00")
     }
 
+    // The mouse wheel and the keys turn the wheels as a drag does.
+    function test_wheelAndKeysTurnTheWheels() {
+        const screen = createTemporaryObject(creation, scene)
+        const hours = findChild(screen, "hoursWheel")
+        const minutes = findChild(screen, "minutesWheel")
+        mouseWheel(minutes, minutes.width / 2, minutes.height / 2, 0, -120)
+        tryVerify(() => minutes.currentIndex > 0, 5000, "the wheel turns on")
+        tryCompare(screen.form, "durationInSeconds", 5 * 3600 + minutes.currentIndex * 60)
+
+        hours.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        compare(hours.currentIndex, 6)
+        keyClick(Qt.Key_Home)
+        compare(hours.currentIndex, 0)
+        verify(screen.form.durationInSeconds < 3600, "the duration follows the keys")
+    }
+
     function shown(wheel) {
         return wheel.texts[wheel.currentIndex]
     }

@@ -1,0 +1,13 @@
+import QtQuick
+import Lunavendrel.Components
+
+// The close button at the top of sheets: the cross at its leading edge, a
+// button named "Close".
+Tappable {
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    radius: height / 2
+    Accessible.name: "Close"
+
+    XButtonLabel { id: label }
+}

@@ -1,0 +1,101 @@
+#include "components/ScrollIntoView.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace {
+
+// Room kept between a revealed item and the edge of its view, so its focus
+// ring shows too.
+constexpr double margin = 8;
+
+bool isInPopup(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+double number(const QObject *object, const char *name) { return object->property(name).toDouble(); }
+
+} // namespace
+
+ScrollIntoView *ScrollIntoView::instance()
+{
+    static ScrollIntoView *scroller = new ScrollIntoView(QCoreApplication::instance());
+    return scroller;
+}
+
+ScrollIntoView *ScrollIntoView::create(QQmlEngine *, QJSEngine *)
+{
+    ScrollIntoView *scroller = instance();
+    QJSEngine::setObjectOwnership(scroller, QJSEngine::CppOwnership);
+    return scroller;
+}
+
+void ScrollIntoView::setObscuredBottom(double height)
+{
+    if (qFuzzyCompare(m_obscuredBottom, height))
+        return;
+    m_obscuredBottom = height;
+    emit obscuredBottomChanged();
+}
+
+double ScrollIntoView::revealedStart(double start, double length, double itemStart, double itemEnd, double minimum,
+                                     double maximum)
+{
+    double wanted = start;
+    if (itemEnd - itemStart > length || itemStart < start)
+        wanted = itemStart;
+    else if (itemEnd > start + length)
+        wanted = itemEnd - length;
+    return std::clamp(wanted, minimum, std::max(minimum, maximum));
+}
+
+void ScrollIntoView::reveal(QQuickItem *item) const
+{
+    if (!item)
+        return;
+    const bool underBars = !isInPopup(item);
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            continue;
+        const QRectF shown = item->mapRectToItem(content, item->boundingRect()).adjusted(-margin, -margin, margin, margin);
+
+        const double width = view->width();
+        const double contentWidth = number(view, "contentWidth");
+        if (contentWidth > width) {
+            const double minimum = number(view, "originX") - number(view, "leftMargin");
+            const double maximum = number(view, "originX") + contentWidth + number(view, "rightMargin") - width;
+            const double x = number(view, "contentX");
+            const double revealed = revealedStart(x, width, shown.left(), shown.right(), minimum, maximum);
+            if (revealed != x)
+                view->setProperty("contentX", revealed);
+        }
+
+        double height = view->height();
+        if (underBars && view->window()) {
+            const double coveredFrom = view->window()->height() - m_obscuredBottom;
+            const double viewBottom = view->mapToScene(QPointF(0, height)).y();
+            if (viewBottom > coveredFrom)
+                height = std::max(0.0, height - (viewBottom - coveredFrom));
+        }
+        const double contentHeight = number(view, "contentHeight");
+        if (contentHeight > view->height()) {
+            const double minimum = number(view, "originY") - number(view, "topMargin");
+            const double maximum = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
+            const double y = number(view, "contentY");
+            const double revealed = revealedStart(y, height, shown.top(), shown.bottom(), minimum, maximum);
+            if (revealed != y)
+                view->setProperty("contentY", revealed);
+        }
+    }
+}

@@ -1,0 +1,131 @@
+"""The app driven with the keyboard alone, as a person without a pointer meets it: Tab moves
+the focus (seen through the accessibility tree), Space and Enter act as taps, the arrows
+move a slider, Ctrl+F goes to the search, and Escape steps back one sheet or one pushed
+screen at a time."""
+
+import subprocess
+
+import pyatspi
+
+from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from sounds_tab import catalogue, wait_for_shown
+
+# Tab stops before giving up on reaching a control.
+MOST_TABS = 60
+
+
+def focused(app):
+    """The showing object that has the keyboard focus, as (role name, name), or None."""
+    found = []
+
+    def visit(node, depth):
+        if node is None or depth > 60 or found:
+            return
+        try:
+            state = node.getState()
+            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING) and node.name:
+                found.append((node.getRoleName(), node.name))
+                return
+            for index in range(node.childCount):
+                visit(node.getChildAtIndex(index), depth + 1)
+        except Exception:
+            return
+
+    visit(app.application(), 0)
+    return found[0] if found else None
+
+
+def focus_window(app):
+    """Gives the app's window the keyboard, as a desktop does for the window it opens (the
+    test's X server has no window manager to do it)."""
+    windows = wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
+                                                capture_output=True, text=True).stdout.split(),
+                         what="the app's window")
+    subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True)
+
+
+def tab_to(app, name, role, key="Tab"):
+    """Presses Tab until the control with the name and role has the focus; each press waits
+    until the focus has moved off the control it was on (the search field, which the tree
+    does not report as focused, counts as none)."""
+    seen = []
+    for _ in range(MOST_TABS):
+        before = focused(app)
+        if before == (role, name):
+            return
+        app.key(key)
+        try:
+            wait_until(lambda: focused(app) != before, timeout=5, what="the focus to move")
+        except E2EError:
+            pass  # the only control of its chain keeps it
+        seen.append(focused(app))
+    raise E2EError(f'Tab never reached {role} "{name}"; focus went through {seen}')
+
+
+def test_onboarding_search_play_mixer_and_escape_by_keys(data_dir, binary):
+    with App(binary, data_dir) as app:
+        app.wait_for("Next", role="push button")
+        focus_window(app)
+        # Each page pauses its button for a moment: Tab finds it again once it is back.
+        for title in ("Relax After a Stressful Day", "Consistent Sleep Schedule"):
+            tab_to(app, "Next", "push button")
+            app.key("space")
+            app.wait_for(title)
+        tab_to(app, "Get Started", "push button")
+        app.key("Return")
+        wait_until(lambda: catalogue(data_dir), what="the built-in sounds in the store")
+        app.wait_for_launch_to_settle()
+        # The notification suggestion follows the onboarding; Escape puts it away.
+        app.wait_for("Maybe Later")
+        app.key("Escape")
+        app.wait_gone("Maybe Later")
+        # The end of the onboarding asks for a review, whose stand-in takes the window focus.
+        focus_window(app)
+
+        # Ctrl+F puts the typing into the search, wherever the focus was.
+        app.key("ctrl+f")
+        app.type_text("rain")
+        stored = catalogue(data_dir)
+        rain = {name.lower() for name, _, _ in stored if "rain" in name.lower()}
+        shown = wait_for_shown(app, stored, lambda shown: shown <= rain, "only tiles of sounds named with rain")
+        tile = next(name for name, _, _ in stored if name.lower() in shown)
+        tab_to(app, tile, "push button")
+        app.key("space")
+        app.wait_for_playback_status("Playing")
+        wait_until(lambda: app.is_selected(tile, role="push button"), what="the tile to show it plays")
+
+        # The mix bar's play button pauses and plays again from the keyboard.
+        tab_to(app, "Pause", "push button")
+        app.key("space")
+        app.wait_for_playback_status("Paused")
+        app.key("space")
+        app.wait_for_playback_status("Playing")
+
+        tab_to(app, "Mixer", "push button", key="shift+Tab")
+        app.key("Return")
+        app.wait_for("Close", role="push button")
+        slider = app.wait_for(tile, role="slider")
+        tab_to(app, tile, "slider")
+        loud = wait_until(lambda: app.own_audio_level(0.5), what="the sound to be heard")
+        app.key("Home")
+        assert slider.getState().contains(pyatspi.STATE_SHOWING)
+        wait_until(lambda: app.own_audio_level(0.5) < loud / 4, what="the sound to get quieter")
+        # One Escape closes the mixer sheet; the bar stays.
+        app.key("Escape")
+        app.wait_gone("Close", role="push button")
+        app.wait_for("Mixer", role="push button")
+
+        tab_to(app, "Profile", "page tab")
+        app.key("space")
+        wait_until(lambda: app.is_selected("Profile", role="page tab"), what="the Profile tab")
+        tab_to(app, "Legal", "push button")
+        app.key("space")
+        app.wait_for("Privacy Policy", role="push button")
+        app.key("Escape")
+        app.wait_gone("Privacy Policy", role="push button")
+        app.wait_for_all(["Legal", "Rate Our App", "Help & Support"])
+        assert app.is_selected("Profile", role="page tab")
+
+
+if __name__ == "__main__":
+    run_flows(globals())
