@@ -9,13 +9,6 @@
     </message>
 </context>
 <context>
-    <name>AlertView</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>BackButton</name>
     <message>
         <source>Back</source>
@@ -111,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>CloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeleteAllConfirmation</name>
     <message>
         <source>Deleting All Sounds</source>
@@ -182,16 +182,16 @@
     </message>
 </context>
 <context>
-    <name>FavoritesFilterView</name>
+    <name>FilterChips</name>
     <message>
-        <source>My</source>
+        <source>All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>FilterChips</name>
+    <name>FilterView</name>
     <message>
-        <source>All</source>
+        <source>My</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -292,10 +292,6 @@
 <context>
     <name>MixDeletion</name>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -306,10 +302,6 @@
 </context>
 <context>
     <name>MixName</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Name your mix</source>
         <translation type="unfinished"></translation>
@@ -326,10 +318,6 @@
 <context>
     <name>MixOptions</name>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your mix</source>
         <translation type="unfinished"></translation>
     </message>
@@ -339,13 +327,6 @@
     </message>
     <message>
         <source>Delete mix</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Mixer</name>
-    <message>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -603,10 +584,6 @@
 <context>
     <name>RateOurApp</name>
     <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
@@ -707,10 +684,6 @@
 </context>
 <context>
     <name>TimePicker</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Hour</source>
         <translation type="unfinished"></translation>

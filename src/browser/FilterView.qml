@@ -33,7 +33,7 @@ Tappable {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            text: root.isFavorites ? "My" : root.text
+            text: root.isFavorites ? qsTr("My") : root.text
             textFormat: Text.PlainText
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 15 : 14

@@ -7,7 +7,7 @@ Tappable {
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight
     radius: height / 2
-    Accessible.name: "Close"
+    Accessible.name: qsTr("Close")
 
     XButtonLabel { id: label }
 }
