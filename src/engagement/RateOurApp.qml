@@ -4,8 +4,8 @@ import Lunavendrel.Components
 import Lunavendrel.Engagement
 
 // The rating prompt: the app's icon over a card with a yes-or-no question.
-// qsTr("Yes") leads to the review the type names and records that the user agreed;
-// qsTr("No") and the close button only close the sheet (`dismiss`).
+// "Yes" leads to the review the type names and records that the user agreed;
+// "No" and the close button only close the sheet (`dismiss`).
 Item {
     id: root
 

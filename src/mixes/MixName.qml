@@ -7,7 +7,7 @@ import Lunavendrel.Library
 import Lunavendrel.Mixes
 import Lunavendrel.Store
 
-// Names a mix: without a mix qsTr("Save") stores the current selection as a new
+// Names a mix: without a mix "Save" stores the current selection as a new
 // mix, with one it renames that mix. The field keeps the focus while the
 // sheet is open and holds at most 16 characters.
 Item {
@@ -46,8 +46,11 @@ Item {
             root.mixName = MixActions.shownName(root.mix)
     }
 
+    // The field takes the focus back from a click anywhere else, so the typing
+    // goes on; Tab and the other keys that move the focus still reach the
+    // sheet's buttons.
     function keepFocus() {
-        if (!field.activeFocus)
+        if (!field.activeFocus && !InputModality.isKeyboard)
             field.forceActiveFocus()
     }
 

@@ -9,6 +9,7 @@ import pyatspi
 
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
 from sounds_tab import catalogue, wait_for_shown
+from test_mixes import stored_mixes
 
 # Tab stops before giving up on reaching a control.
 MOST_TABS = 60
@@ -107,13 +108,31 @@ def test_onboarding_search_play_mixer_and_escape_by_keys(data_dir, binary):
         slider = app.wait_for(tile, role="slider")
         tab_to(app, tile, "slider")
         loud = wait_until(lambda: app.own_audio_level(0.5), what="the sound to be heard")
-        app.key("Home")
+        # Eight steps of a twentieth each, from the half a tapped sound starts at.
+        app.key(*["Left"] * 8)
         assert slider.getState().contains(pyatspi.STATE_SHOWING)
         wait_until(lambda: app.own_audio_level(0.5) < loud / 4, what="the sound to get quieter")
+
+        # Saved under a typed name: the name field takes the typing as it opens.
+        tab_to(app, "Save Mix", "push button")
+        app.key("space")
+        app.wait_for("Name your mix", role="label")
+        app.key("ctrl+a", "BackSpace")
+        app.type_text("Keyboard night")
+        tab_to(app, "Save", "push button")
+        app.key("space")
+        [(_, name, _)] = wait_until(lambda: stored_mixes(data_dir), what="the mix in the store")
+        assert name == "Keyboard night", name
+        app.wait_gone("Name your mix")
         # One Escape closes the mixer sheet; the bar stays.
         app.key("Escape")
-        app.wait_gone("Close", role="push button")
+        app.wait_gone("Save Mix", role="push button")
         app.wait_for("Mixer", role="push button")
+
+        tab_to(app, "Mixes", "page tab")
+        app.key("space")
+        wait_until(lambda: app.is_selected("Mixes", role="page tab"), what="the Mixes tab")
+        app.wait_for("Keyboard Night")
 
         tab_to(app, "Profile", "page tab")
         app.key("space")
