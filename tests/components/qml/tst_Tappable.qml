@@ -129,6 +129,15 @@ Item {
             compare(group.taps, 0)
         }
 
+        // Two clicks on two controls within the double-click interval are
+        // two taps: the second is not taken for a double click.
+        function test_quickClicksOnTwoControlsEachTap() {
+            const group = createTemporaryObject(row, scene)
+            mouseClick(group.first, 40, 20, Qt.LeftButton, Qt.NoModifier, 1)
+            mouseClick(group.second, 40, 20, Qt.LeftButton, Qt.NoModifier, 1)
+            compare(group.taps, 2)
+        }
+
         function test_arrowsMoveWithinTheGroup() {
             const group = createTemporaryObject(row, scene)
             group.first.forceActiveFocus(Qt.TabFocusReason)
