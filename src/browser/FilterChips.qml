@@ -41,11 +41,16 @@ ListView {
         return -1
     }
 
-    // Centres the selected chip at once, without animation.
+    // Centres the selected chip at once, without animation. A row built in
+    // slices (behind the splash) has no chips yet when it completes and
+    // cannot place one: the chips' completions place it then, once.
+    property bool isPositioned: false
     function scrollToSelectedFilter() {
         const index = indexOfFilter(row.mixerEngine.selectedFilter)
-        if (index >= 0)
-            row.positionViewAtIndex(index, ListView.Center)
+        if (index < 0 || (!row.isPositioned && !row.itemAtIndex(0)))
+            return
+        row.positionViewAtIndex(index, ListView.Center)
+        row.isPositioned = true
     }
 
     // When the row comes into view: once it has its width and its chips (the
@@ -75,6 +80,7 @@ ListView {
         readonly property string filter: index < 2 ? "all" : chip.row.mixerEngine.filters[index - 2] ?? ""
 
         isFavorites: index === 1
+        Component.onCompleted: if (!chip.row.isPositioned) chip.row.scrollToSelectedFilter()
         text: chip.index === 0 ? qsTr("All") : CatalogueText.capitalized(chip.filter)
         selectedFilter: chip.row.mixerEngine.selectedFilter
         onTapped: {

@@ -78,6 +78,9 @@ TestCase {
 
     function test_theFirstScreenOfALaterLaunchIsBuiltAfterTheView(data) {
         fixture.launch(data.opens)
+        // More chips than the row shows.
+        for (let i = 0; i < 12; ++i)
+            environment.addSound("Sound " + i, "sound").categories = ["category " + i]
         const view = createTemporaryObject(rootView, testCase)
         const screen = findChild(view, "tabScreen")
         compare(screen.status === Loader.Ready, data.builtAtOnce)
@@ -85,6 +88,13 @@ TestCase {
             verify(findChild(view, "splash"), "the splash is up while the screen is built")
         tryCompare(screen, "status", Loader.Ready)
         verify(screen.item)
+        if (data.builtAtOnce)
+            return
+        // The chip row, built in slices too, still opens at its first chip.
+        const chips = findChild(screen.item, "chipRow")
+        verify(chips)
+        tryVerify(() => chips.itemAtIndex(0) !== null)
+        compare(chips.contentX, -chips.leftMargin)
     }
 
     function test_firstLaunchShowsTheOnboardingAndEndsOnTheSoundsTab() {
