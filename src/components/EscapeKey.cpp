@@ -20,6 +20,15 @@ QQuickItem *overlayOf(QQuickWindow *window)
     return nullptr;
 }
 
+// Whether the popup that owns the item is sliding away: it is still drawn,
+// but an Escape pressed now is meant for what lies under it.
+bool isClosing(const QQuickItem *popupItem)
+{
+    const QObject *popup = popupItem->parent();
+    const auto *exit = popup ? popup->property("exit").value<QObject *>() : nullptr;
+    return exit && exit->property("running").toBool();
+}
+
 // The open popups' own items, in the overlay's stacking order, bottom first.
 QList<QQuickItem *> openPopupItems(QQuickItem *overlay)
 {
@@ -27,7 +36,7 @@ QList<QQuickItem *> openPopupItems(QQuickItem *overlay)
     if (!overlay)
         return items;
     for (QQuickItem *child : overlay->childItems()) {
-        if (child->isVisible() && child->inherits("QQuickPopupItem"))
+        if (child->isVisible() && child->inherits("QQuickPopupItem") && !isClosing(child))
             items.append(child);
     }
     std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });

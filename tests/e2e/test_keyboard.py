@@ -36,13 +36,23 @@ def focused(app):
     return found[0] if found else None
 
 
+def app_windows(app):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
+                          capture_output=True, text=True).stdout.split()
+
+
+def has_keyboard(app):
+    """Whether the X server sends the keys to a window of the app."""
+    focus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+    return focus in app_windows(app)
+
+
 def focus_window(app):
     """Gives the app's window the keyboard, as a desktop does for the window it opens (the
     test's X server has no window manager to do it)."""
-    windows = wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
-                                                capture_output=True, text=True).stdout.split(),
-                         what="the app's window")
+    windows = wait_until(lambda: app_windows(app), what="the app's window")
     subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True)
+    wait_until(lambda: has_keyboard(app), what="the app's window to have the keyboard")
 
 
 def tab_to(app, name, role, key="Tab"):
@@ -80,10 +90,10 @@ def test_onboarding_search_play_mixer_and_escape_by_keys(data_dir, binary):
         app.wait_for("Maybe Later")
         app.key("Escape")
         app.wait_gone("Maybe Later")
-        # The end of the onboarding asks for a review, whose stand-in takes the window focus.
+        # The end of the onboarding can take the X focus from the window: it is given back,
+        # and held, before the typing. Ctrl+F puts the typing into the search, wherever the
+        # focus was.
         focus_window(app)
-
-        # Ctrl+F puts the typing into the search, wherever the focus was.
         app.key("ctrl+f")
         app.type_text("rain")
         stored = catalogue(data_dir)

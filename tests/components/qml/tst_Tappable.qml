@@ -185,6 +185,15 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(sheets.lower, "visible", false)
 
+            // A sheet sliding away takes no Escape: it is meant for the one under it.
+            sheets.lower.open()
+            sheets.upper.open()
+            tryCompare(sheets.upper, "opened", true)
+            sheets.upper.close()
+            verify(sheets.upper.exit.running)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheets.lower, "visible", false)
+
             sheets.lower.open()
             sheets.cover.open()
             tryCompare(sheets.cover, "opened", true)
