@@ -8,7 +8,7 @@ import subprocess
 import pyatspi
 
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
-from sounds_tab import catalogue, wait_for_shown
+from sounds_tab import catalogue, shown_sounds, wait_for_shown
 from test_mixes import stored_mixes
 
 # Tab stops before giving up on reaching a control.
@@ -90,15 +90,22 @@ def test_onboarding_search_play_mixer_and_escape_by_keys(data_dir, binary):
         app.wait_for("Maybe Later")
         app.key("Escape")
         app.wait_gone("Maybe Later")
-        # The end of the onboarding can take the X focus from the window: it is given back,
-        # and held, before the typing. Ctrl+F puts the typing into the search, wherever the
-        # focus was.
-        focus_window(app)
-        app.key("ctrl+f")
-        app.type_text("rain")
+        # Ctrl+F puts the typing into the search, wherever the focus was. Right after the
+        # prompt has slid away the typing can miss the field (seen on loaded machines);
+        # it then reached no control that takes letters and every tile still shows, so it
+        # is typed again only then.
         stored = catalogue(data_dir)
         rain = {name.lower() for name, _, _ in stored if "rain" in name.lower()}
-        shown = wait_for_shown(app, stored, lambda shown: shown <= rain, "only tiles of sounds named with rain")
+        for attempt in range(3):
+            focus_window(app)
+            app.key("ctrl+f")
+            app.type_text("rain")
+            try:
+                shown = wait_for_shown(app, stored, lambda shown: shown <= rain, "only tiles of sounds named with rain")
+                break
+            except E2EError:
+                if attempt == 2 or shown_sounds(app, stored) <= rain:
+                    raise
         tile = next(name for name, _, _ in stored if name.lower() in shown)
         tab_to(app, tile, "push button")
         app.key("space")
