@@ -49,7 +49,11 @@ ListView {
         const index = indexOfFilter(row.mixerEngine.selectedFilter)
         if (index < 0 || (!row.isPositioned && !row.itemAtIndex(0)))
             return
-        row.positionViewAtIndex(index, ListView.Center)
+        // "All" is the row's start, whatever the row's width did meanwhile.
+        if (index === 0)
+            row.contentX = row.originX - row.leftMargin
+        else
+            row.positionViewAtIndex(index, ListView.Center)
         row.isPositioned = true
     }
 
