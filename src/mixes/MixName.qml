@@ -13,8 +13,6 @@ import Lunavendrel.Store
 Item {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
     property Mix mix: null
 
     property alias mixName: field.text
@@ -31,12 +29,12 @@ Item {
     }
 
     function renameMix() {
-        MixActions.renameMix(root.managedObjectContext, root.mixerEngine, root.mix, root.mixName)
+        MixActions.renameMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix, root.mixName)
         root.dismiss()
     }
 
     function createMix() {
-        MixActions.createMix(root.managedObjectContext, root.mixerEngine, root.mixName)
+        MixActions.createMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mixName)
         root.dismiss()
     }
 

@@ -20,8 +20,6 @@ Item {
             id: naming
             MixName {
                 width: scene.width
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
             }
         }
 
@@ -29,8 +27,6 @@ Item {
             id: deletion
             MixDeletion {
                 width: scene.width
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
             }
         }
 
@@ -38,8 +34,6 @@ Item {
             id: options
             MixOptions {
                 width: scene.width
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
             }
         }
 
