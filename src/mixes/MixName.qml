@@ -40,6 +40,10 @@ Item {
 
     function prepareField() {
         field.forceActiveFocus()
+        root.showMixName()
+    }
+
+    function showMixName() {
         if (root.mix)
             root.mixName = MixActions.shownName(root.mix)
     }
@@ -56,6 +60,8 @@ Item {
     implicitHeight: column.implicitHeight + (root.isKeyboardShown ? 25 : 0)
 
     Component.onCompleted: root.prepareField()
+    // A sheet hands its mix over once the view is made.
+    onMixChanged: root.showMixName()
 
     Rectangle {
         anchors.fill: parent

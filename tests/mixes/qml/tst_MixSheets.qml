@@ -137,7 +137,9 @@ Item {
 
             mouseClick(findChild(sheet, "renameMix"))
             tryVerify(() => sheet.isShowingMixName)
-            findChild(sheet, "mixNameSheet").close()
+            const namingSheet = findChild(sheet, "mixNameSheet")
+            tryCompare(findChild(namingSheet.contentItem, "nameField"), "text", "Dunes")
+            namingSheet.close()
             tryCompare(spy, "count", 1)
             compare(mix.name, "Dunes")
             environment.managedObjectContext.deleteObject(mix)
