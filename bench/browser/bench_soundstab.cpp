@@ -2,9 +2,12 @@
 #include "browser/ListedSoundsModel.h"
 #include "browser/SoundsScreen.h"
 #include "components/TabBarController.h"
+#include "components/TabEnvironment.h"
+#include "engine/EngineEnvironment.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
+#include "library/LibraryEnvironment.h"
 #include "library/PreloadedSoundsManager.h"
 #include "library/Sound.h"
 #include "platform/audio/OfflineAudioOutput.h"
@@ -13,6 +16,7 @@
 #include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
 #include "platform/store/ObjectContext.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -48,6 +52,10 @@ public:
         MixerEngine::Dependencies dependencies;
         dependencies.makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); };
         m_engine = std::make_unique<MixerEngine>(std::move(dependencies));
+        StoreEnvironment::current().setManagedObjectContext(context());
+        EngineEnvironment::current().setMixerEngine(m_engine.get());
+        LibraryEnvironment::current().setFirebaseManager(&m_firebaseManager);
+        TabEnvironment::current().setTabBarController(&m_tabBarController);
 
         m_qml.addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(&m_qml, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {
@@ -86,11 +94,7 @@ public:
     // Makes the screen in the window; none when it cannot be made.
     QQuickItem *show()
     {
-        auto *screen = qobject_cast<QQuickItem *>(m_component->createWithInitialProperties(
-            {{QStringLiteral("mixerEngine"), QVariant::fromValue(m_engine.get())},
-             {QStringLiteral("managedObjectContext"), QVariant::fromValue(context())},
-             {QStringLiteral("firebaseManager"), QVariant::fromValue(&m_firebaseManager)},
-             {QStringLiteral("tabBarController"), QVariant::fromValue(&m_tabBarController)}}));
+        auto *screen = qobject_cast<QQuickItem *>(m_component->create());
         if (!screen) {
             Console::printError(m_component->errorString());
             return nullptr;

@@ -6,11 +6,14 @@
 #include "components/BackgroundQueue.h"
 #include "components/EscapeKey.h"
 #include "components/TabBarController.h"
+#include "components/TabEnvironment.h"
 #include "engagement/NotificationsManager.h"
 #include "engine/AppExit.h"
+#include "engine/EngineEnvironment.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
+#include "library/LibraryEnvironment.h"
 #include "platform/console/Console.h"
 #include "platform/device/Badge.h"
 #include "platform/hosted/AnalyticsConfiguration.h"
@@ -19,6 +22,7 @@
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QJSEngine>
 #include <QQmlApplicationEngine>
@@ -150,12 +154,13 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     for (QObject *state : std::initializer_list<QObject *>{m_mixerEngine.get(), m_firebaseManager.get(), m_authenticationManager.get(),
                                                           m_tabBarController.get(), m_rootViewState.get()})
         QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
+    // The screens reach the four services through their environments.
+    StoreEnvironment::current().setManagedObjectContext(viewContext);
+    EngineEnvironment::current().setMixerEngine(m_mixerEngine.get());
+    LibraryEnvironment::current().setFirebaseManager(m_firebaseManager.get());
+    TabEnvironment::current().setTabBarController(m_tabBarController.get());
     engine.setInitialProperties({
-        {QStringLiteral("managedObjectContext"), QVariant::fromValue(static_cast<QObject *>(viewContext))},
-        {QStringLiteral("mixerEngine"), QVariant::fromValue(static_cast<QObject *>(m_mixerEngine.get()))},
-        {QStringLiteral("firebaseManager"), QVariant::fromValue(static_cast<QObject *>(m_firebaseManager.get()))},
         {QStringLiteral("authenticationManager"), QVariant::fromValue(static_cast<QObject *>(m_authenticationManager.get()))},
-        {QStringLiteral("tabBarController"), QVariant::fromValue(static_cast<QObject *>(m_tabBarController.get()))},
         {QStringLiteral("rootViewState"), QVariant::fromValue(static_cast<QObject *>(m_rootViewState.get()))},
     });
     // The views are drawn in the Basic style. Left unset, Linux picks Fusion,

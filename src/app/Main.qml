@@ -2,20 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Lunavendrel.App
 import Lunavendrel.Components
-import Lunavendrel.Engine
-import Lunavendrel.Library
-import Lunavendrel.Store
 
 ApplicationWindow {
     id: window
 
-    // The environment of everything in the window: the store's view context
-    // and the app-wide state objects.
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property FirebaseManager firebaseManager
+    // The app-wide state objects that only the shell uses; the screens
+    // reach the store's view context and the other services through their
+    // environments.
     required property AuthenticationManager authenticationManager
-    required property TabBarController tabBarController
     required property RootViewState rootViewState
 
     title: qsTr("Lunavendrel")
@@ -35,10 +29,6 @@ ApplicationWindow {
         width: Math.min(parent.width, Device.screenWidth)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
-        managedObjectContext: window.managedObjectContext
-        mixerEngine: window.mixerEngine
-        firebaseManager: window.firebaseManager
-        tabBarController: window.tabBarController
         state: window.rootViewState
     }
 

@@ -14,9 +14,6 @@ import Lunavendrel.App
 Rectangle {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-
     signal dismiss()
 
     // False until the file checks of this showing have answered.
@@ -42,8 +39,8 @@ Rectangle {
 
     ManageStorageState {
         id: storageState
-        managedObjectContext: root.managedObjectContext
-        mixerEngine: root.mixerEngine
+        managedObjectContext: StoreEnvironment.managedObjectContext
+        mixerEngine: EngineEnvironment.mixerEngine
         onLoaded: root.isListed = true
     }
     Component.onCompleted: storageState.loadDownloadedSounds()
@@ -136,15 +133,16 @@ Rectangle {
 
                     Repeater {
                         model: storageState.filteredSounds
-                        // qmllint disable unqualified
+                        onItemAdded: (index, item) => {
+                            const cell = item as SoundDeletionCell
+                            cell.storage = storageState
+                            cell.tapped.connect(() => root.askToDelete(cell.sound))
+                        }
                         delegate: SoundDeletionCell {
                             required property Sound modelData
                             Layout.fillWidth: true
                             sound: modelData
-                            storage: storageState
-                            onTapped: root.askToDelete(modelData)
                         }
-                        // qmllint enable unqualified
                     }
                 }
             }

@@ -14,14 +14,10 @@ import Lunavendrel.Store
 Item {
     id: root
 
-    required property MixerEngine mixerEngine
-    required property ObjectContext managedObjectContext
-    required property TabBarController tabBarController
-
     readonly property OptionalFloatSetting bedtimeReminderTime: UserDefaults.bedtimeReminderTime
     readonly property IntegerSetting appOpenCount: UserDefaults.appOpenCount
     readonly property FlagSetting didShowBedtimeReminderConfiguration: UserDefaults.didShowBedtimeReminderConfiguration
-    readonly property bool isDownloadingAudio: Object.keys(mixerEngine.audioDownloadTasks).length > 0
+    readonly property bool isDownloadingAudio: Object.keys(EngineEnvironment.mixerEngine.audioDownloadTasks).length > 0
 
     property Component notificationsSettings: Component { NotificationsSettings {} }
 
@@ -58,15 +54,10 @@ Item {
         Legal {}
     }
 
-    // qmllint disable unqualified
     Component {
         id: manageStorage
-        ManageStorage {
-            managedObjectContext: root.managedObjectContext
-            mixerEngine: root.mixerEngine
-        }
+        ManageStorage {}
     }
-    // qmllint enable unqualified
 
     Flickable {
         id: settingsList
@@ -91,7 +82,7 @@ Item {
                     Layout.fillWidth: true
                     title: qsTr("Bedtime Reminder")
                     additionalText: ProfileActions.bedtimeReminderText(root.bedtimeReminderTime.value)
-                    badgeCount: root.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
+                    badgeCount: TabEnvironment.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
                                                                         root.appOpenCount.value)
                     roundedCorners: [RectCorner.AllCorners]
                     onTapped: root.pushScreen(bedtimeReminder)
@@ -133,7 +124,7 @@ Item {
                             title: qsTr("Play with other apps")
                             description: qsTr("Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center.")
                             isOn: UserDefaults.isOutsideAudioAllowed
-                            onSwitched: isOn => ProfileActions.updateOutsideAudio(root.mixerEngine, isOn)
+                            onSwitched: isOn => ProfileActions.updateOutsideAudio(EngineEnvironment.mixerEngine, isOn)
                         }
                     }
                 }
@@ -209,7 +200,7 @@ Item {
             Item {
                 objectName: "bottomSpacer"
                 Layout.topMargin: 40
-                implicitHeight: ProfileActions.listBottomPadding(root.mixerEngine.selection.count)
+                implicitHeight: ProfileActions.listBottomPadding(EngineEnvironment.mixerEngine.selection.count)
             }
         }
     }

@@ -1,8 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engagement
-import Lunavendrel.Engine
-import Lunavendrel.Library
 import Lunavendrel.Mixes
 import Lunavendrel.Store
 import Lunavendrel.Browser
@@ -15,10 +13,6 @@ import Lunavendrel.App
 Item {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property FirebaseManager firebaseManager
-    required property TabBarController tabBarController
     required property RootViewState state
     // The ended onboarding stays in the overlay while it fades out.
     property bool isOnboardingLeaving: false
@@ -28,47 +22,10 @@ Item {
 
     // The screens that plug in here, one line each. A screen is built anew
     // each time its tab is selected.
-    // A component cannot name this file's ids: a screen reaches the root view
-    // through its Loader, whose parent it is.
-    Component {
-        id: soundsScreen
-        Sounds {
-            id: sounds
-            readonly property RootView view: parent.parent as RootView
-            mixerEngine: sounds.view.mixerEngine
-            managedObjectContext: sounds.view.managedObjectContext
-            firebaseManager: sounds.view.firebaseManager
-            tabBarController: sounds.view.tabBarController
-        }
-    }
-    Component {
-        id: profileScreen
-        Profile {
-            id: profile
-            readonly property RootView view: parent.parent as RootView
-            mixerEngine: profile.view.mixerEngine
-            managedObjectContext: profile.view.managedObjectContext
-            tabBarController: profile.view.tabBarController
-        }
-    }
-    // qmllint disable unqualified
-    Component { id: mixesScreen; Mixes { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController } }
-    Component { id: mixerBar; MixerBar { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; tabBarController: root.tabBarController; onLeaveFinished: mixerBarSlot.hideLeftBar() } }
-    // qmllint enable unqualified
-    Component {
-        id: onboarding
-        Onboarding {
-            id: introduction
-            readonly property RootView view: parent.parent as RootView
-            timeline: introduction.view.state.onboardingTimeline
-            onIsFirstLaunchChanged: {
-                introduction.view.isOnboardingLeaving = true
-                introduction.view.state.isFirstLaunch = introduction.isFirstLaunch
-            }
-            onReviewRequested: RatingPrompt.requestUnaskedReview(introduction.Window.window)
-            onFaded: introduction.view.isOnboardingLeaving = false
-        }
-    }
+    Component { id: soundsScreen; Sounds {} }
+    Component { id: profileScreen; Profile {} }
+    Component { id: mixesScreen; Mixes {} }
+    Component { id: mixerBar; MixerBar {} }
 
     Rectangle {
         anchors.fill: parent
@@ -89,7 +46,7 @@ Item {
         onLoaded: isFirstBuild = false
         enabled: !root.isCoveredByOnboarding
         sourceComponent: {
-            switch (root.tabBarController.selectedTab) {
+            switch (TabEnvironment.tabBarController.selectedTab) {
             case Tab.Mixes:
                 return mixesScreen
             case Tab.Profile:
@@ -137,6 +94,7 @@ Item {
 
                 active: false
                 sourceComponent: mixerBar
+                onLoaded: (item as MixerBar).leaveFinished.connect(hideLeftBar)
                 Component.onCompleted: update()
                 x: 20
                 width: parent.width - 40
@@ -145,7 +103,6 @@ Item {
 
         TabBar {
             width: parent.width
-            tabBarController: root.tabBarController
         }
     }
 
@@ -170,13 +127,34 @@ Item {
         id: overlay
         objectName: "overlay"
 
+        readonly property bool isShowingOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
+
+        // The onboarding is made from its file, which takes the timeline as
+        // it is made.
+        function update() {
+            if (!isShowingOnboarding)
+                sourceComponent = splash
+            else if (!(item as Onboarding))
+                setSource(Qt.resolvedUrl("Onboarding.qml"), { timeline: root.state.onboardingTimeline })
+        }
+
         anchors.fill: parent
         z: 1
-        active: root.state.isFirstLaunch || root.isOnboardingLeaving || root.state.isPresentingSplashScreen
-        sourceComponent: root.state.isFirstLaunch || root.isOnboardingLeaving ? onboarding : splash
+        active: isShowingOnboarding || root.state.isPresentingSplashScreen
+        onIsShowingOnboardingChanged: update()
+        Component.onCompleted: update()
         onLoaded: {
+            const introduction = item as Onboarding
+            if (introduction) {
+                introduction.isFirstLaunchChanged.connect(() => {
+                    root.isOnboardingLeaving = true
+                    root.state.isFirstLaunch = introduction.isFirstLaunch
+                })
+                introduction.reviewRequested.connect(() => RatingPrompt.requestUnaskedReview(introduction.Window.window))
+                introduction.faded.connect(() => { root.isOnboardingLeaving = false })
+            }
             if (root.state.isFirstLaunch)
-                root.tabBarController.selectTab(Tab.Sounds, 0.1)
+                TabEnvironment.tabBarController.selectTab(Tab.Sounds, 0.1)
             else
                 root.state.hideSplashScreenLater()
         }
@@ -206,7 +184,7 @@ Item {
         easing.bezierCurve: AnimatedChange.easing
     }
     Connections {
-        target: root.tabBarController
+        target: TabEnvironment.tabBarController
         function onSelectedTabChanged() {
             tabScreenFadeIn.stop()
             tabScreen.opacity = 1
@@ -285,14 +263,14 @@ Item {
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
         StoreErrorAlert {
-            text: root.managedObjectContext.storeError
+            text: StoreEnvironment.managedObjectContext.storeError
             onDismiss: storeErrorSheet.close()
         }
     }
 
     Component.onCompleted: {
         root.state.countAppOpen()
-        if (root.managedObjectContext.storeError !== "")
+        if (StoreEnvironment.managedObjectContext.storeError !== "")
             storeErrorSheet.open()
     }
 }

@@ -12,7 +12,8 @@ Tappable {
     id: root
 
     required property Sound sound
-    required property ManageStorageState storage
+    // Set as the cell is added to the list.
+    property ManageStorageState storage: null
     readonly property string title: CatalogueText.capitalized(root.sound.safeName)
 
     implicitHeight: row.implicitHeight
@@ -56,7 +57,7 @@ Tappable {
             StaticText {
                 objectName: "size"
                 Layout.fillWidth: true
-                text: Device.formatByteCount(root.storage.audioFileSizeForQml(root.sound))
+                text: root.storage ? Device.formatByteCount(root.storage.audioFileSizeForQml(root.sound)) : ""
                 color: Colors.Rock
                 font.pixelSize: Device.isLargeScreen ? 13 : 12
             }

@@ -9,9 +9,7 @@ import Lunavendrel.Settings
 Rectangle {
     id: root
 
-    required property TabBarController tabBarController
-
-    readonly property int profileBadgeCount: tabBarController.profileBadgeCount(
+    readonly property int profileBadgeCount: TabEnvironment.tabBarController.profileBadgeCount(
         UserDefaults.didShowBedtimeReminderConfiguration.value, UserDefaults.appOpenCount.value)
 
     implicitWidth: Device.screenWidth
@@ -39,24 +37,23 @@ Rectangle {
         anchors.bottomMargin: (Device.isSmallScreen ? 5 : 0) + Device.keyWindowBottomSafeAreaInset()
         spacing: 0
 
-        TabBarItem { tabBarController: root.tabBarController; tab: Tab.Sounds; badgeCount: 0 }
-        TabBarItem { tabBarController: root.tabBarController; tab: Tab.Mixes; badgeCount: 0 }
-        TabBarItem { tabBarController: root.tabBarController; tab: Tab.Profile; badgeCount: root.profileBadgeCount }
+        TabBarItem { tab: Tab.Sounds; badgeCount: 0 }
+        TabBarItem { tab: Tab.Mixes; badgeCount: 0 }
+        TabBarItem { tab: Tab.Profile; badgeCount: root.profileBadgeCount }
     }
 
     component TabBarItem: Tappable {
         id: item
 
-        required property TabBarController tabBarController
         required property int tab
         required property int badgeCount
 
-        readonly property bool isSelected: tabBarController.selectedTab === tab
-        readonly property string label: tabBarController.rawValue(tab)
-        readonly property string indication: tabBarController.indications[label] ?? ""
+        readonly property bool isSelected: TabEnvironment.tabBarController.selectedTab === tab
+        readonly property string label: TabEnvironment.tabBarController.rawValue(tab)
+        readonly property string indication: TabEnvironment.tabBarController.indications[label] ?? ""
 
         // A tap animates the change, the new screen and the items' colours.
-        function select() { AnimatedChange.run(400, () => tabBarController.selectedTab = tab) }
+        function select() { AnimatedChange.run(400, () => TabEnvironment.tabBarController.selectedTab = tab) }
 
         Layout.fillWidth: true
         Layout.preferredWidth: 0
@@ -79,7 +76,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Device.isLargeScreen ? 26 : 25
                 height: width
-                name: item.tabBarController.iconName(item.tab)
+                name: TabEnvironment.tabBarController.iconName(item.tab)
                 color: item.isSelected ? Colors.Snow : Colors.Rock
                 AnimatedColorChange on color {}
 

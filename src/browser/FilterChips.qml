@@ -9,8 +9,6 @@ import Lunavendrel.Browser
 ListView {
     id: row
 
-    required property MixerEngine mixerEngine
-
     signal allTapped()
     signal favoritesTapped()
     signal filterTapped(string filter)
@@ -21,7 +19,7 @@ ListView {
     rightMargin: 20
     boundsBehavior: Flickable.StopAtBounds
     implicitHeight: chipSizer.implicitHeight
-    model: 2 + row.mixerEngine.filters.length
+    model: 2 + EngineEnvironment.mixerEngine.filters.length
     // The arrows move between the chips, not the row's current item.
     keyNavigationEnabled: false
     Keys.onPressed: event => event.accepted = (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
@@ -33,7 +31,7 @@ ListView {
     function indexOfFilter(filter: string): int {
         if (filter === "all")
             return 0
-        const filters = row.mixerEngine.filters
+        const filters = EngineEnvironment.mixerEngine.filters
         for (let i = 0; i < filters.length; ++i) {
             if (filters[i] === filter)
                 return i + 2
@@ -46,7 +44,7 @@ ListView {
     // cannot place one: the chips' completions place it then, once.
     property bool isPositioned: false
     function scrollToSelectedFilter() {
-        const index = indexOfFilter(row.mixerEngine.selectedFilter)
+        const index = indexOfFilter(EngineEnvironment.mixerEngine.selectedFilter)
         if (index < 0 || (!row.isPositioned && !row.itemAtIndex(0)))
             return
         // "All" is the row's start, whatever the row's width did meanwhile.
@@ -64,7 +62,7 @@ ListView {
     onCountChanged: scrollToSelectedFilter()
 
     Connections {
-        target: row.mixerEngine
+        target: EngineEnvironment.mixerEngine
         function onSelectedFilterChanged() { row.scrollToSelectedFilter() }
     }
 
@@ -81,12 +79,12 @@ ListView {
 
         required property int index
         readonly property FilterChips row: ListView.view as FilterChips
-        readonly property string filter: index < 2 ? "all" : chip.row.mixerEngine.filters[index - 2] ?? ""
+        readonly property string filter: index < 2 ? "all" : EngineEnvironment.mixerEngine.filters[index - 2] ?? ""
 
         isFavorites: index === 1
         Component.onCompleted: if (!chip.row.isPositioned) chip.row.scrollToSelectedFilter()
         text: chip.index === 0 ? qsTr("All") : CatalogueText.capitalized(chip.filter)
-        selectedFilter: chip.row.mixerEngine.selectedFilter
+        selectedFilter: EngineEnvironment.mixerEngine.selectedFilter
         onTapped: {
             if (chip.isFavorites)
                 chip.row.favoritesTapped()

@@ -11,9 +11,6 @@ Item {
     id: column
 
     required property HangedColumnModel columnSounds
-    required property MixerEngine mixerEngine
-    property ObjectContext managedObjectContext: null
-    property FirebaseManager firebaseManager: null
     required property real tilesTop
     required property real stringShift
 
@@ -43,15 +40,9 @@ Item {
         Repeater {
             model: column.columnSounds
 
-            // A tile is a child of `tiles`, whose parent is the column. Its
-            // sound comes from the model's "sound" role.
+            // A tile's sound comes from the model's "sound" role.
             HangedSoundBox {
-                id: tile
-                readonly property HangedColumn column: parent.parent as HangedColumn
                 anchors.horizontalCenter: parent.horizontalCenter
-                mixerEngine: tile.column.mixerEngine
-                managedObjectContext: tile.column.managedObjectContext
-                firebaseManager: tile.column.firebaseManager
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Browser
+import Lunavendrel.Engine
 
 // The tile of one sound in the hanged layout: the icon block hanging from a
 // faint string hole, the name below it. While its sound is in the mix and
@@ -27,14 +28,14 @@ SoundTile {
 
     // Read afresh in each handler: a binding may not have caught up yet.
     function shouldSwing(): bool {
-        return root.isSelected && root.mixerEngine.isPlaying
+        return root.isSelected && EngineEnvironment.mixerEngine.isPlaying
     }
 
     onAppearing: swing.appear(root.shouldSwing())
     onIsSelectedChanged: swing.update(root.shouldSwing())
 
     Connections {
-        target: root.mixerEngine
+        target: EngineEnvironment.mixerEngine
         function onIsPlayingChanged() { swing.update(root.shouldSwing()) }
     }
 
@@ -56,7 +57,6 @@ SoundTile {
                 SoundIconBlock {
                     id: block
                     sound: root.sound
-                    firebaseManager: root.firebaseManager
                     isSelected: root.isSelected
                     width: implicitWidth
                     height: implicitHeight

@@ -12,11 +12,7 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property MixerEngine mixerEngine
     required property FetchedResultsModel sounds
-    // What a tile's tap needs besides the engine.
-    property ObjectContext managedObjectContext: null
-    property FirebaseManager firebaseManager: null
 
     // The first sound by name, whatever the filter: the one measured for the
     // strings' shift.
@@ -30,8 +26,8 @@ Item {
     HangedSoundsModel {
         id: columns
         sounds: root.sounds
-        selectedFilter: root.mixerEngine.selectedFilter
-        searchText: root.mixerEngine.searchText
+        selectedFilter: EngineEnvironment.mixerEngine.selectedFilter
+        searchText: EngineEnvironment.mixerEngine.searchText
     }
 
     // One inert tile behind the layout, there only to be measured: made as
@@ -54,10 +50,7 @@ Item {
         if (soundBoxHeight === 0 && firstSound && measuringTile.status === Loader.Null)
             measuringTile.setSource(Qt.resolvedUrl("HangedSoundBox.qml"),
                                     {
-                                        sound: firstSound,
-                                        mixerEngine: mixerEngine,
-                                        managedObjectContext: managedObjectContext,
-                                        firebaseManager: firebaseManager
+                                        sound: firstSound
                                     })
     }
 
@@ -82,9 +75,10 @@ Item {
         interactive: contentHeight > height + ScrollIntoView.obscuredBottom
         boundsBehavior: Flickable.StopAtBounds
 
-        ListView {
+        HangedStrip {
             id: strip
             objectName: "strip"
+            soundBoxHeight: root.soundBoxHeight
             y: 20
             width: page.width
             // As tall as the tallest column when the window is shorter, so
@@ -106,13 +100,9 @@ Item {
             delegate: HangedColumn {
                 id: column
                 required property int index
-                // The layout whose strip (in its page) this column belongs to.
-                readonly property HangedSounds layout: ListView.view.parent.parent.parent as HangedSounds
-                mixerEngine: column.layout.mixerEngine
-                managedObjectContext: column.layout.managedObjectContext
-                firebaseManager: column.layout.firebaseManager
-                tilesTop: column.layout.model.columnTopPadding(column.index)
-                stringShift: column.layout.soundBoxHeight
+                readonly property HangedStrip strip: ListView.view as HangedStrip
+                tilesTop: (column.strip.model as HangedSoundsModel).columnTopPadding(column.index)
+                stringShift: column.strip.soundBoxHeight
             }
 
             // A plain vertical wheel scrolls the strip sideways, as a drag does.
@@ -139,7 +129,7 @@ Item {
     }
 
     Connections {
-        target: root.mixerEngine
+        target: EngineEnvironment.mixerEngine
         function onSelectedFilterChanged() {
             scrollBack.to = strip.originX - strip.leftMargin
             scrollBack.restart()

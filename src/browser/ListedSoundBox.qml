@@ -22,7 +22,6 @@ SoundTile {
         width: implicitWidth
         height: implicitHeight
         sound: root.sound
-        firebaseManager: root.firebaseManager
         isSelected: root.isSelected
 
         FavoriteOverlay {

@@ -13,11 +13,7 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property MixerEngine mixerEngine
     required property FetchedResultsModel sounds
-    // What a row's tap needs besides the engine.
-    property ObjectContext managedObjectContext: null
-    property FirebaseManager firebaseManager: null
 
     readonly property alias model: rows
     readonly property alias list: list
@@ -25,8 +21,8 @@ Item {
     ListedSoundsModel {
         id: rows
         sounds: root.sounds
-        selectedFilter: root.mixerEngine.selectedFilter
-        searchText: root.mixerEngine.searchText
+        selectedFilter: EngineEnvironment.mixerEngine.selectedFilter
+        searchText: EngineEnvironment.mixerEngine.searchText
     }
 
     Separator {
@@ -79,9 +75,6 @@ Item {
                 x: 20
                 width: row.width - 40
                 sound: row.sound
-                mixerEngine: row.layout.mixerEngine
-                managedObjectContext: row.layout.managedObjectContext
-                firebaseManager: row.layout.firebaseManager
                 category: row.categoryName
             }
 
@@ -100,7 +93,7 @@ Item {
         }
 
         // The room left below the last section, larger while the mixer bar shows.
-        bottomMargin: rows.bottomSpacing(root.mixerEngine.selection.count > 0)
+        bottomMargin: rows.bottomSpacing(EngineEnvironment.mixerEngine.selection.count > 0)
 
         NumberAnimation {
             id: scrollBack
@@ -112,7 +105,7 @@ Item {
     }
 
     Connections {
-        target: root.mixerEngine
+        target: EngineEnvironment.mixerEngine
         function onSelectedFilterChanged() {
             scrollBack.to = list.originY
             scrollBack.restart()

@@ -10,7 +10,6 @@ Item {
     id: root
 
     required property Sound sound
-    required property FirebaseManager firebaseManager
     required property bool isSelected
 
     readonly property real iconWidth: Device.isLargeScreen ? 26 : 24
@@ -49,7 +48,7 @@ Item {
         width: implicitWidth
         height: implicitHeight
         sound: root.sound
-        firebaseManager: root.firebaseManager
+        firebaseManager: LibraryEnvironment.firebaseManager
         iconWidth: root.iconWidth
         color: Colors.Snow
         shadowRadius: 2

@@ -14,9 +14,6 @@ Tappable {
     id: root
 
     required property Sound sound
-    required property MixerEngine mixerEngine
-    property ObjectContext managedObjectContext: null
-    property FirebaseManager firebaseManager: null
 
     readonly property SoundTileBehavior behavior: tileBehavior
     readonly property bool isSelected: tileBehavior.isSelected
@@ -39,9 +36,9 @@ Tappable {
     SoundTileBehavior {
         id: tileBehavior
         sound: root.sound
-        mixerEngine: root.mixerEngine
-        managedObjectContext: root.managedObjectContext
-        firebaseManager: root.firebaseManager
+        mixerEngine: EngineEnvironment.mixerEngine
+        managedObjectContext: StoreEnvironment.managedObjectContext
+        firebaseManager: LibraryEnvironment.firebaseManager
         // A reused delegate shows another sound: it comes into view anew.
         onSoundChanged: if (root.isComplete) root.appear()
     }

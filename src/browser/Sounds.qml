@@ -13,12 +13,8 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property MixerEngine mixerEngine
-    required property ObjectContext managedObjectContext
-    required property FirebaseManager firebaseManager
     // Its Sounds item carries the new-sound marker while the catalogue holds
     // recent additions; nothing removes it for the rest of the run.
-    required property TabBarController tabBarController
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Sounds")
@@ -34,7 +30,7 @@ Item {
 
     SoundsController {
         id: controller
-        context: root.managedObjectContext
+        context: StoreEnvironment.managedObjectContext
     }
 
     Connections {
@@ -70,9 +66,9 @@ Item {
 
     function collectFilters() {
         isWaitingForCatalogue = controller.sounds.count === 0
-        mixerEngine.filters = controller.collectFilters()
+        EngineEnvironment.mixerEngine.filters = controller.collectFilters()
         if (controller.hasRecentlyAddedSounds())
-            tabBarController.setIndication(Tab.Sounds, "qrc:/Lunavendrel/Components/FireflyAnimation.qml")
+            TabEnvironment.tabBarController.setIndication(Tab.Sounds, "qrc:/Lunavendrel/Components/FireflyAnimation.qml")
     }
 
     // A chip tap: the layout is hidden and shown again within the same
@@ -80,7 +76,7 @@ Item {
     function applyChipTap(filter) {
         isUpdatingView = true
         HapticFeedback.lightImpact()
-        mixerEngine.selectedFilter = filter
+        EngineEnvironment.mixerEngine.selectedFilter = filter
         isUpdatingView = false
     }
 
@@ -89,21 +85,21 @@ Item {
     }
 
     function toggleFavoriteFilter() {
-        applyChipTap(mixerEngine.selectedFilter.toLowerCase() === "favorite" ? "all" : "favorite")
+        applyChipTap(EngineEnvironment.mixerEngine.selectedFilter.toLowerCase() === "favorite" ? "all" : "favorite")
     }
 
     function toggleFilter(filter) {
-        applyChipTap(mixerEngine.selectedFilter === filter ? "all" : filter)
+        applyChipTap(EngineEnvironment.mixerEngine.selectedFilter === filter ? "all" : filter)
     }
 
     // A new layout, shown with the filter the old one had. A second change
     // during the reload keeps the filter remembered by the first.
     function reloadForLayoutChange() {
         if (!reloadTimer.running)
-            reloadTimer.rememberedFilter = mixerEngine.selectedFilter
+            reloadTimer.rememberedFilter = EngineEnvironment.mixerEngine.selectedFilter
         isLoadingPreferredSoundsLayout = true
         isUpdatingView = true
-        mixerEngine.selectedFilter = "all"
+        EngineEnvironment.mixerEngine.selectedFilter = "all"
         reloadTimer.restart()
     }
 
@@ -112,7 +108,7 @@ Item {
         property string rememberedFilter
         interval: 800
         onTriggered: {
-            root.mixerEngine.selectedFilter = rememberedFilter
+            EngineEnvironment.mixerEngine.selectedFilter = rememberedFilter
             root.isUpdatingView = false
             root.isLoadingPreferredSoundsLayout = false
         }
@@ -152,8 +148,8 @@ Item {
             width: parent.width - 40
             emptyStateText: qsTr("Search for sounds...")
             text: QtObject {
-                property string value: root.mixerEngine.searchText
-                onValueChanged: root.mixerEngine.searchText = value
+                property string value: EngineEnvironment.mixerEngine.searchText
+                onValueChanged: EngineEnvironment.mixerEngine.searchText = value
             }
             Accessible.role: Accessible.EditableText
             Accessible.name: qsTr("Search for sounds...")
@@ -171,7 +167,6 @@ Item {
             anchors.topMargin: 15
             width: parent.width
             height: implicitHeight
-            mixerEngine: root.mixerEngine
             onAllTapped: root.selectAllFilter()
             onFavoritesTapped: root.toggleFavoriteFilter()
             onFilterTapped: filter => root.toggleFilter(filter)
@@ -197,13 +192,7 @@ Item {
         if (layoutFile === "")
             layoutLoader.source = ""
         else
-            layoutLoader.setSource(Qt.resolvedUrl(layoutFile),
-                                   {
-                                       mixerEngine: root.mixerEngine,
-                                       managedObjectContext: root.managedObjectContext,
-                                       firebaseManager: root.firebaseManager,
-                                       sounds: controller.sounds
-                                   })
+            layoutLoader.setSource(Qt.resolvedUrl(layoutFile), { sounds: controller.sounds })
     }
 
     BusyIndicator {
@@ -216,9 +205,9 @@ Item {
         id: alertSheet
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
-        onClosed: root.mixerEngine.isShowingMaximumSoundsSelectedAlert = false
+        onClosed: EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert = false
         // The limit may have been reached while another tab was shown.
-        Component.onCompleted: if (root.mixerEngine.isShowingMaximumSoundsSelectedAlert) alertSheet.open()
+        Component.onCompleted: if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert) alertSheet.open()
         MaximumSoundsSelectedAlert {
             objectName: "maximumSoundsSelectedAlert"
             soundType: "sound"
@@ -226,9 +215,9 @@ Item {
     }
 
     Connections {
-        target: root.mixerEngine
+        target: EngineEnvironment.mixerEngine
         function onIsShowingMaximumSoundsSelectedAlertChanged() {
-            if (root.mixerEngine.isShowingMaximumSoundsSelectedAlert)
+            if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert)
                 alertSheet.open()
             else
                 alertSheet.close()

@@ -26,22 +26,20 @@ Row {
         font: root.font
     }
 
-    // The linter of Qt 6.4 does not see the file's ids inside a delegate;
-    // they resolve at run time.
-    // qmllint disable unqualified
     Repeater {
         model: root.text.split("")
 
+        // A character is a child of the line.
         Text {
             required property string modelData
+            readonly property EqualWidthDigitsText line: parent as EqualWidthDigitsText
 
-            width: modelData >= "0" && modelData <= "9" ? root.digitWidth : implicitWidth
+            width: modelData >= "0" && modelData <= "9" ? line.digitWidth : implicitWidth
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             text: modelData
-            color: root.color
-            font: root.font
+            color: line.color
+            font: line.font
         }
     }
-    // qmllint enable unqualified
 }

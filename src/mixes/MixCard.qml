@@ -11,14 +11,12 @@ import Lunavendrel.Store
 Tappable {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
     required property MixSoundLookup soundLookup
     required property Mix mix
     property real coverSide: Device.screenWidth / 2 - 30
 
     // The same record object, never a mix of the same name or id.
-    readonly property bool isCurrent: root.mixerEngine.selectedMix === root.mix
+    readonly property bool isCurrent: EngineEnvironment.mixerEngine.selectedMix === root.mix
     readonly property var coverSounds: {
         root.soundLookup.revision
         root.mix.soundVolumes
@@ -33,7 +31,7 @@ Tappable {
     readonly property bool isShowingMixOptions: optionsSheet.visible
 
     function handleTap() {
-        root.soundLookup.handleTap(root.mixerEngine, root.mix)
+        root.soundLookup.handleTap(EngineEnvironment.mixerEngine, root.mix)
     }
 
     function showMixOptions() {
@@ -77,7 +75,7 @@ Tappable {
                 height: root.coverSide
                 visible: root.isCurrent
                 filename: "MixPlayingLottie"
-                isPlaying: root.isCurrent && root.mixerEngine.isPlaying
+                isPlaying: root.isCurrent && EngineEnvironment.mixerEngine.isPlaying
                 lottieLoopMode: LottieView.Loop
                 animationSpeed: 1.0
                 scale: 0.5
@@ -125,16 +123,13 @@ Tappable {
         }
     }
 
-    // The linter of Qt 6.4 does not see the file's ids inside a component;
-    // they resolve at run time.
-    // qmllint disable unqualified
-    Component { id: mixOptions; MixOptions { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; mix: root.mix } }
-    // qmllint enable unqualified
+    Component { id: mixOptions; MixOptions {} }
 
     MixSheet {
         id: optionsSheet
         objectName: "mixOptionsSheet"
         adaptSheetHeight: true
         view: mixOptions
+        mix: root.mix
     }
 }

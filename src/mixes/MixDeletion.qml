@@ -11,8 +11,6 @@ import Lunavendrel.Store
 Item {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
     property Mix mix: null
 
     signal dismiss()
@@ -20,7 +18,7 @@ Item {
     // The views that show the selection as saved turn to unsaved in an
     // animated change.
     function deleteMix() {
-        AnimatedChange.run(400, () => MixActions.deleteMix(root.managedObjectContext, root.mixerEngine, root.mix))
+        AnimatedChange.run(400, () => MixActions.deleteMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix))
         root.dismiss()
     }
 

@@ -13,8 +13,6 @@ import Lunavendrel.Store
 Item {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
     property Mix mix: null
 
     property alias mixName: field.text
@@ -31,17 +29,21 @@ Item {
     }
 
     function renameMix() {
-        MixActions.renameMix(root.managedObjectContext, root.mixerEngine, root.mix, root.mixName)
+        MixActions.renameMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix, root.mixName)
         root.dismiss()
     }
 
     function createMix() {
-        MixActions.createMix(root.managedObjectContext, root.mixerEngine, root.mixName)
+        MixActions.createMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mixName)
         root.dismiss()
     }
 
     function prepareField() {
         field.forceActiveFocus()
+        root.showMixName()
+    }
+
+    function showMixName() {
         if (root.mix)
             root.mixName = MixActions.shownName(root.mix)
     }
@@ -58,6 +60,8 @@ Item {
     implicitHeight: column.implicitHeight + (root.isKeyboardShown ? 25 : 0)
 
     Component.onCompleted: root.prepareField()
+    // A sheet hands its mix over once the view is made.
+    onMixChanged: root.showMixName()
 
     Rectangle {
         anchors.fill: parent

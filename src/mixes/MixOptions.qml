@@ -11,9 +11,8 @@ import Lunavendrel.Store
 Item {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property Mix mix
+    // Set by the sheet that shows the options.
+    property Mix mix: null
 
     readonly property bool isShowingMixName: mixNameSheet.visible
     readonly property bool isShowingMixDeletion: mixDeletionSheet.visible
@@ -60,6 +59,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: {
+                if (!root.mix)
+                    return ""
                 root.mix.name
                 return MixActions.shownName(root.mix)
             }
@@ -98,18 +99,15 @@ Item {
         }
     }
 
-    // The linter of Qt 6.4 does not see the file's ids inside a component;
-    // they resolve at run time.
-    // qmllint disable unqualified
-    Component { id: mixName; MixName { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; mix: root.mix } }
-    Component { id: mixDeletion; MixDeletion { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; mix: root.mix } }
-    // qmllint enable unqualified
+    Component { id: mixName; MixName {} }
+    Component { id: mixDeletion; MixDeletion {} }
 
     MixSheet {
         id: mixNameSheet
         objectName: "mixNameSheet"
         adaptSheetHeight: true
         view: mixName
+        mix: root.mix
         onClosed: root.closeWithNaming()
     }
 
@@ -118,5 +116,6 @@ Item {
         objectName: "mixDeletionSheet"
         adaptSheetHeight: true
         view: mixDeletion
+        mix: root.mix
     }
 }

@@ -13,10 +13,6 @@ import Lunavendrel.Store
 Rectangle {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property TabBarController tabBarController
-
     readonly property alias isShowingMixName: sheets.isShowingMixName
     readonly property alias isShowingMixDeletion: sheets.isShowingMixDeletion
     readonly property alias isShowingTimerSelection: sheets.isShowingTimerSelection
@@ -28,7 +24,7 @@ Rectangle {
     color: Colors.Void
 
     function handleSaveMixTap() {
-        if (root.mixerEngine.selectedMix)
+        if (EngineEnvironment.mixerEngine.selectedMix)
             sheets.showMixDeletion()
         else
             sheets.showMixName()
@@ -61,8 +57,6 @@ Rectangle {
             SoundTypeSection {
                 objectName: "section0"
                 soundType: SoundType.Sound
-                mixerEngine: root.mixerEngine
-                tabBarController: root.tabBarController
                 onDismiss: root.dismiss()
             }
 
@@ -75,8 +69,6 @@ Rectangle {
             SoundTypeSection {
                 objectName: "section1"
                 soundType: SoundType.Music
-                mixerEngine: root.mixerEngine
-                tabBarController: root.tabBarController
                 onDismiss: root.dismiss()
             }
 
@@ -89,8 +81,6 @@ Rectangle {
             SoundTypeSection {
                 objectName: "section2"
                 soundType: SoundType.Brainwave
-                mixerEngine: root.mixerEngine
-                tabBarController: root.tabBarController
                 onDismiss: root.dismiss()
             }
         }
@@ -125,7 +115,6 @@ Rectangle {
             id: actionBar
             objectName: "actionBar"
             width: parent.width
-            mixerEngine: root.mixerEngine
             airPlayView: sheets.airPlayView
             onSaveMixTapped: root.handleSaveMixTap()
             onTimerTapped: root.showTimerSelection()
@@ -135,7 +124,5 @@ Rectangle {
 
     MixerSheets {
         id: sheets
-        managedObjectContext: root.managedObjectContext
-        mixerEngine: root.mixerEngine
     }
 }

@@ -11,7 +11,6 @@ import Lunavendrel.Mixes
 ColumnLayout {
     id: root
 
-    required property MixerEngine mixerEngine
     // The audio-output button, made by the sheet's presenter.
     property alias airPlayView: airPlaySlot.sourceComponent
 
@@ -52,18 +51,18 @@ ColumnLayout {
 
         MixerActionItemView {
             objectName: "saveMixItem"
-            icon: MixerActionItemViewLooks.saveMixIcon(root.mixerEngine.selectedMix !== null)
+            icon: MixerActionItemViewLooks.saveMixIcon(EngineEnvironment.mixerEngine.selectedMix !== null)
             text: "Save Mix"
-            color: MixerActionItemViewLooks.saveMixColor(root.mixerEngine.selectedMix !== null)
+            color: MixerActionItemViewLooks.saveMixColor(EngineEnvironment.mixerEngine.selectedMix !== null)
             onTapped: root.saveMixTapped()
         }
 
         MixerActionItemView {
             objectName: "timerItem"
-            icon: MixerActionItemViewLooks.timerIcon(root.mixerEngine.selectedTimer !== null)
-            text: MixerActionItemViewLooks.timerCaption(root.mixerEngine.selectedTimer !== null,
-                                                       root.mixerEngine.timeLeftInSeconds)
-            color: MixerActionItemViewLooks.timerColor(root.mixerEngine.selectedTimer !== null)
+            icon: MixerActionItemViewLooks.timerIcon(EngineEnvironment.mixerEngine.selectedTimer !== null)
+            text: MixerActionItemViewLooks.timerCaption(EngineEnvironment.mixerEngine.selectedTimer !== null,
+                                                       EngineEnvironment.mixerEngine.timeLeftInSeconds)
+            color: MixerActionItemViewLooks.timerColor(EngineEnvironment.mixerEngine.selectedTimer !== null)
             onTapped: root.timerTapped()
         }
 
@@ -73,7 +72,6 @@ ColumnLayout {
 
         PlayPauseButton {
             objectName: "playPauseButton"
-            mixerEngine: root.mixerEngine
         }
     }
 }

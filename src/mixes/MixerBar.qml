@@ -12,9 +12,6 @@ import Lunavendrel.Store
 Tappable {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property TabBarController tabBarController
     property bool isShowingMixer: false
     // From leave() on, the lines keep their last texts and taps are ignored.
     property bool isLeaving: false
@@ -23,12 +20,12 @@ Tappable {
     property string title
     property bool hasSelectedTimer
     property string secondLine
-    Binding on title { when: !root.isLeaving; value: root.mixerEngine.nowPlayingTitle; restoreMode: Binding.RestoreNone }
-    Binding on hasSelectedTimer { when: !root.isLeaving; value: root.mixerEngine.selectedTimer !== null; restoreMode: Binding.RestoreNone }
+    Binding on title { when: !root.isLeaving; value: EngineEnvironment.mixerEngine.nowPlayingTitle; restoreMode: Binding.RestoreNone }
+    Binding on hasSelectedTimer { when: !root.isLeaving; value: EngineEnvironment.mixerEngine.selectedTimer !== null; restoreMode: Binding.RestoreNone }
     Binding on secondLine {
         when: !root.isLeaving
-        value: MixerBarTexts.secondLine(root.mixerEngine.selectedTimer !== null, root.mixerEngine.timeLeftInSeconds,
-                                        root.mixerEngine.nowPlayingArtist)
+        value: MixerBarTexts.secondLine(EngineEnvironment.mixerEngine.selectedTimer !== null, EngineEnvironment.mixerEngine.timeLeftInSeconds,
+                                        EngineEnvironment.mixerEngine.nowPlayingArtist)
         restoreMode: Binding.RestoreNone
     }
     readonly property real verticalPadding: Device.isLargeScreen ? 12 : 11
@@ -56,7 +53,7 @@ Tappable {
 
     function togglePlayback() {
         HapticFeedback.lightImpact()
-        root.mixerEngine.isPlaying = !root.mixerEngine.isPlaying
+        EngineEnvironment.mixerEngine.isPlaying = !EngineEnvironment.mixerEngine.isPlaying
     }
 
     onIsShowingMixerChanged: {
@@ -188,13 +185,13 @@ Tappable {
         width: Device.isLargeScreen ? 18 : 16
         height: width
         radius: width / 2
-        Accessible.name: root.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
+        Accessible.name: EngineEnvironment.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
         onTapped: if (!root.isLeaving) root.togglePlayback()
 
         AssetImage {
             objectName: "icon"
             anchors.fill: parent
-            name: root.mixerEngine.isPlaying ? "pause" : "play"
+            name: EngineEnvironment.mixerEngine.isPlaying ? "pause" : "play"
             color: "white"
         }
     }
@@ -204,18 +201,10 @@ Tappable {
         objectName: "mixerSheet"
         backgroundColor: Colors.Void
         onClosed: root.isShowingMixer = false
-        // The linter of Qt 6.4 does not see the file's ids inside a component;
-        // they resolve at run time.
-        // qmllint disable unqualified
         contentItem: Loader {
             active: mixerSheet.visible
-            sourceComponent: Mixer {
-                managedObjectContext: root.managedObjectContext
-                mixerEngine: root.mixerEngine
-                tabBarController: root.tabBarController
-                onDismiss: mixerSheet.close()
-            }
+            sourceComponent: Mixer {}
+            onLoaded: (item as Mixer).dismiss.connect(mixerSheet.close)
         }
-        // qmllint enable unqualified
     }
 }

@@ -13,23 +13,17 @@ import Lunavendrel.Timers
 Item {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-
     readonly property bool isShowingMixName: mixNameSheet.visible
     readonly property bool isShowingMixDeletion: mixDeletionSheet.visible
     readonly property bool isShowingTimerSelection: timerSelectionSheet.visible
 
-    // The views that plug in here, one line each. The linter of Qt 6.4 does
-    // not see the file's ids inside a component; they resolve at run time.
-    // The deletion sheet keeps the mix it opened with: deleting it unlinks
-    // the selection while the sheet is still closing.
-    // qmllint disable unqualified
-    readonly property Component airPlayView: Component { AirPlayView { mixerEngine: root.mixerEngine; Accessible.name: qsTr("AirPlay") } }
-    Component { id: mixName; MixName { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }
-    Component { id: mixDeletion; MixDeletion { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine; Component.onCompleted: mix = root.mixerEngine.selectedMix } }
-    Component { id: timerSelection; TimerSelection { managedObjectContext: root.managedObjectContext; mixerEngine: root.mixerEngine } }
-    // qmllint enable unqualified
+    // The views that plug in here, one line each. The deletion sheet keeps
+    // the mix it opened with: deleting it unlinks the selection while the
+    // sheet is still closing.
+    readonly property Component airPlayView: Component { AirPlayView { Accessible.name: qsTr("AirPlay") } }
+    Component { id: mixName; MixName {} }
+    Component { id: mixDeletion; MixDeletion { Component.onCompleted: mix = EngineEnvironment.mixerEngine.selectedMix } }
+    Component { id: timerSelection; TimerSelection {} }
 
     function showMixName() { mixNameSheet.open() }
     function showMixDeletion() { mixDeletionSheet.open() }

@@ -11,17 +11,13 @@ import Lunavendrel.Store
 Item {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property TabBarController tabBarController
-
     // Half the screen's width minus 30, centred in each column.
     readonly property real coverSide: Device.screenWidth / 2 - 30
 
     FetchedResultsModel {
         id: mixes
         objectName: "mixes"
-        context: root.managedObjectContext
+        context: StoreEnvironment.managedObjectContext
         entityName: "Mix"
         sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
     }
@@ -29,7 +25,7 @@ Item {
     // One fetch of the sounds for every card.
     FetchedResultsModel {
         id: sounds
-        context: root.managedObjectContext
+        context: StoreEnvironment.managedObjectContext
         entityName: "Sound"
         sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
     }
@@ -68,8 +64,6 @@ Item {
             MixCard {
                 width: cell.width
                 coverSide: cell.screen.coverSide
-                managedObjectContext: cell.screen.managedObjectContext
-                mixerEngine: cell.screen.mixerEngine
                 soundLookup: cell.screen.soundLookup
                 mix: cell.object
             }
@@ -80,7 +74,5 @@ Item {
         objectName: "noMixes"
         anchors.fill: parent
         visible: mixes.count === 0
-        tabBarController: root.tabBarController
-        mixerEngine: root.mixerEngine
     }
 }

@@ -8,15 +8,12 @@ import Lunavendrel.Engine
 Item {
     id: root
 
-    required property TabBarController tabBarController
-    required property MixerEngine mixerEngine
-
     // To the Sounds tab with the filter that shows every sound, in one
     // animated change; the search text stays as it is.
     function createMix() {
         AnimatedChange.run(400, () => {
-            root.tabBarController.selectedTab = Tab.Sounds
-            root.mixerEngine.selectedFilter = "all"
+            TabEnvironment.tabBarController.selectedTab = Tab.Sounds
+            EngineEnvironment.mixerEngine.selectedFilter = "all"
         })
     }
 

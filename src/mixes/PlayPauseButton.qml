@@ -9,12 +9,10 @@ import Lunavendrel.Mixes
 Tappable {
     id: root
 
-    required property MixerEngine mixerEngine
-
     implicitWidth: Device.isLargeScreen ? 55 : 50
     implicitHeight: implicitWidth
     radius: width / 2
-    Accessible.name: root.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
+    Accessible.name: EngineEnvironment.mixerEngine.isPlaying ? qsTr("Pause") : qsTr("Play")
     onTapped: root.togglePlayback()
 
     Rectangle {
@@ -25,7 +23,7 @@ Tappable {
 
     function togglePlayback() {
         HapticFeedback.lightImpact()
-        root.mixerEngine.isPlaying = !root.mixerEngine.isPlaying
+        EngineEnvironment.mixerEngine.isPlaying = !EngineEnvironment.mixerEngine.isPlaying
     }
 
     AssetImage {
@@ -33,7 +31,7 @@ Tappable {
         anchors.centerIn: parent
         width: Device.isLargeScreen ? 22 : 20
         height: width
-        name: root.mixerEngine.isPlaying ? "pause" : "play"
+        name: EngineEnvironment.mixerEngine.isPlaying ? "pause" : "play"
         color: Colors.Void
     }
 }

@@ -13,7 +13,6 @@ import Lunavendrel.Mixes
 ColumnLayout {
     id: root
 
-    required property MixerEngine mixerEngine
     required property Sound sound
     property bool isDeletingSound: false
     readonly property alias volume: cellVolume.value
@@ -27,17 +26,17 @@ ColumnLayout {
     function removeSound() {
         if (root.isDeletingSound)
             return
-        if (root.mixerEngine.selectedMix)
-            root.mixerEngine.selectedMix = null
+        if (EngineEnvironment.mixerEngine.selectedMix)
+            EngineEnvironment.mixerEngine.selectedMix = null
         root.isDeletingSound = true
         root.removalStarted()
-        root.mixerEngine.removeSound(root.sound)
+        EngineEnvironment.mixerEngine.removeSound(root.sound)
         removal.start()
     }
 
     SoundCellVolume {
         id: cellVolume
-        mixerEngine: root.mixerEngine
+        mixerEngine: EngineEnvironment.mixerEngine
         sound: root.sound
     }
 

@@ -11,13 +11,11 @@ import Lunavendrel.Mixes
 RowLayout {
     id: root
 
-    required property MixerEngine mixerEngine
-    required property TabBarController tabBarController
     required property int soundType
 
     readonly property string title: SoundTypeSectionRules.title(root.soundType)
     // Read anew whenever the selection changes.
-    property list<Sound> sounds: SoundTypeSectionRules.sounds(root.mixerEngine, root.soundType)
+    property list<Sound> sounds: SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine, root.soundType)
 
     signal dismiss()
 
@@ -27,9 +25,9 @@ RowLayout {
     spacing: 0
 
     Connections {
-        target: root.mixerEngine
+        target: EngineEnvironment.mixerEngine
         function onSelectedSoundsChanged() {
-            root.sounds = SoundTypeSectionRules.sounds(root.mixerEngine, root.soundType)
+            root.sounds = SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine, root.soundType)
             root.updateRows()
         }
     }
@@ -61,8 +59,8 @@ RowLayout {
     Component.onCompleted: updateRows()
 
     function addSounds() {
-        root.mixerEngine.selectedFilter = SoundTypeSectionRules.addFilter(root.soundType)
-        root.tabBarController.selectedTab = Tab.Sounds
+        EngineEnvironment.mixerEngine.selectedFilter = SoundTypeSectionRules.addFilter(root.soundType)
+        TabEnvironment.tabBarController.selectedTab = Tab.Sounds
         root.dismiss()
     }
 
@@ -84,7 +82,7 @@ RowLayout {
             StaticText {
                 objectName: "count"
                 text: SoundTypeSectionRules.countText(
-                          SoundTypeSectionRules.count(root.mixerEngine.soundTypeCount, root.soundType), root.soundType)
+                          SoundTypeSectionRules.count(EngineEnvironment.mixerEngine.soundTypeCount, root.soundType), root.soundType)
                 color: Colors.Rock
                 font.pixelSize: Device.isLargeScreen ? 15 : 14
             }
@@ -96,24 +94,32 @@ RowLayout {
             visible: rows.count > 0
             spacing: 30
 
-            // The linter of Qt 6.4 does not see the file's ids inside a
-            // delegate; they resolve at run time.
-            // qmllint disable unqualified
             Repeater {
+                id: cells
+
+                // The row of a cell, found when needed: it moves up as rows
+                // above it go.
+                function rowOf(cell: SoundCell): int {
+                    for (let i = 0; i < cells.count; ++i) {
+                        if (cells.itemAt(i) === cell)
+                            return i
+                    }
+                    return -1
+                }
+
                 model: rows
+                onItemAdded: (index, item) => {
+                    const cell = item as SoundCell
+                    cell.removalStarted.connect(() => rows.setProperty(cells.rowOf(cell), "isLeaving", true))
+                    cell.removalFinished.connect(() => rows.remove(cells.rowOf(cell)))
+                }
 
                 // `sound` is the row's role.
                 SoundCell {
-                    required property int index
-
                     objectName: "soundCell"
                     Layout.fillWidth: true
-                    mixerEngine: root.mixerEngine
-                    onRemovalStarted: rows.setProperty(index, "isLeaving", true)
-                    onRemovalFinished: rows.remove(index)
                 }
             }
-            // qmllint enable unqualified
         }
 
         StaticText {

@@ -10,8 +10,6 @@ import Lunavendrel.Engine
 Tappable {
     id: root
 
-    required property MixerEngine mixerEngine
-
     implicitWidth: 24
     implicitHeight: 24
     Accessible.name: qsTr("Audio Output")
@@ -19,7 +17,7 @@ Tappable {
 
     AudioRoutePicker {
         id: picker
-        mixerEngine: root.mixerEngine
+        mixerEngine: EngineEnvironment.mixerEngine
     }
 
     AssetImage {

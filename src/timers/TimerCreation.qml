@@ -12,7 +12,6 @@ import Lunavendrel.Store
 Rectangle {
     id: root
 
-    required property ObjectContext managedObjectContext
     readonly property alias form: timerForm
 
     signal dismiss()
@@ -23,7 +22,7 @@ Rectangle {
 
     TimerCreationForm {
         id: timerForm
-        managedObjectContext: root.managedObjectContext
+        managedObjectContext: StoreEnvironment.managedObjectContext
     }
 
     Flickable {

@@ -12,7 +12,6 @@ RowLayout {
     id: root
 
     required property SleepTimer timer
-    required property MixerEngine mixerEngine
     readonly property alias isOn: option.isOn
 
     spacing: 10
@@ -20,7 +19,7 @@ RowLayout {
     TimerOption {
         id: option
         timer: root.timer
-        mixerEngine: root.mixerEngine
+        mixerEngine: EngineEnvironment.mixerEngine
     }
 
     Component.onCompleted: option.appear()

@@ -11,7 +11,6 @@ ListView {
     id: rows
 
     required property TimerList timerList
-    required property MixerEngine mixerEngine
     property bool isEditing: false
 
     clip: true
@@ -60,7 +59,6 @@ ListView {
         TimerOptionView {
             Layout.fillWidth: true
             timer: row.object
-            mixerEngine: row.view ? row.view.mixerEngine : null
         }
     }
 }

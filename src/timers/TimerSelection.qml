@@ -13,8 +13,6 @@ import Lunavendrel.Store
 Rectangle {
     id: root
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
     property bool isEditing: false
     readonly property alias timers: list.timers
 
@@ -26,8 +24,8 @@ Rectangle {
 
     TimerList {
         id: list
-        managedObjectContext: root.managedObjectContext
-        mixerEngine: root.mixerEngine
+        managedObjectContext: StoreEnvironment.managedObjectContext
+        mixerEngine: EngineEnvironment.mixerEngine
     }
 
     ColumnLayout {
@@ -101,7 +99,6 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             timerList: list
-            mixerEngine: root.mixerEngine
             isEditing: root.isEditing
         }
     }
@@ -124,7 +121,7 @@ Rectangle {
         contentItem: Loader {
             onLoaded: (item as TimerCreation).dismiss.connect(creation.close)
         }
-        onAboutToShow: (contentItem as Loader).setSource("TimerCreation.qml", { managedObjectContext: root.managedObjectContext })
+        onAboutToShow: (contentItem as Loader).setSource("TimerCreation.qml")
         onClosed: (contentItem as Loader).source = ""
     }
 }

@@ -1,5 +1,6 @@
 #include "RootViewFixture.h"
 
+#include "components/TabEnvironment.h"
 #include "platform/device/ReviewRequest.h"
 #include "platform/files/DataLocations.h"
 #include "platform/settings/SettingsStore.h"
@@ -19,6 +20,8 @@ RootViewFixture::RootViewFixture(QObject *parent)
 
 RootViewFixture::~RootViewFixture()
 {
+    if (TabEnvironment::current().tabBarController() == m_tabBarController.get())
+        TabEnvironment::current().setTabBarController(nullptr);
     Device::setAddressOpener({});
 }
 
@@ -43,6 +46,8 @@ void RootViewFixture::launch(int previousOpens)
     m_tabBarController = std::make_unique<TabBarController>(&m_clock);
     QQmlEngine::setObjectOwnership(m_state.get(), QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(m_tabBarController.get(), QQmlEngine::CppOwnership);
+    // The launched root view's tab state, on the fixture's clock.
+    TabEnvironment::current().setTabBarController(m_tabBarController.get());
     emit launched();
 }
 

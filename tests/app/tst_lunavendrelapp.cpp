@@ -2,15 +2,19 @@
 #include "app/AuthenticationManager.h"
 #include "components/FirebaseAnalyticsManager.h"
 #include "components/MixpanelManager.h"
+#include "components/TabEnvironment.h"
 #include "engine/AppExit.h"
 #include "library/DataModel.h"
 #include "library/Sound.h"
 #include "app/LunavendrelApp.h"
+#include "engine/EngineEnvironment.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/FirebaseManager.h"
+#include "library/LibraryEnvironment.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
+#include "platform/store/StoreEnvironment.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/console/Console.h"
@@ -203,12 +207,13 @@ void TestLunavendrelApp::startUpOrder()
     QQuickWindow *window = app.buildWindowContent(engine);
     QVERIFY(window);
     QVERIFY(QFile::exists(DataLocations::storeFile()));
-    QCOMPARE(window->property("managedObjectContext").value<QObject *>(),
-             static_cast<QObject *>(app.dataController().container()->viewContext()));
+    QCOMPARE(StoreEnvironment::current().managedObjectContext(), app.dataController().container()->viewContext());
     QVERIFY(app.mixerEngine());
-    QCOMPARE(window->property("mixerEngine").value<QObject *>(), app.mixerEngine());
+    QCOMPARE(EngineEnvironment::current().mixerEngine(), app.mixerEngine());
     QVERIFY(app.firebaseManager());
-    QCOMPARE(window->property("firebaseManager").value<QObject *>(), app.firebaseManager());
+    QCOMPARE(LibraryEnvironment::current().firebaseManager(), app.firebaseManager());
+    QVERIFY(app.tabBarController());
+    QCOMPARE(TabEnvironment::current().tabBarController(), app.tabBarController());
     QVERIFY(app.authenticationManager());
     QCOMPARE(app.authenticationManager()->authenticationState(), AuthenticationManager::AuthenticationState::authenticating);
     QTRY_COMPARE(server.requests().size(), 1);

@@ -2,8 +2,12 @@
 
 #include "Mp3Fixture.h"
 
+#include "components/TabEnvironment.h"
+#include "engine/EngineEnvironment.h"
+#include "library/LibraryEnvironment.h"
 #include "platform/hosted/ServicesConfiguration.h"
 #include "platform/notifications/NotificationCenter.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -60,10 +64,24 @@ ScreenEnvironment::ScreenEnvironment(QObject *parent)
     dependencies.now = [this] { return now(); };
     dependencies.fileStorage = m_storage.get();
     m_engine = m_fixture->makeEngine(std::move(dependencies));
+    // The screens made from now on reach this environment's services.
+    StoreEnvironment::current().setManagedObjectContext(m_fixture->context());
+    EngineEnvironment::current().setMixerEngine(m_engine.get());
+    LibraryEnvironment::current().setFirebaseManager(m_firebaseManager.get());
+    TabEnvironment::current().setTabBarController(&m_tabBarController);
 }
 
 ScreenEnvironment::~ScreenEnvironment()
 {
+    // A later environment keeps its own services.
+    if (StoreEnvironment::current().managedObjectContext() == m_fixture->context())
+        StoreEnvironment::current().setManagedObjectContext(nullptr);
+    if (EngineEnvironment::current().mixerEngine() == m_engine.get())
+        EngineEnvironment::current().setMixerEngine(nullptr);
+    if (LibraryEnvironment::current().firebaseManager() == m_firebaseManager.get())
+        LibraryEnvironment::current().setFirebaseManager(nullptr);
+    if (TabEnvironment::current().tabBarController() == &m_tabBarController)
+        TabEnvironment::current().setTabBarController(nullptr);
     m_engine.reset();
     m_firebaseManager.reset();
     m_storage.reset();

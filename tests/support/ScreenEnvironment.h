@@ -29,15 +29,13 @@
 // playing them. `now` is the clock of the engine and the catalogue sync:
 // the current time until a test sets it. One at a time per process (the data
 // root, the hosted services and the recorders are the process's): make one
-// per test file.
+// per test file, or one per test case with createTemporaryObject. While it
+// lives, its view context, engine, catalogue sync and tab state are the ones
+// the screens reach (StoreEnvironment, EngineEnvironment, LibraryEnvironment,
+// TabEnvironment); a screen made in the test needs nothing handed to it.
 //   import Lunavendrel.Testing
 //   ScreenEnvironment { id: environment }
-//   SoundsView {
-//       managedObjectContext: environment.managedObjectContext
-//       mixerEngine: environment.mixerEngine
-//       firebaseManager: environment.firebaseManager
-//       tabBarController: environment.tabBarController
-//   }
+//   Sounds {}
 //   const rain = environment.addSound("Rain", "sound")
 //   compare(environment.trackedEvents()[0].event, "Tapped Sound")
 //   compare(environment.haptics(), ["light"])

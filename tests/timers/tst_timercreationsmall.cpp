@@ -2,6 +2,7 @@
 
 #include "platform/device/ScreenMetrics.h"
 #include "platform/store/ObjectContext.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -27,8 +28,8 @@ private slots:
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Lunavendrel/Timers/TimerCreation.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> screen(component.createWithInitialProperties(
-            {{QStringLiteral("managedObjectContext"), QVariant::fromValue(fixture.context())}}));
+        StoreEnvironment::current().setManagedObjectContext(fixture.context());
+        std::unique_ptr<QObject> screen(component.create());
         QVERIFY2(screen, qPrintable(component.errorString()));
         for (const char *name : {"title", "subtitle"})
             QVERIFY(!screen->findChild<QQuickItem *>(QLatin1String(name))->isVisible());

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "Pactl.h"
 
+#include "engine/EngineEnvironment.h"
 #include "library/SleepTimer.h"
 #include "platform/store/ObjectContext.h"
 #include "timers/AudioRoutePicker.h"
@@ -97,7 +98,7 @@ private slots:
             auto *timer = fixture.context()->insertNew<SleepTimer>();
             timer->setName(markup);
             properties.insert(QStringLiteral("timer"), QVariant::fromValue(timer));
-            properties.insert(QStringLiteral("mixerEngine"), QVariant::fromValue(mixerEngine.get()));
+            EngineEnvironment::current().setMixerEngine(mixerEngine.get());
         } else {
             module = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                             QStringLiteral("sink_name=markup"),

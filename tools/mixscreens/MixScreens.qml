@@ -9,9 +9,6 @@ import Lunavendrel.Store
 Window {
     id: window
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property TabBarController tabBarController
     property string sheet: ""
     property Mix sheetMix: null
 
@@ -22,19 +19,17 @@ Window {
 
     Mixes {
         anchors.fill: parent
-        managedObjectContext: window.managedObjectContext
-        mixerEngine: window.mixerEngine
-        tabBarController: window.tabBarController
     }
 
-    Component { id: mixOptions; MixOptions { managedObjectContext: window.managedObjectContext; mixerEngine: window.mixerEngine; mix: window.sheetMix } }
-    Component { id: mixName; MixName { managedObjectContext: window.managedObjectContext; mixerEngine: window.mixerEngine; mix: window.sheetMix } }
-    Component { id: mixDeletion; MixDeletion { managedObjectContext: window.managedObjectContext; mixerEngine: window.mixerEngine; mix: window.sheetMix } }
+    Component { id: mixOptions; MixOptions {} }
+    Component { id: mixName; MixName {} }
+    Component { id: mixDeletion; MixDeletion {} }
 
     MixSheet {
         id: mixSheet
         adaptSheetHeight: true
         view: window.sheet === "MixOptions" ? mixOptions : window.sheet === "MixName" ? mixName : mixDeletion
+        mix: window.sheetMix
     }
 
     onSheetChanged: {

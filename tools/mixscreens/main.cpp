@@ -2,6 +2,8 @@
 #include "ScreenTool.h"
 
 #include "components/TabBarController.h"
+#include "components/TabEnvironment.h"
+#include "engine/EngineEnvironment.h"
 #include "engine/MixerEngine.h"
 #include "library/Mix.h"
 #include "library/PreloadedSoundsManager.h"
@@ -9,6 +11,7 @@
 #include "library/Sound.h"
 #include "mixes/MixRecords.h"
 #include "platform/store/ObjectContext.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -57,9 +60,9 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine qml;
     qml.addImportPath(QStringLiteral("qrc:/"));
-    qml.setInitialProperties({{QStringLiteral("managedObjectContext"), QVariant::fromValue(context)},
-                              {QStringLiteral("mixerEngine"), QVariant::fromValue(&engine)},
-                              {QStringLiteral("tabBarController"), QVariant::fromValue(&tabBarController)}});
+    StoreEnvironment::current().setManagedObjectContext(context);
+    EngineEnvironment::current().setMixerEngine(&engine);
+    TabEnvironment::current().setTabBarController(&tabBarController);
     qml.load(QUrl(QStringLiteral("qrc:/mixscreens/MixScreens.qml")));
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)

@@ -9,10 +9,6 @@ import Lunavendrel.Store
 Window {
     id: window
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
-    required property FirebaseManager firebaseManager
-    required property TabBarController tabBarController
     required property RootViewState rootViewState
 
     width: Device.screenWidth
@@ -22,10 +18,6 @@ Window {
 
     RootView {
         anchors.fill: parent
-        managedObjectContext: window.managedObjectContext
-        mixerEngine: window.mixerEngine
-        firebaseManager: window.firebaseManager
-        tabBarController: window.tabBarController
         state: window.rootViewState
     }
 }

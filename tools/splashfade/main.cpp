@@ -3,7 +3,11 @@
 
 #include "app/RootViewState.h"
 #include "components/TabBarController.h"
+#include "components/TabEnvironment.h"
+#include "engine/EngineEnvironment.h"
 #include "library/FirebaseManager.h"
+#include "library/LibraryEnvironment.h"
+#include "platform/store/StoreEnvironment.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <QElapsedTimer>
@@ -37,11 +41,11 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine qml;
     const QmlWarnings warnings(qml);
     qml.addImportPath(QStringLiteral("qrc:/"));
-    qml.setInitialProperties({{QStringLiteral("managedObjectContext"), QVariant::fromValue(data.context())},
-                              {QStringLiteral("mixerEngine"), QVariant::fromValue(&data.engine())},
-                              {QStringLiteral("firebaseManager"), QVariant::fromValue(&firebaseManager)},
-                              {QStringLiteral("tabBarController"), QVariant::fromValue(&tabBarController)},
-                              {QStringLiteral("rootViewState"), QVariant::fromValue(&state)}});
+    StoreEnvironment::current().setManagedObjectContext(data.context());
+    EngineEnvironment::current().setMixerEngine(&data.engine());
+    LibraryEnvironment::current().setFirebaseManager(&firebaseManager);
+    TabEnvironment::current().setTabBarController(&tabBarController);
+    qml.setInitialProperties({{QStringLiteral("rootViewState"), QVariant::fromValue(&state)}});
     qml.load(QUrl(QStringLiteral("qrc:/splashfade/SplashFade.qml")));
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window || !state.isPresentingSplashScreen())

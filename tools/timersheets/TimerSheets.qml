@@ -8,8 +8,6 @@ import Lunavendrel.Timers
 Window {
     id: window
 
-    required property ObjectContext managedObjectContext
-    required property MixerEngine mixerEngine
     property string page: "list"
 
     width: Device.screenWidth
@@ -30,15 +28,13 @@ Window {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: parent.height / 2
-                managedObjectContext: window.managedObjectContext
-                mixerEngine: window.mixerEngine
             }
         }
     }
 
     Component {
         id: creation
-        TimerCreation { managedObjectContext: window.managedObjectContext }
+        TimerCreation {}
     }
 
     Component {

@@ -2,7 +2,9 @@
 #include "ScreenTool.h"
 
 #include "library/SleepTimer.h"
+#include "engine/EngineEnvironment.h"
 #include "platform/store/ObjectContext.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -38,8 +40,8 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine qml;
     qml.addImportPath(QStringLiteral("qrc:/"));
-    qml.setInitialProperties({{QStringLiteral("managedObjectContext"), QVariant::fromValue(context)},
-                              {QStringLiteral("mixerEngine"), QVariant::fromValue(&data.engine())}});
+    StoreEnvironment::current().setManagedObjectContext(context);
+    EngineEnvironment::current().setMixerEngine(&data.engine());
     qml.load(QUrl(QStringLiteral("qrc:/timersheets/TimerSheets.qml")));
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)

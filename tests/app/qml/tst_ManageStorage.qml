@@ -17,8 +17,6 @@ Item {
         id: screen
         ManageStorage {
             anchors.fill: parent
-            managedObjectContext: environment.managedObjectContext
-            mixerEngine: environment.mixerEngine
         }
     }
 

@@ -20,9 +20,6 @@ Item {
         id: profile
         Profile {
             anchors.fill: parent
-            mixerEngine: environment.mixerEngine
-            managedObjectContext: environment.managedObjectContext
-            tabBarController: environment.tabBarController
         }
     }
 

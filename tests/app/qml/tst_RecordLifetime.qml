@@ -34,17 +34,12 @@ Item {
             TimerCreation {
                 width: scene.width
                 height: scene.height
-                managedObjectContext: environment.managedObjectContext
             }
         }
 
         Component {
             id: hangedTile
-            HangedSoundBox {
-                mixerEngine: environment.mixerEngine
-                managedObjectContext: environment.managedObjectContext
-                firebaseManager: environment.firebaseManager
-            }
+            HangedSoundBox {}
         }
 
         // Collects, and lets the deletes the collector queued happen.

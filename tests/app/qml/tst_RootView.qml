@@ -24,10 +24,6 @@ TestCase {
         RootView {
             width: testCase.width
             height: testCase.height
-            managedObjectContext: environment.managedObjectContext
-            mixerEngine: environment.mixerEngine
-            firebaseManager: environment.firebaseManager
-            tabBarController: fixture.tabBarController
             state: fixture.state
         }
     }

@@ -106,9 +106,6 @@ Window {
                     HangedSoundBox {
                         id: tile
                         sound: window.sound("hanged" + cell.index, cell.modelData.name, cell.modelData.type, cell.modelData.state)
-                        mixerEngine: environment.mixerEngine
-                        managedObjectContext: environment.managedObjectContext
-                        firebaseManager: environment.firebaseManager
                         Component.onCompleted: window.settle(tile, cell.modelData.state)
                     }
                 }
@@ -132,7 +129,6 @@ Window {
                 id: measured
                 visible: false
                 sound: window.sound("measured", "rain", "sound", "")
-                mixerEngine: environment.mixerEngine
             }
 
             Repeater {
@@ -144,7 +140,6 @@ Window {
                         sounds: columns.names[galleryColumn.index].map(
                                     (name, row) => window.sound("column" + galleryColumn.index + row, name, "sound", ""))
                     }
-                    mixerEngine: environment.mixerEngine
                     tilesTop: index % 2 === 0 ? 30 : 15
                     stringShift: measured.implicitHeight
                 }
@@ -173,9 +168,6 @@ Window {
                         width: parent.width
                         category: "white noise"
                         sound: window.sound("listed" + row.index, row.modelData.name, row.modelData.type, row.modelData.state)
-                        mixerEngine: environment.mixerEngine
-                        managedObjectContext: environment.managedObjectContext
-                        firebaseManager: environment.firebaseManager
                         Component.onCompleted: window.settle(tile, row.modelData.state)
                     }
                 }

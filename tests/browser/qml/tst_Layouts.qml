@@ -16,7 +16,6 @@ Item {
         id: hanged
         HangedSounds {
             anchors.fill: parent
-            mixerEngine: environment.mixerEngine
             sounds: controller.sounds
         }
     }
@@ -25,7 +24,6 @@ Item {
         id: listed
         ListedSounds {
             anchors.fill: parent
-            mixerEngine: environment.mixerEngine
             sounds: controller.sounds
         }
     }

@@ -19,10 +19,6 @@ Item {
         Sounds {
             width: scene.width
             height: scene.height
-            mixerEngine: environment.mixerEngine
-            managedObjectContext: environment.managedObjectContext
-            firebaseManager: environment.firebaseManager
-            tabBarController: environment.tabBarController
         }
     }
 

@@ -23,11 +23,7 @@ TestCase {
 
     Component {
         id: hangedTile
-        HangedSoundBox {
-            mixerEngine: environment.mixerEngine
-            managedObjectContext: environment.managedObjectContext
-            firebaseManager: environment.firebaseManager
-        }
+        HangedSoundBox {}
     }
 
     Component {
@@ -35,9 +31,6 @@ TestCase {
         ListedSoundBox {
             width: 360
             category: "white noise"
-            mixerEngine: environment.mixerEngine
-            managedObjectContext: environment.managedObjectContext
-            firebaseManager: environment.firebaseManager
         }
     }
 

@@ -20,8 +20,6 @@ Item {
             id: naming
             MixName {
                 width: scene.width
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
             }
         }
 
@@ -29,8 +27,6 @@ Item {
             id: deletion
             MixDeletion {
                 width: scene.width
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
             }
         }
 
@@ -38,8 +34,6 @@ Item {
             id: options
             MixOptions {
                 width: scene.width
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
             }
         }
 
@@ -143,7 +137,9 @@ Item {
 
             mouseClick(findChild(sheet, "renameMix"))
             tryVerify(() => sheet.isShowingMixName)
-            findChild(sheet, "mixNameSheet").close()
+            const namingSheet = findChild(sheet, "mixNameSheet")
+            tryCompare(findChild(namingSheet.contentItem, "nameField"), "text", "Dunes")
+            namingSheet.close()
             tryCompare(spy, "count", 1)
             compare(mix.name, "Dunes")
             environment.managedObjectContext.deleteObject(mix)

@@ -24,9 +24,6 @@ Item {
             Mixer {
                 width: scene.width
                 height: scene.height - 54
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
-                tabBarController: environment.tabBarController
             }
         }
 

@@ -18,11 +18,7 @@ Item {
         width: scene.width - 40
         x: 20
         active: false
-        sourceComponent: MixerBar {
-            managedObjectContext: environment.managedObjectContext
-            mixerEngine: environment.mixerEngine
-            tabBarController: environment.tabBarController
-        }
+        sourceComponent: MixerBar {}
     }
 
     TestCase {
@@ -110,10 +106,7 @@ Item {
 
         Component {
             id: mixDeletion
-            MixDeletion {
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
-            }
+            MixDeletion {}
         }
 
         function test_tapOpensTheMixerButNotOnPlayPause() {

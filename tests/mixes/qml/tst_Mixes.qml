@@ -22,9 +22,6 @@ Item {
             Mixes {
                 width: scene.width
                 height: scene.height
-                managedObjectContext: environment.managedObjectContext
-                mixerEngine: environment.mixerEngine
-                tabBarController: environment.tabBarController
             }
         }
 

@@ -27,7 +27,6 @@ Item {
         TimerCreation {
             width: scene.width
             height: scene.height
-            managedObjectContext: environment.managedObjectContext
         }
     }
 

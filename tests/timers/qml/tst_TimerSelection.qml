@@ -20,8 +20,6 @@ Item {
         TimerSelection {
             width: scene.width
             height: scene.height
-            managedObjectContext: environment.managedObjectContext
-            mixerEngine: environment.mixerEngine
         }
     }
 
