@@ -1,5 +1,5 @@
 #include "browser/SoundFiltering.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 #include "library/DataController.h"
 #include "library/Sound.h"
 #include "platform/files/DataLocations.h"
@@ -30,7 +30,7 @@ public:
             sound->setCreationDate(QDateTime::fromSecsSinceEpoch(1'500'000'000 + (i % 700) * 86400));
             sound->setIsFavorite(i % 10 == 0);
         }
-        sounds = context->fetch<Sound>(Sounds::fetchRequest());
+        sounds = context->fetch<Sound>(SoundsRules::fetchRequest());
     }
 
     QList<Sound *> sounds;
@@ -75,7 +75,7 @@ void BM_hangedFilteredSounds_search(benchmark::State &state) { hangedRender(stat
 void BM_collectFilters(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sounds::collectFilters(catalogue().sounds).size());
+        benchmark::DoNotOptimize(SoundsRules::collectFilters(catalogue().sounds).size());
 }
 
 } // namespace

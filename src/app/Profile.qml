@@ -90,7 +90,7 @@ Item {
                 ListItemButton {
                     Layout.fillWidth: true
                     title: qsTr("Bedtime Reminder")
-                    additionalText: ProfileActions.bedtimeReminderText(root.bedtimeReminderTime.value)
+                    additionalText: ProfileRules.bedtimeReminderText(root.bedtimeReminderTime.value)
                     badgeCount: root.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
                                                                         root.appOpenCount.value)
                     roundedCorners: [RectCorner.AllCorners]
@@ -133,7 +133,7 @@ Item {
                             title: qsTr("Play with other apps")
                             description: qsTr("Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center.")
                             isOn: UserDefaults.isOutsideAudioAllowed
-                            onSwitched: isOn => ProfileActions.updateOutsideAudio(root.mixerEngine, isOn)
+                            onSwitched: isOn => ProfileRules.updateOutsideAudio(root.mixerEngine, isOn)
                         }
                     }
                 }
@@ -189,7 +189,7 @@ Item {
                         Layout.fillWidth: true
                         title: qsTr("Help & Support")
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
-                        onTapped: ProfileActions.openSupportPage()
+                        onTapped: ProfileRules.openSupportPage()
                     }
                     ListItemButton {
                         id: rateRow
@@ -209,7 +209,7 @@ Item {
             Item {
                 objectName: "bottomSpacer"
                 Layout.topMargin: 40
-                implicitHeight: ProfileActions.listBottomPadding(root.mixerEngine.selection.count)
+                implicitHeight: ProfileRules.listBottomPadding(root.mixerEngine.selection.count)
             }
         }
     }

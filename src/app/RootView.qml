@@ -60,7 +60,7 @@ Item {
         Onboarding {
             id: introduction
             readonly property RootView view: parent.parent as RootView
-            timeline: introduction.view.state.onboardingTimeline
+            timeline: introduction.view.state.onboardingState
             onIsFirstLaunchChanged: {
                 introduction.view.isOnboardingLeaving = true
                 introduction.view.state.isFirstLaunch = introduction.isFirstLaunch

@@ -13,7 +13,7 @@ Tappable {
 
     required property Sound sound
     required property ManageStorageState storage
-    readonly property string title: CatalogueText.capitalized(root.sound.safeName)
+    readonly property string title: CatalogueTextRules.capitalized(root.sound.safeName)
 
     implicitHeight: row.implicitHeight
 

@@ -13,7 +13,7 @@ Tappable {
 
     required property ObjectContext managedObjectContext
     required property MixerEngine mixerEngine
-    required property MixSoundLookup soundLookup
+    required property MixesState soundLookup
     required property Mix mix
     property real coverSide: Device.screenWidth / 2 - 30
 
@@ -28,7 +28,7 @@ Tappable {
     readonly property int soundCount: root.coverSounds.length
     readonly property string title: {
         root.mix.name
-        return MixActions.cardTitle(root.mix)
+        return MixRules.cardTitle(root.mix)
     }
     readonly property bool isShowingMixOptions: optionsSheet.visible
 
@@ -119,7 +119,7 @@ Tappable {
             objectName: "soundCount"
             x: 10
             width: parent.width - 10
-            text: MixActions.soundCountText(root.soundCount)
+            text: MixRules.soundCountText(root.soundCount)
             color: Colors.Rock
             font.pixelSize: Device.isLargeScreen ? 15 : 13
         }

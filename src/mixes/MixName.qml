@@ -31,19 +31,19 @@ Item {
     }
 
     function renameMix() {
-        MixActions.renameMix(root.managedObjectContext, root.mixerEngine, root.mix, root.mixName)
+        MixRules.renameMix(root.managedObjectContext, root.mixerEngine, root.mix, root.mixName)
         root.dismiss()
     }
 
     function createMix() {
-        MixActions.createMix(root.managedObjectContext, root.mixerEngine, root.mixName)
+        MixRules.createMix(root.managedObjectContext, root.mixerEngine, root.mixName)
         root.dismiss()
     }
 
     function prepareField() {
         field.forceActiveFocus()
         if (root.mix)
-            root.mixName = MixActions.shownName(root.mix)
+            root.mixName = MixRules.shownName(root.mix)
     }
 
     // The field takes the focus back from a click anywhere else, so the typing

@@ -61,7 +61,7 @@ Item {
             elide: Text.ElideRight
             text: {
                 root.mix.name
-                return MixActions.shownName(root.mix)
+                return MixRules.shownName(root.mix)
             }
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 22 : 20

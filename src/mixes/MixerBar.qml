@@ -27,7 +27,7 @@ Tappable {
     Binding on hasSelectedTimer { when: !root.isLeaving; value: root.mixerEngine.selectedTimer !== null; restoreMode: Binding.RestoreNone }
     Binding on secondLine {
         when: !root.isLeaving
-        value: MixerBarTexts.secondLine(root.mixerEngine.selectedTimer !== null, root.mixerEngine.timeLeftInSeconds,
+        value: MixerBarRules.secondLine(root.mixerEngine.selectedTimer !== null, root.mixerEngine.timeLeftInSeconds,
                                         root.mixerEngine.nowPlayingArtist)
         restoreMode: Binding.RestoreNone
     }
@@ -122,7 +122,7 @@ Tappable {
             objectName: "secondLine"
             anchors.horizontalCenter: parent.horizontalCenter
             text: column.secondLine
-            color: MixerBarTexts.secondLineColor(column.hasSelectedTimer)
+            color: MixerBarRules.secondLineColor(column.hasSelectedTimer)
             font.pixelSize: Device.isLargeScreen ? 12 : 11
         }
     }

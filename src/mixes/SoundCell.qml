@@ -35,7 +35,7 @@ ColumnLayout {
         removal.start()
     }
 
-    SoundCellVolume {
+    SoundCellState {
         id: cellVolume
         mixerEngine: root.mixerEngine
         sound: root.sound

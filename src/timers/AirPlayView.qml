@@ -17,7 +17,7 @@ Tappable {
     Accessible.name: qsTr("Audio Output")
     onTapped: outputsMenu.open()
 
-    AudioRoutePicker {
+    AudioRoutePickerState {
         id: picker
         mixerEngine: root.mixerEngine
     }

@@ -21,7 +21,7 @@ Rectangle {
     implicitWidth: Device.screenWidth
     implicitHeight: Device.screenHeight
 
-    TimerCreationForm {
+    TimerCreationState {
         id: timerForm
         managedObjectContext: root.managedObjectContext
     }
@@ -236,7 +236,7 @@ Rectangle {
                     Text {
                         id: fadeLabel
                         objectName: "fadeLabel"
-                        text: TimerFormats.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
+                        text: TimerRules.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
                         color: Colors.Snow
                         font.pixelSize: Device.isLargeScreen ? 17 : 16
                     }

@@ -10,7 +10,7 @@ import Lunavendrel.Library
 ListView {
     id: rows
 
-    required property TimerList timerList
+    required property TimerListState timerList
     required property MixerEngine mixerEngine
     property bool isEditing: false
 

@@ -24,7 +24,7 @@ Rectangle {
     implicitWidth: Device.screenWidth
     implicitHeight: Device.screenHeight / 2
 
-    TimerList {
+    TimerListState {
         id: list
         managedObjectContext: root.managedObjectContext
         mixerEngine: root.mixerEngine

@@ -1,5 +1,5 @@
 #include "browser/SoundFiltering.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 #include "library/DataController.h"
 #include "library/Sound.h"
 #include "platform/files/DataLocations.h"
@@ -115,7 +115,7 @@ QList<Sound *> TestSoundFiltering::fetched(const Catalogue &catalogue)
         sound->setIsFavorite(spec.isFavorite);
     }
     QString error;
-    const QList<Sound *> sounds = context->fetch<Sound>(Sounds::fetchRequest(), &error);
+    const QList<Sound *> sounds = context->fetch<Sound>(SoundsRules::fetchRequest(), &error);
     [&] { QVERIFY2(error.isEmpty(), qPrintable(error)); }();
     return sounds;
 }
@@ -146,7 +146,7 @@ void TestSoundFiltering::collectFilters()
 {
     QFETCH(Catalogue, catalogue);
     QFETCH(QStringList, filters);
-    QCOMPARE(Sounds::collectFilters(fetched(catalogue)), filters);
+    QCOMPARE(SoundsRules::collectFilters(fetched(catalogue)), filters);
 }
 
 void TestSoundFiltering::hasRecentlyAddedSounds_data()
@@ -173,7 +173,7 @@ void TestSoundFiltering::hasRecentlyAddedSounds()
     QFETCH(Catalogue, catalogue);
     QFETCH(std::optional<double>, lastUpdate);
     QFETCH(bool, expected);
-    QCOMPARE(Sounds::hasRecentlyAddedSounds(fetched(catalogue), lastUpdate), expected);
+    QCOMPARE(SoundsRules::hasRecentlyAddedSounds(fetched(catalogue), lastUpdate), expected);
 }
 
 void TestSoundFiltering::filteredSounds_data()

@@ -2,7 +2,7 @@
 #include "browser/HangedSoundsModel.h"
 #include "browser/LayoutMetrics.h"
 #include "browser/ListedSoundsModel.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 #include "library/DataController.h"
 #include "library/Sound.h"
 #include "platform/files/DataLocations.h"
@@ -94,7 +94,7 @@ void TestSoundsModels::init()
     m_root = std::make_unique<QTemporaryDir>();
     DataLocations::setRoot(m_root->path());
     m_controller = std::make_unique<DataController>();
-    m_fetch = std::make_unique<FetchedResultsModel>(m_controller->container()->viewContext(), Sounds::fetchRequest());
+    m_fetch = std::make_unique<FetchedResultsModel>(m_controller->container()->viewContext(), SoundsRules::fetchRequest());
     QVERIFY(m_fetch->performFetch());
 }
 

@@ -10,8 +10,8 @@
 #include "timers/HoursSliderSnap.h"
 #include "timers/NewTimer.h"
 #include "timers/SelectedTimerEvent.h"
-#include "timers/TimerList.h"
-#include "timers/TimerOption.h"
+#include "timers/TimerListState.h"
+#include "timers/TimerOptionState.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(context->hasChanges());
         QCOMPARE(timer->context(), context);
 
-        TimerList list;
+        TimerListState list;
         list.setManagedObjectContext(context);
         list.deleteTimer(timer);
         QCOMPARE(printed.count(QStringLiteral("❌ Error: ")), 2);
@@ -232,7 +232,7 @@ private slots:
         EngineFixture fixture;
         addTimer(fixture.context(), QStringLiteral("old"), 30);
         QVERIFY(fixture.context()->save());
-        TimerList list;
+        TimerListState list;
         list.setManagedObjectContext(fixture.context());
         SleepTimer *unnamed = addTimer(fixture.context(), QStringLiteral("new"), 0);
         unnamed->setName(std::nullopt);
@@ -244,7 +244,7 @@ private slots:
         connect(list.timers(), &QAbstractItemModel::dataChanged, this,
                 [&](const QModelIndex &index) { changedRow = index.row(); });
         auto engine = fixture.makeEngine();
-        TimerOption option;
+        TimerOptionState option;
         option.setMixerEngine(engine.get());
         option.setTimer(static_cast<SleepTimer *>(list.timers()->objects().at(2)));
         option.setIsOn(true);
@@ -268,7 +268,7 @@ private slots:
         SleepTimer *chosen = addTimer(fixture.context(), QStringLiteral("A"), 1);
         SleepTimer *other = addTimer(fixture.context(), QStringLiteral("B"), 2);
         chosen->setFadeOutDurationInSeconds(700);
-        TimerList list;
+        TimerListState list;
         list.setManagedObjectContext(fixture.context());
         list.setProperty("mixerEngine", QVariant::fromValue(engine.get()));
         engine->setSelectedTimer(chosen);
@@ -291,8 +291,8 @@ private slots:
         auto engine = fixture.makeEngine();
         SleepTimer *a = addTimer(fixture.context(), QStringLiteral("A"), 1);
         SleepTimer *b = addTimer(fixture.context(), QStringLiteral("B"), 2);
-        TimerOption rowA;
-        TimerOption rowB;
+        TimerOptionState rowA;
+        TimerOptionState rowB;
         for (auto [row, timer] : {std::pair{&rowA, a}, std::pair{&rowB, b}}) {
             row->setMixerEngine(engine.get());
             row->setTimer(timer);
@@ -343,7 +343,7 @@ private slots:
         AnalyticsRecorder analytics;
         engine->setSelectedTimer(a);
         engine->updateCountdown();
-        TimerOption row;
+        TimerOptionState row;
         row.setMixerEngine(engine.get());
         row.setTimer(a);
         row.appear();
@@ -376,7 +376,7 @@ private slots:
         timer->setIsOn(storedIsOn);
         if (chosen)
             engine->setSelectedTimer(timer);
-        TimerOption row;
+        TimerOptionState row;
         row.setMixerEngine(engine.get());
         row.setTimer(timer);
 

@@ -43,6 +43,6 @@ Window {
 
     Component {
         id: fade
-        FadeOutSelection { form: TimerCreationForm {} }
+        FadeOutSelection { form: TimerCreationState {} }
     }
 }
