@@ -44,8 +44,3 @@ bool SoundsState::hasRecentlyAddedSounds() const
 {
     return SoundsRules::hasRecentlyAddedSounds(fetchedSounds(), UserDefaults::lastSoundsUpdateDate());
 }
-
-QString SoundsRulesForQml::maximumSoundsSelectedText(const QString &soundType) const
-{
-    return SoundsRules::maximumSoundsSelectedText(fromRawValue<SoundType>(soundType).value_or(SoundType::sound));
-}

@@ -39,16 +39,3 @@ private:
     QPointer<ObjectContext> m_context;
     FetchedResultsModel *m_sounds = nullptr;
 };
-
-// Texts of the browser screens built from values, for QML.
-class SoundsRulesForQml : public QObject
-{
-    Q_OBJECT
-    QML_NAMED_ELEMENT(SoundsRules)
-    QML_SINGLETON
-
-public:
-    using QObject::QObject;
-    // The maximum-sounds alert's text for a type's raw value; any other text reads as "sound".
-    Q_INVOKABLE QString maximumSoundsSelectedText(const QString &soundType) const;
-};
