@@ -13,6 +13,7 @@
 #include "timers/TimerListState.h"
 #include "timers/TimerOptionState.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -234,6 +235,7 @@ private slots:
         QVERIFY(fixture.context()->save());
         TimerListState list;
         list.setManagedObjectContext(fixture.context());
+        QAbstractItemModelTester tester(list.timers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         SleepTimer *unnamed = addTimer(fixture.context(), QStringLiteral("new"), 0);
         unnamed->setName(std::nullopt);
         addTimer(fixture.context(), QStringLiteral("middle"), 10);
@@ -270,6 +272,7 @@ private slots:
         chosen->setFadeOutDurationInSeconds(700);
         TimerListState list;
         list.setManagedObjectContext(fixture.context());
+        QAbstractItemModelTester tester(list.timers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         list.setProperty("mixerEngine", QVariant::fromValue(engine.get()));
         engine->setSelectedTimer(chosen);
         engine->updateCountdown();
