@@ -51,9 +51,9 @@ void listedRender(benchmark::State &state, const QString &filter, const QString 
 {
     const QList<Sound *> &sounds = catalogue().sounds;
     for (auto _ : state) {
-        const QList<Sound *> filtered = ListedSounds::filteredSounds(sounds, SoundQuery(filter, search));
+        const QList<Sound *> filtered = ListedSoundsRules::filteredSounds(sounds, SoundQuery(filter, search));
         qsizetype rows = 0;
-        for (const ListedSounds::Section &section : ListedSounds::sections(filtered))
+        for (const ListedSoundsRules::Section &section : ListedSoundsRules::sections(filtered))
             rows += section.soundsInSection.size();
         benchmark::DoNotOptimize(rows);
     }
@@ -63,7 +63,7 @@ void hangedRender(benchmark::State &state, const QString &filter, const QString 
 {
     const QList<Sound *> &sounds = catalogue().sounds;
     for (auto _ : state)
-        benchmark::DoNotOptimize(HangedSounds::filteredSounds(sounds, SoundQuery(filter, search)).size());
+        benchmark::DoNotOptimize(HangedSoundsRules::filteredSounds(sounds, SoundQuery(filter, search)).size());
 }
 
 void BM_listedSections_all(benchmark::State &state) { listedRender(state, "all", ""); }

@@ -38,7 +38,7 @@ double HangedSoundsModel::columnTopPadding(int column) const
 
 QList<Sound *> HangedSoundsModel::filtered(const QList<Sound *> &sounds, const SoundQuery &query) const
 {
-    return HangedSounds::filteredSounds(sounds, query);
+    return HangedSoundsRules::filteredSounds(sounds, query);
 }
 
 void HangedSoundsModel::showRows()
