@@ -1,5 +1,5 @@
 #include "browser/SoundFiltering.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 #include "library/DataController.h"
 #include "library/Sound.h"
 #include "platform/files/DataLocations.h"
@@ -30,7 +30,7 @@ public:
             sound->setCreationDate(QDateTime::fromSecsSinceEpoch(1'500'000'000 + (i % 700) * 86400));
             sound->setIsFavorite(i % 10 == 0);
         }
-        sounds = context->fetch<Sound>(Sounds::fetchRequest());
+        sounds = context->fetch<Sound>(SoundsRules::fetchRequest());
     }
 
     QList<Sound *> sounds;
@@ -51,9 +51,9 @@ void listedRender(benchmark::State &state, const QString &filter, const QString 
 {
     const QList<Sound *> &sounds = catalogue().sounds;
     for (auto _ : state) {
-        const QList<Sound *> filtered = ListedSounds::filteredSounds(sounds, SoundQuery(filter, search));
+        const QList<Sound *> filtered = ListedSoundsRules::filteredSounds(sounds, SoundQuery(filter, search));
         qsizetype rows = 0;
-        for (const ListedSounds::Section &section : ListedSounds::sections(filtered))
+        for (const ListedSoundsRules::Section &section : ListedSoundsRules::sections(filtered))
             rows += section.soundsInSection.size();
         benchmark::DoNotOptimize(rows);
     }
@@ -63,7 +63,7 @@ void hangedRender(benchmark::State &state, const QString &filter, const QString 
 {
     const QList<Sound *> &sounds = catalogue().sounds;
     for (auto _ : state)
-        benchmark::DoNotOptimize(HangedSounds::filteredSounds(sounds, SoundQuery(filter, search)).size());
+        benchmark::DoNotOptimize(HangedSoundsRules::filteredSounds(sounds, SoundQuery(filter, search)).size());
 }
 
 void BM_listedSections_all(benchmark::State &state) { listedRender(state, "all", ""); }
@@ -75,7 +75,7 @@ void BM_hangedFilteredSounds_search(benchmark::State &state) { hangedRender(stat
 void BM_collectFilters(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sounds::collectFilters(catalogue().sounds).size());
+        benchmark::DoNotOptimize(SoundsRules::collectFilters(catalogue().sounds).size());
 }
 
 } // namespace

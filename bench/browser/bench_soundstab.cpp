@@ -1,6 +1,6 @@
 #include "browser/HangedSoundsModel.h"
 #include "browser/ListedSoundsModel.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 #include "components/TabBarController.h"
 #include "components/TabEnvironment.h"
 #include "engine/EngineEnvironment.h"
@@ -72,7 +72,7 @@ public:
     ObjectContext *context() const { return m_controller->container()->viewContext(); }
     MixerEngine *engine() const { return m_engine.get(); }
     QQuickWindow &window() { return m_window; }
-    qsizetype soundCount() const { return context()->fetch<Sound>(Sounds::fetchRequest()).size(); }
+    qsizetype soundCount() const { return context()->fetch<Sound>(SoundsRules::fetchRequest()).size(); }
 
     // Makes the screen in the window and renders its first frame; then
     // takes it away again. Returns the time to the rendered frame, or none
@@ -175,7 +175,7 @@ void BM_searchKeystrokeToFrame(benchmark::State &state)
         return;
     }
     largeTab->window().grabWindow();
-    FetchedResultsModel sounds(largeTab->context(), Sounds::fetchRequest());
+    FetchedResultsModel sounds(largeTab->context(), SoundsRules::fetchRequest());
     sounds.performFetch();
     const QStringList texts{"r", "ra", "rai", "rain", "rai", "ra", "r", ""};
     qsizetype step = 0;

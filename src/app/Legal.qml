@@ -48,7 +48,7 @@ Rectangle {
                     Layout.fillWidth: true
                     title: qsTr(modelData.title)
                     roundedCorners: modelData.corners
-                    onTapped: ProfileActions.openLegalPage()
+                    onTapped: ProfileRules.openLegalPage()
                 }
             }
         }

@@ -14,7 +14,7 @@ Item {
 
     property bool isFirstLaunch: true
     // Owned by the presenter: its delayed steps may outlive this view.
-    required property OnboardingTimeline timeline
+    required property OnboardingState timeline
     // The measured height of a hidden "Get Started" label: the button row
     // keeps it on every page, so nothing moves when the last page comes.
     readonly property real buttonsHeight: heightProbe.implicitHeight

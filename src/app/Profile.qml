@@ -81,7 +81,7 @@ Item {
                 ListItemButton {
                     Layout.fillWidth: true
                     title: qsTr("Bedtime Reminder")
-                    additionalText: ProfileActions.bedtimeReminderText(root.bedtimeReminderTime.value)
+                    additionalText: ProfileRules.bedtimeReminderText(root.bedtimeReminderTime.value)
                     badgeCount: TabEnvironment.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
                                                                         root.appOpenCount.value)
                     roundedCorners: [RectCorner.AllCorners]
@@ -124,7 +124,7 @@ Item {
                             title: qsTr("Play with other apps")
                             description: qsTr("Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center.")
                             isOn: UserDefaults.isOutsideAudioAllowed
-                            onSwitched: isOn => ProfileActions.updateOutsideAudio(EngineEnvironment.mixerEngine, isOn)
+                            onSwitched: isOn => ProfileRules.updateOutsideAudio(EngineEnvironment.mixerEngine, isOn)
                         }
                     }
                 }
@@ -180,7 +180,7 @@ Item {
                         Layout.fillWidth: true
                         title: qsTr("Help & Support")
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
-                        onTapped: ProfileActions.openSupportPage()
+                        onTapped: ProfileRules.openSupportPage()
                     }
                     ListItemButton {
                         id: rateRow
@@ -200,7 +200,7 @@ Item {
             Item {
                 objectName: "bottomSpacer"
                 Layout.topMargin: 40
-                implicitHeight: ProfileActions.listBottomPadding(EngineEnvironment.mixerEngine.selection.count)
+                implicitHeight: ProfileRules.listBottomPadding(EngineEnvironment.mixerEngine.selection.count)
             }
         }
     }

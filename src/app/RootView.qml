@@ -135,7 +135,7 @@ Item {
             if (!isShowingOnboarding)
                 sourceComponent = splash
             else if (!(item as Onboarding))
-                setSource(Qt.resolvedUrl("Onboarding.qml"), { timeline: root.state.onboardingTimeline })
+                setSource(Qt.resolvedUrl("Onboarding.qml"), { timeline: root.state.onboardingState })
         }
 
         anchors.fill: parent

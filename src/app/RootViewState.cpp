@@ -24,10 +24,10 @@ RootViewState::RootViewState(Dependencies dependencies, QObject *parent)
     , m_readIsPermissionNotDetermined(std::move(dependencies.readIsPermissionNotDetermined))
     , m_createdAt(m_clock.now())
     , m_isFirstLaunch(m_settings.flag(isFirstLaunchKey).value_or(true))
-    , m_onboardingTimeline(new OnboardingTimeline({&m_clock, m_readIsPermissionNotDetermined}, this))
+    , m_onboardingState(new OnboardingState({&m_clock, m_readIsPermissionNotDetermined}, this))
 {
     connect(this, &RootViewState::isShowingSplashScreenChanged, this, &RootViewState::scheduleLaunchPrompts);
-    connect(m_onboardingTimeline, &OnboardingTimeline::notificationSuggestionWanted, this,
+    connect(m_onboardingState, &OnboardingState::notificationSuggestionWanted, this,
             [this] { setIsShowingNotificationSuggestionSheet(true); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/OnboardingTimeline.h"
+#include "app/OnboardingState.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -33,7 +33,7 @@ class RootViewState : public QObject
     Q_PROPERTY(bool isShowingMixerBar READ isShowingMixerBar NOTIFY isShowingMixerBarChanged)
     Q_PROPERTY(bool isShowingRateOurAppSheet READ isShowingRateOurAppSheet WRITE setIsShowingRateOurAppSheet NOTIFY
                    isShowingRateOurAppSheetChanged)
-    Q_PROPERTY(OnboardingTimeline *onboardingTimeline READ onboardingTimeline CONSTANT)
+    Q_PROPERTY(OnboardingState *onboardingState READ onboardingState CONSTANT)
 
 public:
     // Answers, on the main thread and only while the context lives, whether
@@ -72,7 +72,7 @@ public:
     void setIsShowingRateOurAppSheet(bool value);
     // On the same clock and permission reader; its wish for the notification
     // suggestion raises the sheet.
-    OnboardingTimeline *onboardingTimeline() const { return m_onboardingTimeline; }
+    OnboardingState *onboardingState() const { return m_onboardingState; }
 
     // The root view has appeared: one more app open; the splash shows unless
     // this is the first launch.
@@ -120,5 +120,5 @@ private:
     bool m_isShowingMixerBar = false;
     bool m_isShowingRateOurAppSheet = false;
     int m_selectedSoundsCount = 0;
-    OnboardingTimeline *m_onboardingTimeline;
+    OnboardingState *m_onboardingState;
 };

@@ -14,7 +14,7 @@ Tappable {
     required property Sound sound
     // Set as the cell is added to the list.
     property ManageStorageState storage: null
-    readonly property string title: CatalogueText.capitalized(root.sound.safeName)
+    readonly property string title: CatalogueTextRules.capitalized(root.sound.safeName)
 
     implicitHeight: row.implicitHeight
 

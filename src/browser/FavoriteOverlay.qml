@@ -7,7 +7,7 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property SoundTileBehavior behavior
+    required property SoundTileState behavior
 
     Loader {
         anchors.fill: parent

@@ -9,7 +9,7 @@ Item {
 
     readonly property alias timeline: timeline
 
-    FavoritedAnimationTimeline { id: timeline }
+    FavoritedAnimationState { id: timeline }
 
     NumberAnimation {
         target: timeline

@@ -83,7 +83,7 @@ ListView {
 
         isFavorites: index === 1
         Component.onCompleted: if (!chip.row.isPositioned) chip.row.scrollToSelectedFilter()
-        text: chip.index === 0 ? qsTr("All") : CatalogueText.capitalized(chip.filter)
+        text: chip.index === 0 ? qsTr("All") : CatalogueTextRules.capitalized(chip.filter)
         selectedFilter: EngineEnvironment.mixerEngine.selectedFilter
         onTapped: {
             if (chip.isFavorites)

@@ -4,6 +4,8 @@
 #include "browser/LayoutMetrics.h"
 #include "library/Sound.h"
 
+#include <algorithm>
+
 namespace {
 
 Device::ScreenClasses mainScreenClasses()
@@ -36,31 +38,30 @@ double HangedSoundsModel::columnTopPadding(int column) const
 
 QList<Sound *> HangedSoundsModel::filtered(const QList<Sound *> &sounds, const SoundQuery &query) const
 {
-    return HangedSounds::filteredSounds(sounds, query);
+    return HangedSoundsRules::filteredSounds(sounds, query);
 }
 
 void HangedSoundsModel::showRows()
 {
     const int count = HangedLayout::columnCount(filteredCount(), m_rowsPerColumn);
-    if (count < m_columnCount) {
-        beginRemoveRows({}, count, m_columnCount - 1);
-        for (qsizetype c = count; c < m_columnModels.size(); ++c) {
+    const int shown = int(m_columnModels.size());
+    if (count < shown) {
+        beginRemoveRows({}, count, shown - 1);
+        for (qsizetype c = count; c < shown; ++c) {
             // Its view may still hold it until the removal has been dealt with.
             if (m_columnModels[c])
                 m_columnModels[c]->deleteLater();
         }
         m_columnModels.resize(count);
-        m_columnCount = count;
         endRemoveRows();
     }
-    for (int c = 0; c < m_columnCount; ++c) {
+    for (int c = 0; c < std::min(count, shown); ++c) {
         if (m_columnModels[c])
             m_columnModels[c]->setSounds(columnSounds(c));
     }
-    if (count > m_columnCount) {
-        beginInsertRows({}, m_columnCount, count - 1);
+    if (count > shown) {
+        beginInsertRows({}, shown, count - 1);
         m_columnModels.resize(count);
-        m_columnCount = count;
         endInsertRows();
     }
 }
@@ -83,7 +84,7 @@ HangedColumnModel *HangedSoundsModel::columnModel(int column) const
 
 int HangedSoundsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_columnCount;
+    return parent.isValid() ? 0 : int(m_columnModels.size());
 }
 
 QVariant HangedSoundsModel::data(const QModelIndex &index, int role) const

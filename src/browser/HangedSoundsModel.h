@@ -40,7 +40,6 @@ private:
     HangedColumnModel *columnModel(int column) const;
 
     int m_rowsPerColumn;
-    int m_columnCount = 0;
     // By column; null where no view has asked yet.
     mutable QList<HangedColumnModel *> m_columnModels;
 };

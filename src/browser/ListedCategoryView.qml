@@ -19,7 +19,7 @@ Rectangle {
         anchors.leftMargin: 20
         anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
-        text: CatalogueText.capitalized(root.category)
+        text: CatalogueTextRules.capitalized(root.category)
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Colors.Snow

@@ -53,7 +53,7 @@ SoundTile {
 
             StaticText {
                 width: parent.width
-                text: CatalogueText.capitalized(root.category)
+                text: CatalogueTextRules.capitalized(root.category)
                 color: Colors.Rock
                 font.pixelSize: Device.isLargeScreen ? 13 : 12
                 wrapMode: Text.Wrap

@@ -20,13 +20,13 @@ double ListedSoundsModel::bottomSpacing(bool hasSelectedSounds) const
 
 QList<Sound *> ListedSoundsModel::filtered(const QList<Sound *> &sounds, const SoundQuery &query) const
 {
-    return ListedSounds::filteredSounds(sounds, query);
+    return ListedSoundsRules::filteredSounds(sounds, query);
 }
 
 void ListedSoundsModel::showRows()
 {
     QList<Row> next;
-    for (const ListedSounds::Section &section : ListedSounds::sections(filteredSounds())) {
+    for (const ListedSoundsRules::Section &section : ListedSoundsRules::sections(filteredSounds())) {
         const qsizetype last = section.soundsInSection.size() - 1;
         for (qsizetype i = 0; i <= last; ++i)
             next.append({section.soundsInSection[i], section.categoryName, i == 0, i == last});

@@ -10,7 +10,7 @@ AlertView {
     property string soundType: "sound"
 
     title: qsTr("Maximum Sounds Selected")
-    text: SoundTexts.maximumSoundsSelectedText(root.soundType)
+    text: SoundsRules.maximumSoundsSelectedText(root.soundType)
     leftButton: AlertViewButton {
         text: qsTr("Got It!")
         backgroundColor: Colors.Mushroom

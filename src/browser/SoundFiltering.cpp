@@ -79,7 +79,7 @@ void sortByCreationDateDescending(QList<Sound *> &sounds)
         sounds[i] = keyed[size_t(i)].second;
 }
 
-bool HangedSounds::matches(const Sound &sound, const SoundQuery &query)
+bool HangedSoundsRules::matches(const Sound &sound, const SoundQuery &query)
 {
     return passes(sound, query, [&] {
         return sound.safeCategories().contains(query.selectedFilter())
@@ -87,12 +87,12 @@ bool HangedSounds::matches(const Sound &sound, const SoundQuery &query)
     });
 }
 
-QList<Sound *> HangedSounds::filteredSounds(const QList<Sound *> &sounds, const SoundQuery &query)
+QList<Sound *> HangedSoundsRules::filteredSounds(const QList<Sound *> &sounds, const SoundQuery &query)
 {
     return filtered(sounds, query, matches);
 }
 
-bool ListedSounds::matches(const Sound &sound, const SoundQuery &query)
+bool ListedSoundsRules::matches(const Sound &sound, const SoundQuery &query)
 {
     const auto startsWithFilter = [&](const QStringList &texts) {
         return !texts.isEmpty() && texts.first() == query.selectedFilter();
@@ -101,12 +101,12 @@ bool ListedSounds::matches(const Sound &sound, const SoundQuery &query)
                   [&] { return startsWithFilter(sound.safeCategories()) || startsWithFilter(sound.safeTags()); });
 }
 
-QList<Sound *> ListedSounds::filteredSounds(const QList<Sound *> &sounds, const SoundQuery &query)
+QList<Sound *> ListedSoundsRules::filteredSounds(const QList<Sound *> &sounds, const SoundQuery &query)
 {
     return filtered(sounds, query, matches);
 }
 
-QList<ListedSounds::Section> ListedSounds::sections(const QList<Sound *> &filteredSounds)
+QList<ListedSoundsRules::Section> ListedSoundsRules::sections(const QList<Sound *> &filteredSounds)
 {
     QList<Section> result;
     QHash<QString, qsizetype> sectionOfTitle;

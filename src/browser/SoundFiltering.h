@@ -35,15 +35,15 @@ private:
 void sortByCreationDateDescending(QList<Sound *> &sounds);
 
 // The hanged layout: the filter may be any of a sound's categories or tags.
-namespace HangedSounds {
+namespace HangedSoundsRules {
 bool matches(const Sound &sound, const SoundQuery &query);
 QList<Sound *> filteredSounds(const QList<Sound *> &sounds, const SoundQuery &query);
-} // namespace HangedSounds
+} // namespace HangedSoundsRules
 
 // The listed layout: the filter must be a sound's first category or, failing
 // that, its first tag. Sections group the filtered sounds by first category;
 // a sound without categories is in none.
-namespace ListedSounds {
+namespace ListedSoundsRules {
 bool matches(const Sound &sound, const SoundQuery &query);
 QList<Sound *> filteredSounds(const QList<Sound *> &sounds, const SoundQuery &query);
 struct Section
@@ -54,4 +54,4 @@ struct Section
 // One section per distinct first category of the filtered sounds, the names in
 // code-point order ("Nature", "Rain", "city"), grouped in one pass.
 QList<Section> sections(const QList<Sound *> &filteredSounds);
-} // namespace ListedSounds
+} // namespace ListedSoundsRules

@@ -8,14 +8,14 @@ import Lunavendrel.Browser
 // What the hanged tile and the listed row share: the tap and the 0.5-second
 // long press (also the context-menu key), no gestures while the sound's audio
 // downloads, the appear handler, the newness rule and the tile's state
-// (SoundTileBehavior). For a screen reader the tile is a button named by the
+// (SoundTileState). For a screen reader the tile is a button named by the
 // shown name, selected while its sound is in the mix.
 Tappable {
     id: root
 
     required property Sound sound
 
-    readonly property SoundTileBehavior behavior: tileBehavior
+    readonly property SoundTileState behavior: tileBehavior
     readonly property bool isSelected: tileBehavior.isSelected
     readonly property bool isDownloading: tileBehavior.isDownloading
     readonly property bool isNew: root.sound !== null
@@ -33,7 +33,7 @@ Tappable {
     onTapped: tileBehavior.handleTap()
     onLongPressed: tileBehavior.handleLongPress()
 
-    SoundTileBehavior {
+    SoundTileState {
         id: tileBehavior
         sound: root.sound
         mixerEngine: EngineEnvironment.mixerEngine

@@ -28,7 +28,7 @@ Item {
     readonly property alias layout: layoutLoader.item
     readonly property alias searchField: searchField
 
-    SoundsController {
+    SoundsState {
         id: controller
         context: StoreEnvironment.managedObjectContext
     }

@@ -1,6 +1,5 @@
 #include "components/ArrowFocus.h"
 
-#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -24,19 +23,6 @@ void collectControls(QQuickItem *item, QList<QQuickItem *> &controls)
 }
 
 } // namespace
-
-ArrowFocus *ArrowFocus::instance()
-{
-    static ArrowFocus *focus = new ArrowFocus(QCoreApplication::instance());
-    return focus;
-}
-
-ArrowFocus *ArrowFocus::create(QQmlEngine *, QJSEngine *)
-{
-    ArrowFocus *focus = instance();
-    QJSEngine::setObjectOwnership(focus, QJSEngine::CppOwnership);
-    return focus;
-}
 
 double ArrowFocus::score(QPointF offset, int key)
 {

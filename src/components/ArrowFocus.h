@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/AppSingleton.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QQmlEngine>
@@ -12,18 +14,14 @@
 // in. A control of the group is a visible, enabled item that takes focus on
 // Tab.
 //
-// One instance for the application, a child of it; QML gets it with C++
-// ownership.
-class ArrowFocus : public QObject
+// One instance for the application (AppSingleton).
+class ArrowFocus : public QObject, public AppSingleton<ArrowFocus>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    static ArrowFocus *instance();
-    static ArrowFocus *create(QQmlEngine *, QJSEngine *);
-
     // Moves the window's keyboard focus from the focused control inside
     // `group` for an arrow key (Qt::Key_Left ... Qt::Key_Down); whether it
     // moved. Keys other than the arrows and a group without the focus do not.
@@ -35,5 +33,6 @@ public:
     static double score(QPointF offset, int key);
 
 private:
+    friend class AppSingleton<ArrowFocus>;
     using QObject::QObject;
 };

@@ -1,22 +1,8 @@
 #include "components/InputModality.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 InputModality::InputModality(QObject *parent) : QObject(parent) { parent->installEventFilter(this); }
-
-InputModality *InputModality::instance()
-{
-    static InputModality *modality = new InputModality(QCoreApplication::instance());
-    return modality;
-}
-
-InputModality *InputModality::create(QQmlEngine *, QJSEngine *)
-{
-    InputModality *modality = instance();
-    QJSEngine::setObjectOwnership(modality, QJSEngine::CppOwnership);
-    return modality;
-}
 
 bool InputModality::eventFilter(QObject *watched, QEvent *event)
 {

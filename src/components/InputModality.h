@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/AppSingleton.h"
+
 #include <QObject>
 #include <QQmlEngine>
 
@@ -9,9 +11,8 @@
 // focus make the keyboard lead, a press of a mouse, a pen or a finger the
 // pointer.
 //
-// One instance for the application, a child of it; QML gets it with C++
-// ownership.
-class InputModality : public QObject
+// One instance for the application (AppSingleton).
+class InputModality : public QObject, public AppSingleton<InputModality>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,9 +20,6 @@ class InputModality : public QObject
     Q_PROPERTY(bool isKeyboard READ isKeyboard NOTIFY isKeyboardChanged FINAL)
 
 public:
-    static InputModality *instance();
-    static InputModality *create(QQmlEngine *, QJSEngine *);
-
     bool isKeyboard() const { return m_isKeyboard; }
 
 signals:
@@ -31,6 +29,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class AppSingleton<InputModality>;
     explicit InputModality(QObject *parent);
     void setKeyboard(bool isKeyboard);
 

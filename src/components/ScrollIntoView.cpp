@@ -1,6 +1,5 @@
 #include "components/ScrollIntoView.h"
 
-#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -24,19 +23,6 @@ bool isInPopup(const QQuickItem *item)
 double number(const QObject *object, const char *name) { return object->property(name).toDouble(); }
 
 } // namespace
-
-ScrollIntoView *ScrollIntoView::instance()
-{
-    static ScrollIntoView *scroller = new ScrollIntoView(QCoreApplication::instance());
-    return scroller;
-}
-
-ScrollIntoView *ScrollIntoView::create(QQmlEngine *, QJSEngine *)
-{
-    ScrollIntoView *scroller = instance();
-    QJSEngine::setObjectOwnership(scroller, QJSEngine::CppOwnership);
-    return scroller;
-}
 
 void ScrollIntoView::setObscuredBottom(double height)
 {

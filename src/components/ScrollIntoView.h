@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/AppSingleton.h"
+
 #include <QObject>
 #include <QQmlEngine>
 
@@ -13,9 +15,8 @@
 // that the bars cover over the screens (not over sheets and popups): an item
 // under them is scrolled above them.
 //
-// One instance for the application, a child of it; QML gets it with C++
-// ownership.
-class ScrollIntoView : public QObject
+// One instance for the application (AppSingleton).
+class ScrollIntoView : public QObject, public AppSingleton<ScrollIntoView>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,9 +24,6 @@ class ScrollIntoView : public QObject
     Q_PROPERTY(double obscuredBottom READ obscuredBottom WRITE setObscuredBottom NOTIFY obscuredBottomChanged FINAL)
 
 public:
-    static ScrollIntoView *instance();
-    static ScrollIntoView *create(QQmlEngine *, QJSEngine *);
-
     double obscuredBottom() const { return m_obscuredBottom; }
     void setObscuredBottom(double height);
 
@@ -42,6 +40,7 @@ signals:
     void obscuredBottomChanged();
 
 private:
+    friend class AppSingleton<ScrollIntoView>;
     using QObject::QObject;
 
     double m_obscuredBottom = 0;

@@ -12,7 +12,7 @@ Item {
 
     signal dismiss()
 
-    readonly property BedtimeReminderScreen reminder: BedtimeReminderScreen {}
+    readonly property BedtimeReminderState reminder: BedtimeReminderState {}
     readonly property real textSize: Device.isLargeScreen ? 18 : 16
 
     Component.onCompleted: reminder.loadConfiguration()

@@ -29,7 +29,7 @@ AlertView {
         action: function () { actions.enableNotifications() }
     }
 
-    NotificationSuggestionActions {
+    NotificationSuggestionState {
         id: actions
         onCloseRequested: root.isShowing = false
     }

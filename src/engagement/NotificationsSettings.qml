@@ -8,13 +8,13 @@ import Lunavendrel.Settings
 // and the three topic switches, inert at half opacity while the master is
 // off. The profile screen pushes it (as a Component, so that popping ends it)
 // and pops it on `dismiss`. It syncs the master with the permission as it is
-// made; the rules are NotificationsSettingsScreen's.
+// made; the rules are NotificationsSettingsState's.
 Item {
     id: root
 
     signal dismiss()
 
-    readonly property NotificationsSettingsScreen settings: NotificationsSettingsScreen {}
+    readonly property NotificationsSettingsState settings: NotificationsSettingsState {}
     readonly property FlagSetting areNotificationsEnabled: UserDefaults.areNotificationsEnabled
 
     Component.onCompleted: settings.syncWithSystemSettings()

@@ -11,7 +11,7 @@ import Lunavendrel.Engagement
 Item {
     id: root
 
-    required property BedtimeReminderScreen reminder
+    required property BedtimeReminderState reminder
 
     signal dismiss()
 

@@ -75,6 +75,9 @@ bool SelectedSoundsModel::setData(const QModelIndex &index, const QVariant &valu
 
 Qt::ItemFlags SelectedSoundsModel::flags(const QModelIndex &index) const
 {
+    // The root is no item: it takes no edit.
+    if (!index.isValid())
+        return QAbstractListModel::flags(index);
     return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
 }
 

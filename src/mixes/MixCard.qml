@@ -11,7 +11,7 @@ import Lunavendrel.Store
 Tappable {
     id: root
 
-    required property MixSoundLookup soundLookup
+    required property MixesState soundLookup
     required property Mix mix
     property real coverSide: Device.screenWidth / 2 - 30
 
@@ -26,7 +26,7 @@ Tappable {
     readonly property int soundCount: root.coverSounds.length
     readonly property string title: {
         root.mix.name
-        return MixActions.cardTitle(root.mix)
+        return MixRules.cardTitle(root.mix)
     }
     readonly property bool isShowingMixOptions: optionsSheet.visible
 
@@ -117,7 +117,7 @@ Tappable {
             objectName: "soundCount"
             x: 10
             width: parent.width - 10
-            text: MixActions.soundCountText(root.soundCount)
+            text: MixRules.soundCountText(root.soundCount)
             color: Colors.Rock
             font.pixelSize: Device.isLargeScreen ? 15 : 13
         }

@@ -18,7 +18,7 @@ Item {
     // The views that show the selection as saved turn to unsaved in an
     // animated change.
     function deleteMix() {
-        AnimatedChange.run(400, () => MixActions.deleteMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix))
+        AnimatedChange.run(400, () => MixRules.deleteMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix))
         root.dismiss()
     }
 
@@ -53,7 +53,7 @@ Item {
             wrapMode: Text.Wrap
             text: {
                 root.mix?.name
-                return qsTr("Are you sure you want to delete %1?").arg(MixActions.shownName(root.mix))
+                return qsTr("Are you sure you want to delete %1?").arg(MixRules.shownName(root.mix))
             }
             color: Colors.Snow
             font.pixelSize: 20

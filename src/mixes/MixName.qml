@@ -29,12 +29,12 @@ Item {
     }
 
     function renameMix() {
-        MixActions.renameMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix, root.mixName)
+        MixRules.renameMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix, root.mixName)
         root.dismiss()
     }
 
     function createMix() {
-        MixActions.createMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mixName)
+        MixRules.createMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mixName)
         root.dismiss()
     }
 
@@ -45,7 +45,7 @@ Item {
 
     function showMixName() {
         if (root.mix)
-            root.mixName = MixActions.shownName(root.mix)
+            root.mixName = MixRules.shownName(root.mix)
     }
 
     // The field takes the focus back from a click anywhere else, so the typing

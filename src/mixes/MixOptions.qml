@@ -62,7 +62,7 @@ Item {
                 if (!root.mix)
                     return ""
                 root.mix.name
-                return MixActions.shownName(root.mix)
+                return MixRules.shownName(root.mix)
             }
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 22 : 20

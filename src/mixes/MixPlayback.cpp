@@ -1,6 +1,6 @@
 #include "mixes/MixPlayback.h"
 
-#include "components/Capitalized.h"
+#include "components/CatalogueTextRules.h"
 #include "platform/device/Haptics.h"
 
 #include <QCoreApplication>

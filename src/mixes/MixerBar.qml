@@ -24,7 +24,7 @@ Tappable {
     Binding on hasSelectedTimer { when: !root.isLeaving; value: EngineEnvironment.mixerEngine.selectedTimer !== null; restoreMode: Binding.RestoreNone }
     Binding on secondLine {
         when: !root.isLeaving
-        value: MixerBarTexts.secondLine(EngineEnvironment.mixerEngine.selectedTimer !== null, EngineEnvironment.mixerEngine.timeLeftInSeconds,
+        value: MixerBarRules.secondLine(EngineEnvironment.mixerEngine.selectedTimer !== null, EngineEnvironment.mixerEngine.timeLeftInSeconds,
                                         EngineEnvironment.mixerEngine.nowPlayingArtist)
         restoreMode: Binding.RestoreNone
     }
@@ -119,7 +119,7 @@ Tappable {
             objectName: "secondLine"
             anchors.horizontalCenter: parent.horizontalCenter
             text: column.secondLine
-            color: MixerBarTexts.secondLineColor(column.hasSelectedTimer)
+            color: MixerBarRules.secondLineColor(column.hasSelectedTimer)
             font.pixelSize: Device.isLargeScreen ? 12 : 11
         }
     }

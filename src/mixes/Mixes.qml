@@ -30,7 +30,7 @@ Item {
         sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
     }
 
-    readonly property MixSoundLookup soundLookup: MixSoundLookup {
+    readonly property MixesState soundLookup: MixesState {
         sounds: sounds
     }
 

@@ -34,7 +34,7 @@ ColumnLayout {
         removal.start()
     }
 
-    SoundCellVolume {
+    SoundCellState {
         id: cellVolume
         mixerEngine: EngineEnvironment.mixerEngine
         sound: root.sound

@@ -1,6 +1,6 @@
 #include "mixes/SoundTypeSectionRules.h"
 
-#include "components/Capitalized.h"
+#include "components/CatalogueTextRules.h"
 
 QString SoundTypeSectionRules::title(SoundType type)
 {

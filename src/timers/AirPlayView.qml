@@ -15,7 +15,7 @@ Tappable {
     Accessible.name: qsTr("Audio Output")
     onTapped: outputsMenu.open()
 
-    AudioRoutePicker {
+    AudioRoutePickerState {
         id: picker
         mixerEngine: EngineEnvironment.mixerEngine
     }

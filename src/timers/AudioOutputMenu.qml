@@ -8,7 +8,7 @@ import Lunavendrel.Timers
 Menu {
     id: menu
 
-    required property AudioRoutePicker picker
+    required property AudioRoutePickerState picker
 
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
     readonly property bool closesOnEscape: true

@@ -8,8 +8,8 @@ import Lunavendrel.Timers
 Item {
     id: root
 
-    required property TimerCreationForm form
-    readonly property bool twelveHours: TimerFormats.usesTwelveHourClock()
+    required property TimerCreationState form
+    readonly property bool twelveHours: TimerRules.usesTwelveHourClock()
     readonly property int hour: form.timerDate.getHours()
     readonly property int minute: form.timerDate.getMinutes()
 
@@ -33,9 +33,9 @@ Item {
             objectName: "clockHourWheel"
             unit: qsTr("hour")
             texts: root.twelveHours ? root.numbers(12, 12, false) : root.numbers(24, 0, true)
-            row: root.twelveHours ? TimerFormats.twelveHourRow(root.hour) : root.hour
+            row: root.twelveHours ? TimerRules.twelveHourRow(root.hour) : root.hour
             onUserMoved: (value) => root.form.setTimerTime(
-                root.twelveHours ? TimerFormats.hourOfTwelveHourRow(value, halves.currentIndex === 1) : value,
+                root.twelveHours ? TimerRules.hourOfTwelveHourRow(value, halves.currentIndex === 1) : value,
                 minutes.currentIndex)
         }
         WheelColumn {
@@ -52,9 +52,9 @@ Item {
             visible: root.twelveHours
             unit: qsTr("AM/PM")
             texts: [Qt.locale().amText, Qt.locale().pmText]
-            row: TimerFormats.isAfternoon(root.hour) ? 1 : 0
+            row: TimerRules.isAfternoon(root.hour) ? 1 : 0
             onUserMoved: (value) => root.form.setTimerTime(
-                TimerFormats.hourOfTwelveHourRow(hours.currentIndex, value === 1), root.minute)
+                TimerRules.hourOfTwelveHourRow(hours.currentIndex, value === 1), root.minute)
         }
     }
 }

@@ -9,10 +9,10 @@ import Lunavendrel.Timers
 Item {
     id: root
 
-    required property TimerCreationForm form
-    readonly property int shownHours: TimerFormats.durationHours(root.form.durationInSeconds)
-    readonly property int shownMinutes: TimerFormats.durationMinutes(root.form.durationInSeconds)
-    readonly property int firstMinute: TimerFormats.firstCountdownMinute(root.shownHours)
+    required property TimerCreationState form
+    readonly property int shownHours: TimerRules.durationHours(root.form.durationInSeconds)
+    readonly property int shownMinutes: TimerRules.durationMinutes(root.form.durationInSeconds)
+    readonly property int firstMinute: TimerRules.firstCountdownMinute(root.shownHours)
 
     implicitWidth: wheels.implicitWidth
     implicitHeight: wheels.implicitHeight
@@ -31,7 +31,7 @@ Item {
             unit: qsTr("hours")
             texts: root.numbers(0, 24)
             row: root.shownHours
-            onUserMoved: (value) => root.form.durationInSeconds = TimerFormats.wheelDuration(value, root.shownMinutes)
+            onUserMoved: (value) => root.form.durationInSeconds = TimerRules.wheelDuration(value, root.shownMinutes)
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter
@@ -46,7 +46,7 @@ Item {
             texts: root.numbers(root.firstMinute, 60)
             row: root.shownMinutes - root.firstMinute
             onUserMoved: (value) => root.form.durationInSeconds =
-                         TimerFormats.wheelDuration(root.shownHours, value + root.firstMinute)
+                         TimerRules.wheelDuration(root.shownHours, value + root.firstMinute)
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter

@@ -8,11 +8,11 @@ PlainButton {
     id: root
 
     required property real fadeDurationInSeconds
-    property TimerCreationForm form
+    property TimerCreationState form
     readonly property bool isOutlined: form !== null && form.fadeOutDurationInSeconds === fadeDurationInSeconds
 
     implicitHeight: label.implicitHeight + 30
-    accessibleName: TimerFormats.fadeDurationLabel(fadeDurationInSeconds)
+    accessibleName: TimerRules.fadeDurationLabel(fadeDurationInSeconds)
     Accessible.checkable: true
     Accessible.checked: isOutlined
     onTapped: if (form) form.fadeOutDurationInSeconds = fadeDurationInSeconds

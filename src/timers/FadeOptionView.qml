@@ -20,7 +20,7 @@ Row {
 
     Text {
         anchors.verticalCenter: parent.verticalCenter
-        text: TimerFormats.fadeDurationLabel(root.fadeDurationInSeconds)
+        text: TimerRules.fadeDurationLabel(root.fadeDurationInSeconds)
         color: Colors.Snow
         font.pixelSize: Device.isLargeScreen ? 20 : 18
         font.weight: Font.Medium

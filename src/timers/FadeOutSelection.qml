@@ -9,7 +9,7 @@ import Lunavendrel.Timers
 Rectangle {
     id: root
 
-    required property TimerCreationForm form
+    required property TimerCreationState form
 
     signal dismiss()
 
@@ -61,7 +61,7 @@ Rectangle {
             spacing: 10
 
             Repeater {
-                model: TimerFormats.fadeOutOptions()
+                model: TimerRules.fadeOutOptions()
                 onItemAdded: (index, item) => (item as FadeOptionRow).form = root.form
 
                 delegate: FadeOptionRow {

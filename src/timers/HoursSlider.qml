@@ -15,7 +15,7 @@ Flickable {
     default property alias content: holder.data
 
     implicitHeight: 50
-    contentWidth: TimerFormats.hoursSliderContentWidth(Device.screenWidth, pickerCount)
+    contentWidth: TimerRules.hoursSliderContentWidth(Device.screenWidth, pickerCount)
     contentHeight: 50
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
@@ -31,13 +31,13 @@ Flickable {
     Timer {
         interval: 0
         running: true
-        onTriggered: root.contentX = TimerFormats.snappedOffset(root.offset)
+        onTriggered: root.contentX = TimerRules.snappedOffset(root.offset)
     }
     onContentXChanged: offset = contentX
     onMovementEnded: settle()
 
     function settle() {
-        settling.to = TimerFormats.snappedOffset(contentX)
+        settling.to = TimerRules.snappedOffset(contentX)
         settling.restart()
     }
 

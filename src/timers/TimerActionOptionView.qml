@@ -7,7 +7,7 @@ import Lunavendrel.Timers
 PlainButton {
     id: root
 
-    required property TimerCreationForm form
+    required property TimerCreationState form
     required property int timerAction
     readonly property bool isSelected: form.selectedTimerAction === timerAction
 
@@ -28,7 +28,7 @@ PlainButton {
             topPadding: Device.isLargeScreen ? 17 : 15
             bottomPadding: topPadding
             horizontalAlignment: Text.AlignHCenter
-            text: TimerFormats.timerActionRawValue(root.timerAction)
+            text: TimerRules.timerActionRawValue(root.timerAction)
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 18 : 16
             font.weight: Font.Medium

@@ -20,7 +20,7 @@ Rectangle {
     implicitWidth: Device.screenWidth
     implicitHeight: Device.screenHeight
 
-    TimerCreationForm {
+    TimerCreationState {
         id: timerForm
         managedObjectContext: StoreEnvironment.managedObjectContext
     }
@@ -235,7 +235,7 @@ Rectangle {
                     Text {
                         id: fadeLabel
                         objectName: "fadeLabel"
-                        text: TimerFormats.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
+                        text: TimerRules.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
                         color: Colors.Snow
                         font.pixelSize: Device.isLargeScreen ? 17 : 16
                     }

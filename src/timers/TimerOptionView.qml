@@ -7,7 +7,7 @@ import Lunavendrel.Library
 
 // One timer of the timer list: its kind's icon, its name and its switch. The
 // switch is driven here: a tap first chooses the timer and reports it, then
-// flips the switch (see TimerOption).
+// flips the switch (see TimerOptionState).
 RowLayout {
     id: root
 
@@ -16,7 +16,7 @@ RowLayout {
 
     spacing: 10
 
-    TimerOption {
+    TimerOptionState {
         id: option
         timer: root.timer
         mixerEngine: EngineEnvironment.mixerEngine
@@ -27,7 +27,7 @@ RowLayout {
     AssetImage {
         Layout.preferredWidth: Device.isLargeScreen ? 22 : 20
         Layout.preferredHeight: Layout.preferredWidth
-        name: root.timer && root.timer.timerType === TimerFormats.timerTypeRawValue(TimerType.Clock)
+        name: root.timer && root.timer.timerType === TimerRules.timerTypeRawValue(TimerType.Clock)
               ? "timer.date" : "timer.duration"
         color: Colors.Snow
     }

@@ -10,7 +10,7 @@ import Lunavendrel.Library
 ListView {
     id: rows
 
-    required property TimerList timerList
+    required property TimerListState timerList
     property bool isEditing: false
 
     clip: true

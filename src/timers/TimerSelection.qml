@@ -22,7 +22,7 @@ Rectangle {
     implicitWidth: Device.screenWidth
     implicitHeight: Device.screenHeight / 2
 
-    TimerList {
+    TimerListState {
         id: list
         managedObjectContext: StoreEnvironment.managedObjectContext
         mixerEngine: EngineEnvironment.mixerEngine

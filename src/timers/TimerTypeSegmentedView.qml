@@ -7,7 +7,7 @@ import Lunavendrel.Timers
 PlainButton {
     id: root
 
-    required property TimerCreationForm form
+    required property TimerCreationState form
     required property int timerType
 
     implicitWidth: caption.implicitWidth
@@ -26,7 +26,7 @@ PlainButton {
             topPadding: 15
             bottomPadding: 15
             horizontalAlignment: Text.AlignHCenter
-            text: TimerFormats.timerTypeRawValue(root.timerType)
+            text: TimerRules.timerTypeRawValue(root.timerType)
             color: Colors.Snow
             font.pixelSize: Device.isLargeScreen ? 16 : 14
             font.weight: Font.Medium

@@ -8,9 +8,9 @@ OnboardingFixture::OnboardingFixture(QObject *parent)
 {
 }
 
-OnboardingTimeline *OnboardingFixture::makeTimeline()
+OnboardingState *OnboardingFixture::makeTimeline()
 {
-    OnboardingTimeline::Dependencies dependencies;
+    OnboardingState::Dependencies dependencies;
     dependencies.clock = &m_clock;
     dependencies.readIsPermissionNotDetermined = [this](QObject *context, std::function<void(bool)> completion) {
         ++m_permissionReads;
@@ -18,7 +18,7 @@ OnboardingTimeline *OnboardingFixture::makeTimeline()
         m_clock.callAfter(0, context, [completion, answer] { completion(answer); });
     };
     // Owned by the fixture: the views only refer to it.
-    return new OnboardingTimeline(std::move(dependencies), this);
+    return new OnboardingState(std::move(dependencies), this);
 }
 
 static void registerOnboardingFixture()

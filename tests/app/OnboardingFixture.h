@@ -2,7 +2,7 @@
 
 #include "ManualViewClock.h"
 
-#include "app/OnboardingTimeline.h"
+#include "app/OnboardingState.h"
 
 #include <QObject>
 
@@ -22,7 +22,7 @@ public:
 
     int permissionReads() const { return m_permissionReads; }
 
-    Q_INVOKABLE OnboardingTimeline *makeTimeline();
+    Q_INVOKABLE OnboardingState *makeTimeline();
     Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
 
 private:

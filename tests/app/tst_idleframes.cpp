@@ -11,7 +11,7 @@
 #include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 
 #include <QDateTime>
 #include <QQmlApplicationEngine>
@@ -135,7 +135,7 @@ void TestIdleFrames::settledSoundsTabRendersNoFrame()
 void TestIdleFrames::hiddenWindowRendersNothingWhilePlaying()
 {
     MixerEngine *engine = m_app->mixerEngine();
-    FetchedResultsModel sounds(m_app->dataController().container()->viewContext(), Sounds::fetchRequest());
+    FetchedResultsModel sounds(m_app->dataController().container()->viewContext(), SoundsRules::fetchRequest());
     QVERIFY(sounds.performFetch());
     QVERIFY(sounds.count() >= 3);
     for (int i = 0; i < 3; ++i)

@@ -1,5 +1,5 @@
 #include "browser/SoundFiltering.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 #include "library/DataController.h"
 #include "library/Sound.h"
 #include "platform/files/DataLocations.h"
@@ -115,7 +115,7 @@ QList<Sound *> TestSoundFiltering::fetched(const Catalogue &catalogue)
         sound->setIsFavorite(spec.isFavorite);
     }
     QString error;
-    const QList<Sound *> sounds = context->fetch<Sound>(Sounds::fetchRequest(), &error);
+    const QList<Sound *> sounds = context->fetch<Sound>(SoundsRules::fetchRequest(), &error);
     [&] { QVERIFY2(error.isEmpty(), qPrintable(error)); }();
     return sounds;
 }
@@ -146,7 +146,7 @@ void TestSoundFiltering::collectFilters()
 {
     QFETCH(Catalogue, catalogue);
     QFETCH(QStringList, filters);
-    QCOMPARE(Sounds::collectFilters(fetched(catalogue)), filters);
+    QCOMPARE(SoundsRules::collectFilters(fetched(catalogue)), filters);
 }
 
 void TestSoundFiltering::hasRecentlyAddedSounds_data()
@@ -173,7 +173,7 @@ void TestSoundFiltering::hasRecentlyAddedSounds()
     QFETCH(Catalogue, catalogue);
     QFETCH(std::optional<double>, lastUpdate);
     QFETCH(bool, expected);
-    QCOMPARE(Sounds::hasRecentlyAddedSounds(fetched(catalogue), lastUpdate), expected);
+    QCOMPARE(SoundsRules::hasRecentlyAddedSounds(fetched(catalogue), lastUpdate), expected);
 }
 
 void TestSoundFiltering::filteredSounds_data()
@@ -224,11 +224,11 @@ void TestSoundFiltering::filteredSounds()
 
     const QList<Sound *> sounds = fetched(filterCatalogue);
     const SoundQuery query(filter, search);
-    QCOMPARE(namesOf(HangedSounds::filteredSounds(sounds, query)), hanged);
-    QCOMPARE(namesOf(ListedSounds::filteredSounds(sounds, query)), listed);
+    QCOMPARE(namesOf(HangedSoundsRules::filteredSounds(sounds, query)), hanged);
+    QCOMPARE(namesOf(ListedSoundsRules::filteredSounds(sounds, query)), listed);
     for (Sound *sound : sounds) {
-        QCOMPARE(HangedSounds::matches(*sound, query), hanged.contains(sound->safeName()));
-        QCOMPARE(ListedSounds::matches(*sound, query), listed.contains(sound->safeName()));
+        QCOMPARE(HangedSoundsRules::matches(*sound, query), hanged.contains(sound->safeName()));
+        QCOMPARE(ListedSoundsRules::matches(*sound, query), listed.contains(sound->safeName()));
     }
 }
 
@@ -250,7 +250,7 @@ void TestSoundFiltering::newestFirst()
 {
     QFETCH(Catalogue, catalogue);
     QFETCH(QStringList, order);
-    QCOMPARE(namesOf(HangedSounds::filteredSounds(fetched(catalogue), SoundQuery("all", ""))), order);
+    QCOMPARE(namesOf(HangedSoundsRules::filteredSounds(fetched(catalogue), SoundQuery("all", ""))), order);
 }
 
 void TestSoundFiltering::sections_data()
@@ -277,9 +277,9 @@ void TestSoundFiltering::sections()
     QFETCH(Catalogue, catalogue);
     QFETCH(QList<Section>, sections);
 
-    const QList<Sound *> filtered = ListedSounds::filteredSounds(fetched(catalogue), SoundQuery("all", ""));
+    const QList<Sound *> filtered = ListedSoundsRules::filteredSounds(fetched(catalogue), SoundQuery("all", ""));
     QList<Section> actual;
-    for (const ListedSounds::Section &section : ListedSounds::sections(filtered))
+    for (const ListedSoundsRules::Section &section : ListedSoundsRules::sections(filtered))
         actual.append({section.categoryName, namesOf(section.soundsInSection)});
     QCOMPARE(actual, sections);
 }

@@ -2,7 +2,7 @@
 #include "browser/HangedSoundsModel.h"
 #include "browser/LayoutMetrics.h"
 #include "browser/ListedSoundsModel.h"
-#include "browser/SoundsScreen.h"
+#include "browser/SoundsRules.h"
 #include "library/DataController.h"
 #include "library/Sound.h"
 #include "platform/files/DataLocations.h"
@@ -38,6 +38,7 @@ private slots:
     void recordChangesAreGatheredAndToldAsRowChanges();
     void searchesChangeRowsInPlace_data();
     void searchesChangeRowsInPlace();
+    void reorderedRowsResetTheList();
 
 private:
     Sound *add(const QString &name, const QStringList &categories, double created, bool isFavorite = false);
@@ -87,6 +88,22 @@ QStringList rowsOf(const QAbstractItemModel &model)
     return rows;
 }
 
+// Both layouts' models over one fetch, each under Qt's model tester from
+// before its first rows.
+struct TestedModels
+{
+    explicit TestedModels(FetchedResultsModel *sounds)
+    {
+        hanged.setSounds(sounds);
+        listed.setSounds(sounds);
+    }
+
+    HangedSoundsModel hanged;
+    ListedSoundsModel listed;
+    QAbstractItemModelTester hangedTester{&hanged, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester listedTester{&listed, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
+
 } // namespace
 
 void TestSoundsModels::init()
@@ -94,7 +111,7 @@ void TestSoundsModels::init()
     m_root = std::make_unique<QTemporaryDir>();
     DataLocations::setRoot(m_root->path());
     m_controller = std::make_unique<DataController>();
-    m_fetch = std::make_unique<FetchedResultsModel>(m_controller->container()->viewContext(), Sounds::fetchRequest());
+    m_fetch = std::make_unique<FetchedResultsModel>(m_controller->container()->viewContext(), SoundsRules::fetchRequest());
     QVERIFY(m_fetch->performFetch());
 }
 
@@ -187,6 +204,7 @@ void TestSoundsModels::hangedModelFillsColumnByColumn()
     for (int i = 0; i < 10; ++i)
         add(QStringLiteral("Sound %1").arg(i), {"Nature"}, 100 - i);
     HangedSoundsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setSounds(m_fetch.get());
     QCOMPARE(model.rowsPerColumn(), 4);
     QCOMPARE(model.rowCount(), 3);
@@ -207,6 +225,7 @@ void TestSoundsModels::listedModelRowsAndSeparators()
     add("Pines", {"Forest"}, 1);
     add("Loose", {}, 0);
     ListedSoundsModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setSounds(m_fetch.get());
     QCOMPARE(model.filteredCount(), 4);
     QStringList rows;
@@ -276,12 +295,9 @@ void TestSoundsModels::searchesChangeRowsInPlace()
                             "Train", "Owl", "Crow", "River"};
     for (int i = 0; i < names.size(); ++i)
         add(names[i], {i % 3 ? "Nature" : "City", i % 2 ? "Rain" : "Wind"}, 100 - i);
-    HangedSoundsModel hanged;
-    ListedSoundsModel listed;
-    QAbstractItemModelTester hangedTester(&hanged, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QAbstractItemModelTester listedTester(&listed, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    hanged.setSounds(m_fetch.get());
-    listed.setSounds(m_fetch.get());
+    TestedModels models(m_fetch.get());
+    HangedSoundsModel &hanged = models.hanged;
+    ListedSoundsModel &listed = models.listed;
     QSignalSpy hangedResets(&hanged, &QAbstractItemModel::modelReset);
     QSignalSpy listedResets(&listed, &QAbstractItemModel::modelReset);
     // Each column's own model, checked as well from the moment a view asks
@@ -319,6 +335,39 @@ void TestSoundsModels::searchesChangeRowsInPlace()
     QCOMPARE(hangedResets.count(), 0);
     QCOMPARE(columnResets, 0);
     QCOMPARE(listedResets.count(), 0);
+}
+
+// A sound that becomes the newest moves ahead of rows that stay: the listed
+// model resets, each column keeps its places and changes their sounds, and
+// both end as models made for the new order.
+void TestSoundsModels::reorderedRowsResetTheList()
+{
+    add("Rain", {"Nature"}, 50);
+    add("Wind", {"Nature"}, 40);
+    Sound *pines = add("Pines", {"Nature"}, 30);
+    add("Drops", {"Nature"}, 20);
+    add("Owl", {"Nature"}, 10);
+    TestedModels models(m_fetch.get());
+    HangedSoundsModel &hanged = models.hanged;
+    ListedSoundsModel &listed = models.listed;
+    auto *firstColumn = qobject_cast<HangedColumnModel *>(
+        hanged.index(0).data(HangedSoundsModel::ColumnSoundsRole).value<QObject *>());
+    QVERIFY(firstColumn);
+    QAbstractItemModelTester columnTester(firstColumn, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy listedResets(&listed, &QAbstractItemModel::modelReset);
+    QSignalSpy columnResets(firstColumn, &QAbstractItemModel::modelReset);
+
+    pines->setCreationDate(QDateTime::fromSecsSinceEpoch(60, Qt::UTC));
+    QTRY_COMPARE(namesOf(QVariant::fromValue(static_cast<QObject *>(firstColumn))),
+                 (QStringList{"Pines", "Rain", "Wind", "Drops"}));
+    HangedSoundsModel freshHanged;
+    ListedSoundsModel freshListed;
+    freshHanged.setSounds(m_fetch.get());
+    freshListed.setSounds(m_fetch.get());
+    QCOMPARE(rowsOf(hanged), rowsOf(freshHanged));
+    QCOMPARE(rowsOf(listed), rowsOf(freshListed));
+    QCOMPARE(listedResets.count(), 1);
+    QCOMPARE(columnResets.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSoundsModels)

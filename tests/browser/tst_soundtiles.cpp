@@ -2,9 +2,9 @@
 
 #include "browser/DownloadPercentage.h"
 #include "browser/EaseInOut.h"
-#include "browser/FavoritedAnimationTimeline.h"
+#include "browser/FavoritedAnimationState.h"
 #include "browser/SoundAnalytics.h"
-#include "browser/SoundTileBehavior.h"
+#include "browser/SoundTileState.h"
 #include "browser/SwingMotion.h"
 #include "library/Sound.h"
 
@@ -79,7 +79,7 @@ void TestSoundTiles::heartsFollowTheirSteps()
     QFETCH(int, heart);
     QFETCH(double, seconds);
     QFETCH(HeartPose, pose);
-    const HeartPose shown = FavoritedAnimationTimeline::heartPose(heart, seconds);
+    const HeartPose shown = FavoritedAnimationState::heartPose(heart, seconds);
     const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
     QVERIFY2(near(shown.x, pose.x) && near(shown.y, pose.y) && near(shown.opacity, pose.opacity)
                  && near(shown.rotation, pose.rotation),
@@ -89,14 +89,14 @@ void TestSoundTiles::heartsFollowTheirSteps()
 
 void TestSoundTiles::badgeGrowsFromThreeAndAHalfSeconds()
 {
-    QCOMPARE(FavoritedAnimationTimeline::badgeScale(0), 0.0);
-    QCOMPARE(FavoritedAnimationTimeline::badgeScale(3.5), 0.0);
-    QVERIFY(std::abs(FavoritedAnimationTimeline::badgeScale(4.0) - 0.5) < 1e-9);
-    QCOMPARE(FavoritedAnimationTimeline::badgeScale(4.5), 1.0);
-    QCOMPARE(FavoritedAnimationTimeline::badgeScale(10), 1.0);
+    QCOMPARE(FavoritedAnimationState::badgeScale(0), 0.0);
+    QCOMPARE(FavoritedAnimationState::badgeScale(3.5), 0.0);
+    QVERIFY(std::abs(FavoritedAnimationState::badgeScale(4.0) - 0.5) < 1e-9);
+    QCOMPARE(FavoritedAnimationState::badgeScale(4.5), 1.0);
+    QCOMPARE(FavoritedAnimationState::badgeScale(10), 1.0);
     // The visible hearts are gone by 4.5 s; only the badge remains.
     for (int heart = 1; heart <= 3; ++heart)
-        QCOMPARE(FavoritedAnimationTimeline::heartPose(heart, 4.5).opacity, 0.0);
+        QCOMPARE(FavoritedAnimationState::heartPose(heart, 4.5).opacity, 0.0);
 }
 
 void TestSoundTiles::percentagePrintsLikeC_data()
@@ -227,12 +227,12 @@ void TestSoundTiles::newness()
     QFETCH(double, created);
     QFETCH(QVariant, lastUpdate);
     QFETCH(bool, isNew);
-    QCOMPARE(SoundTileBehavior::isRecentlyAdded(created, lastUpdate), isNew);
+    QCOMPARE(SoundTileState::isRecentlyAdded(created, lastUpdate), isNew);
 }
 
 void TestSoundTiles::downloadProgress()
 {
-    SoundTileBehavior behavior;
+    SoundTileState behavior;
     behavior.updateDownloadProgress(25, 100);
     QCOMPARE(behavior.audioDownloadProgress(), 0.25);
     behavior.updateDownloadProgress(50, 0);
@@ -253,7 +253,7 @@ void TestSoundTiles::anotherSoundStartsAfresh()
     engine->toggleSound(rain, 0.5f);
     rain->setIsFavorite(true);
 
-    SoundTileBehavior behavior;
+    SoundTileState behavior;
     behavior.setMixerEngine(engine.get());
     behavior.setSound(rain);
     behavior.handleAppear();

@@ -1,6 +1,6 @@
 #include "components/ArrowFocus.h"
 #include "components/ByteCountFormat.h"
-#include "components/Capitalized.h"
+#include "components/CatalogueTextRules.h"
 #include "components/KeySteps.h"
 #include "components/NamedColor.h"
 #include "components/RectCorner.h"

@@ -1,6 +1,6 @@
 #include "ConsentingNotificationCenter.h"
 #include "engagement/BedtimeReminderRequest.h"
-#include "engagement/BedtimeReminderScreen.h"
+#include "engagement/BedtimeReminderState.h"
 #include "platform/files/DataLocations.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/notifications/RemoteNotifications.h"
@@ -42,16 +42,16 @@ private:
     int m_run = 0;
     std::unique_ptr<ConsentingNotificationCenter> m_center;
 
-    std::unique_ptr<BedtimeReminderScreen> makeScreen(const QLocale &locale = QLocale(QLocale::English,
+    std::unique_ptr<BedtimeReminderState> makeScreen(const QLocale &locale = QLocale(QLocale::English,
                                                                                      QLocale::UnitedStates),
                                                       const QDateTime &at = now)
     {
-        BedtimeReminderScreen::Dependencies dependencies;
+        BedtimeReminderState::Dependencies dependencies;
         dependencies.now = [at] { return at; };
         dependencies.timeZone = [] { return newYork; };
         dependencies.locale = [locale] { return locale; };
         dependencies.notificationCenter = m_center.get();
-        return std::make_unique<BedtimeReminderScreen>(std::move(dependencies));
+        return std::make_unique<BedtimeReminderState>(std::move(dependencies));
     }
 
     void addUnrelatedRequest()

@@ -1,6 +1,6 @@
 #include "ConsentingNotificationCenter.h"
 #include "RecordingServer.h"
-#include "engagement/NotificationsSettingsScreen.h"
+#include "engagement/NotificationsSettingsState.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/PushMessaging.h"
 #include "platform/hosted/ServicesConfiguration.h"
@@ -50,10 +50,10 @@ private:
     std::unique_ptr<RecordingServer> m_pushService;
     std::unique_ptr<Messaging> m_messaging;
 
-    std::unique_ptr<NotificationsSettingsScreen> makeScreen()
+    std::unique_ptr<NotificationsSettingsState> makeScreen()
     {
-        return std::make_unique<NotificationsSettingsScreen>(
-            NotificationsSettingsScreen::Dependencies{m_center.get(), m_messaging.get()});
+        return std::make_unique<NotificationsSettingsState>(
+            NotificationsSettingsState::Dependencies{m_center.get(), m_messaging.get()});
     }
 
 private slots:
@@ -111,7 +111,7 @@ private slots:
         m_center->setAuthorizationStatus(status);
         m_center->consent = consent;
         const auto screen = makeScreen();
-        QSignalSpy alert(screen.get(), &NotificationsSettingsScreen::isShowingNotificationsAreDisabledAlertChanged);
+        QSignalSpy alert(screen.get(), &NotificationsSettingsState::isShowingNotificationsAreDisabledAlertChanged);
 
         UserDefaults::areNotificationsEnabled.set(true);
         m_center->settle();
@@ -237,7 +237,7 @@ private slots:
         UserDefaults::areNotificationsEnabled.set(true);
         const auto screen = makeScreen();
         SettingsStore &settings = SettingsStore::standard();
-        const QString key = NotificationsSettingsScreen::topics().at(row).key;
+        const QString key = NotificationsSettingsState::topics().at(row).key;
 
         settings.setValue(key, true);
         QTRY_COMPARE(m_pushService->requests().size(), 1);

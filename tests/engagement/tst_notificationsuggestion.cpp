@@ -1,7 +1,7 @@
 #include "ManualViewClock.h"
 
 #include "components/MixpanelManager.h"
-#include "engagement/NotificationSuggestionActions.h"
+#include "engagement/NotificationSuggestionState.h"
 #include "engagement/NotificationsManager.h"
 #include "platform/files/DataLocations.h"
 #include "platform/notifications/NotificationCenter.h"
@@ -68,8 +68,8 @@ TestNotificationSuggestion::Outcome TestNotificationSuggestion::enableNowAt(Auth
 
     QStringList subscribed;
     AnalyticsRecorder analytics;
-    NotificationSuggestionActions actions({&m_clock, [&](const QString &topic) { subscribed << topic; }});
-    QSignalSpy closed(&actions, &NotificationSuggestionActions::closeRequested);
+    NotificationSuggestionState actions({&m_clock, [&](const QString &topic) { subscribed << topic; }});
+    QSignalSpy closed(&actions, &NotificationSuggestionState::closeRequested);
     actions.enableNotifications();
     const int eventsBeforeTheAnswer = int(analytics.events().size());
     bool isAnswerHeard = false;
@@ -135,8 +135,8 @@ void TestNotificationSuggestion::enableNow()
 void TestNotificationSuggestion::maybeLaterSendsItsEventAndCloses()
 {
     AnalyticsRecorder analytics;
-    NotificationSuggestionActions actions({&m_clock, [](const QString &) { QFAIL("no subscription"); }});
-    QSignalSpy closed(&actions, &NotificationSuggestionActions::closeRequested);
+    NotificationSuggestionState actions({&m_clock, [](const QString &) { QFAIL("no subscription"); }});
+    QSignalSpy closed(&actions, &NotificationSuggestionState::closeRequested);
     actions.dismissSuggestion();
     QCOMPARE(closed.size(), 1);
     QCOMPARE(analytics.events().size(), 1);
@@ -148,11 +148,11 @@ void TestNotificationSuggestion::eachPresentationRecordsItsTime()
 {
     const QString key = QStringLiteral("lastDateNotificationSuggestionSheetWasShown");
     AnalyticsRecorder analytics;
-    NotificationSuggestionActions first({&m_clock, {}});
+    NotificationSuggestionState first({&m_clock, {}});
     first.recordShown();
     QCOMPARE(SettingsStore::standard().float64(key), std::optional<double>(m_clock.now()));
     m_clock.advance(604800);
-    NotificationSuggestionActions second({&m_clock, {}});
+    NotificationSuggestionState second({&m_clock, {}});
     second.recordShown();
     QCOMPARE(SettingsStore::standard().float64(key), std::optional<double>(m_clock.now()));
     QVERIFY(analytics.events().isEmpty());

@@ -4,6 +4,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,14 @@ QStringList selectedIDs(const MixerEngine &engine)
     QStringList ids;
     for (const auto &selected : engine.selectedSounds())
         ids.append(selected.sound->safeID());
+    return ids;
+}
+
+QStringList rowIDs(const SelectedSoundsModel &model)
+{
+    QStringList ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids.append(model.index(row).data(SelectedSoundsModel::SoundRole).value<Sound *>()->safeID());
     return ids;
 }
 
@@ -49,6 +58,7 @@ private slots:
     void removingAnUnselectedSoundDoesNothing();
     void selectionUpdatedFollowsTheCounts();
     void recordThatGoesAwayLeavesTheMix();
+    void selectionModelMirrorsTheMix();
 };
 
 void TestMixerEngine::startsEmptyAndPlaying()
@@ -354,6 +364,40 @@ void TestMixerEngine::recordThatGoesAwayLeavesTheMix()
     QVERIFY(engine->selectedSounds().empty());
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
     QCOMPARE(engine->engine().attachedNodeCount(), 0);
+}
+
+// The selection as a list model, under Qt's model tester, through adds, a
+// replaced music track, volume edits, a removal and the store closing.
+void TestMixerEngine::selectionModelMirrorsTheMix()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    SelectedSoundsModel &model = *engine->selection();
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Sound *rain = fixture.addSound("rain", "sound", 1);
+    Sound *piano = fixture.addSound("piano", "music", 2);
+    Sound *harp = fixture.addSound("harp", "music", 3);
+
+    engine->toggleSound(piano, 0.5f);
+    engine->toggleSound(rain, 0.5f);
+    engine->toggleSound(harp, 0.5f);
+    QCOMPARE(rowIDs(model), (QStringList { "rain", "harp" }));
+    QCOMPARE(model.count(), 2);
+
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QVERIFY(model.setData(model.index(1), 0.25, SelectedSoundsModel::VolumeRole));
+    QCOMPARE(engine->nodeVolume(harp), 0.25f);
+    QCOMPARE(model.index(1).data(SelectedSoundsModel::VolumeRole).toFloat(), 0.25f);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().at(0).toModelIndex().row(), 1);
+    QVERIFY(!model.setData(model.index(1), QStringLiteral("loud"), SelectedSoundsModel::VolumeRole));
+    QVERIFY(!model.setData(model.index(0), 0.5, SelectedSoundsModel::SoundRole));
+    QCOMPARE(changes.size(), 1);
+
+    engine->removeSound(rain);
+    QCOMPARE(rowIDs(model), (QStringList { "harp" }));
+    fixture.closeStore();
+    QCOMPARE(model.rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMixerEngine)

@@ -3,7 +3,7 @@
 #include "components/NamedColor.h"
 #include "library/Mix.h"
 #include "mixes/MixerActionItemViewLooks.h"
-#include "mixes/MixerBarTexts.h"
+#include "mixes/MixerBarRules.h"
 #include "mixes/MixerLayout.h"
 #include "mixes/SoundTypeSectionRules.h"
 
@@ -53,7 +53,7 @@ private slots:
             mix->setNameProperty(mixName);
             engine->setSelectedMix(mix);
         }
-        const MixerBarTexts texts;
+        const MixerBarRules texts;
         QCOMPARE(engine->nowPlayingTitle(), title);
         QCOMPARE(texts.secondLine(false, 0, engine->nowPlayingArtist()), summary);
         QCOMPARE(texts.secondLineColor(false), QColor(Qt::white));

@@ -4,7 +4,7 @@
 
 #include "library/SoundFiles.h"
 #include "platform/audio/AudioPlayerNode.h"
-#include "timers/AudioRoutePicker.h"
+#include "timers/AudioRoutePickerState.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -39,7 +39,7 @@ float recordedPeak(const QString &sink, int milliseconds)
     return peak;
 }
 
-QStringList descriptions(const AudioRoutePicker &picker)
+QStringList descriptions(const AudioRoutePickerState &picker)
 {
     QStringList descriptions;
     for (const QVariant &output : picker.outputs())
@@ -75,9 +75,9 @@ private slots:
         const Mp3Fixture::Options options;
         Mp3Fixture::write(SoundFiles::fullPath(sound->localAudioFilePath().value()),
                           Mp3Fixture::sine(441000, 330, 0.4f, options), options);
-        AudioRoutePicker picker;
+        AudioRoutePickerState picker;
         picker.setMixerEngine(&engine);
-        QSignalSpy routeChanges(&picker, &AudioRoutePicker::routeChanged);
+        QSignalSpy routeChanges(&picker, &AudioRoutePickerState::routeChanged);
 
         engine.toggleSound(sound, 1.0f);
         QVERIFY(engine.isPlaying());
@@ -116,7 +116,7 @@ private slots:
         MixerEngine::Dependencies dependencies;
         dependencies.tickInterval = std::chrono::hours(24);
         MixerEngine engine(std::move(dependencies));
-        AudioRoutePicker picker;
+        AudioRoutePickerState picker;
         picker.setMixerEngine(&engine);
         picker.choose(QStringLiteral("route_a"));
         QVERIFY(engine.engine().output()->deviceId().isEmpty());

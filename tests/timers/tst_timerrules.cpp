@@ -10,9 +10,10 @@
 #include "timers/HoursSliderSnap.h"
 #include "timers/NewTimer.h"
 #include "timers/SelectedTimerEvent.h"
-#include "timers/TimerList.h"
-#include "timers/TimerOption.h"
+#include "timers/TimerListState.h"
+#include "timers/TimerOptionState.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(context->hasChanges());
         QCOMPARE(timer->context(), context);
 
-        TimerList list;
+        TimerListState list;
         list.setManagedObjectContext(context);
         list.deleteTimer(timer);
         QCOMPARE(printed.count(QStringLiteral("❌ Error: ")), 2);
@@ -232,8 +233,9 @@ private slots:
         EngineFixture fixture;
         addTimer(fixture.context(), QStringLiteral("old"), 30);
         QVERIFY(fixture.context()->save());
-        TimerList list;
+        TimerListState list;
         list.setManagedObjectContext(fixture.context());
+        QAbstractItemModelTester tester(list.timers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         SleepTimer *unnamed = addTimer(fixture.context(), QStringLiteral("new"), 0);
         unnamed->setName(std::nullopt);
         addTimer(fixture.context(), QStringLiteral("middle"), 10);
@@ -244,7 +246,7 @@ private slots:
         connect(list.timers(), &QAbstractItemModel::dataChanged, this,
                 [&](const QModelIndex &index) { changedRow = index.row(); });
         auto engine = fixture.makeEngine();
-        TimerOption option;
+        TimerOptionState option;
         option.setMixerEngine(engine.get());
         option.setTimer(static_cast<SleepTimer *>(list.timers()->objects().at(2)));
         option.setIsOn(true);
@@ -268,8 +270,9 @@ private slots:
         SleepTimer *chosen = addTimer(fixture.context(), QStringLiteral("A"), 1);
         SleepTimer *other = addTimer(fixture.context(), QStringLiteral("B"), 2);
         chosen->setFadeOutDurationInSeconds(700);
-        TimerList list;
+        TimerListState list;
         list.setManagedObjectContext(fixture.context());
+        QAbstractItemModelTester tester(list.timers(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         list.setProperty("mixerEngine", QVariant::fromValue(engine.get()));
         engine->setSelectedTimer(chosen);
         engine->updateCountdown();
@@ -291,8 +294,8 @@ private slots:
         auto engine = fixture.makeEngine();
         SleepTimer *a = addTimer(fixture.context(), QStringLiteral("A"), 1);
         SleepTimer *b = addTimer(fixture.context(), QStringLiteral("B"), 2);
-        TimerOption rowA;
-        TimerOption rowB;
+        TimerOptionState rowA;
+        TimerOptionState rowB;
         for (auto [row, timer] : {std::pair{&rowA, a}, std::pair{&rowB, b}}) {
             row->setMixerEngine(engine.get());
             row->setTimer(timer);
@@ -343,7 +346,7 @@ private slots:
         AnalyticsRecorder analytics;
         engine->setSelectedTimer(a);
         engine->updateCountdown();
-        TimerOption row;
+        TimerOptionState row;
         row.setMixerEngine(engine.get());
         row.setTimer(a);
         row.appear();
@@ -376,7 +379,7 @@ private slots:
         timer->setIsOn(storedIsOn);
         if (chosen)
             engine->setSelectedTimer(timer);
-        TimerOption row;
+        TimerOptionState row;
         row.setMixerEngine(engine.get());
         row.setTimer(timer);
 

@@ -4,7 +4,7 @@
 #include "engine/EngineEnvironment.h"
 #include "library/SleepTimer.h"
 #include "platform/store/ObjectContext.h"
-#include "timers/AudioRoutePicker.h"
+#include "timers/AudioRoutePickerState.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -92,7 +92,7 @@ private slots:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QVariantMap properties{{QStringLiteral("parent"), QVariant::fromValue(window.contentItem())}};
-        AudioRoutePicker picker;
+        AudioRoutePickerState picker;
         QString module;
         if (source == QLatin1String("TimerOptionView")) {
             auto *timer = fixture.context()->insertNew<SleepTimer>();

@@ -39,6 +39,6 @@ Window {
 
     Component {
         id: fade
-        FadeOutSelection { form: TimerCreationForm {} }
+        FadeOutSelection { form: TimerCreationState {} }
     }
 }

@@ -57,7 +57,7 @@ Item {
             const engine = environment.mixerEngine
             const rain = environment.addSound("lifetimeRain", "sound")
             engine.toggleSound(rain, 0.4)
-            MixActions.createMix(environment.managedObjectContext, engine, "lifetime mix")
+            MixRules.createMix(environment.managedObjectContext, engine, "lifetime mix")
             collect()
 
             verify(engine.selectedMix !== null)
@@ -68,7 +68,7 @@ Item {
             verify(mixes.objectAt(0) === engine.selectedMix)
             compare(Object.keys((mixes.objectAt(0) as Mix).soundVolumes), ["lifetimeRain"])
             engine.removeSound(rain)
-            MixActions.deleteMix(environment.managedObjectContext, engine, engine.selectedMix)
+            MixRules.deleteMix(environment.managedObjectContext, engine, engine.selectedMix)
             collect()
             compare(engine.selectedMix, null)
             compare(fetch("Mix", { "name": "lifetime mix" }).count, 0)

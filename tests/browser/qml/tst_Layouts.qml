@@ -33,7 +33,7 @@ Item {
         Item { width: 430; height: 300 }
     }
 
-    SoundsController {
+    SoundsState {
         id: controller
         context: environment.managedObjectContext
     }

@@ -93,7 +93,7 @@ Item {
             const engine = environment.mixerEngine
             engine.toggleSound(rain, 0.3)
             engine.toggleSound(wind, 0.7)
-            const mix = MixActions.createMix(environment.managedObjectContext, engine, "deep FOREST nights")
+            const mix = MixRules.createMix(environment.managedObjectContext, engine, "deep FOREST nights")
             gc()
             engine.removeSound(rain)
             engine.removeSound(wind)

@@ -17,7 +17,7 @@ Item {
 
     ScreenEnvironment { id: environment }
 
-    TimerList {
+    TimerListState {
         id: list
         managedObjectContext: environment.managedObjectContext
     }
@@ -212,7 +212,7 @@ Item {
         FadeOutSelection {
             width: scene.width
             height: scene.height
-            form: TimerCreationForm {}
+            form: TimerCreationState {}
         }
     }
 

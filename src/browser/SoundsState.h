@@ -1,0 +1,41 @@
+#pragma once
+
+#include "library/Sound.h"
+#include "platform/store/FetchedResultsModel.h"
+#include "platform/store/ObjectContext.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+
+
+// What the Sounds screen fetches and derives: every sound of the context by
+// name, live, the chips collected from them and the recent-additions test,
+// which reads "lastSoundsUpdateDate" at each call.
+class SoundsState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ObjectContext *context READ context WRITE setContext NOTIFY contextChanged)
+    Q_PROPERTY(FetchedResultsModel *sounds READ sounds NOTIFY soundsChanged)
+
+public:
+    explicit SoundsState(QObject *parent = nullptr);
+
+    ObjectContext *context() const { return m_context; }
+    void setContext(ObjectContext *context);
+    FetchedResultsModel *sounds() const { return m_sounds; }
+
+    Q_INVOKABLE QStringList collectFilters() const;
+    Q_INVOKABLE bool hasRecentlyAddedSounds() const;
+
+signals:
+    void contextChanged();
+    void soundsChanged();
+
+private:
+    QList<Sound *> fetchedSounds() const;
+
+    QPointer<ObjectContext> m_context;
+    FetchedResultsModel *m_sounds = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+
+// A catalogue text as the screens show it: the first character of each word
+// in title case and every other character in lower case ("deep sleep" shows
+// "Deep Sleep", "ASMR" shows "Asmr"). Words are separated by white space and
+// by dashes, so "lo-fi beats" shows "Lo-Fi Beats"; an apostrophe or a digit
+// stays inside its word ("rain's 2nd hour" shows "Rain's 2nd Hour").
+QString capitalized(const QString &text);
+
+// The same for QML: `CatalogueTextRules.capitalized(name)`.
+class CatalogueTextRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QString capitalized(const QString &text) const { return ::capitalized(text); }
+};

@@ -1,0 +1,58 @@
+#include "mixes/MixesState.h"
+
+MixesState::MixesState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void MixesState::setSounds(FetchedResultsModel *sounds)
+{
+    if (m_sounds == sounds)
+        return;
+    if (m_sounds)
+        disconnect(m_sounds, nullptr, this, nullptr);
+    m_sounds = sounds;
+    if (sounds) {
+        connect(sounds, &QAbstractItemModel::modelReset, this, &MixesState::bump);
+        connect(sounds, &QAbstractItemModel::rowsInserted, this, &MixesState::bump);
+        connect(sounds, &QAbstractItemModel::rowsRemoved, this, &MixesState::bump);
+        connect(sounds, &QAbstractItemModel::rowsMoved, this, &MixesState::bump);
+        connect(sounds, &QAbstractItemModel::dataChanged, this, &MixesState::bump);
+    }
+    emit soundsChanged();
+    bump();
+}
+
+void MixesState::bump()
+{
+    ++m_revision;
+    emit revisionChanged();
+}
+
+std::vector<MixSound> MixesState::mixSoundsOf(const Mix *mix) const
+{
+    if (!mix || !m_sounds)
+        return {};
+    QList<Sound *> fetched;
+    fetched.reserve(m_sounds->count());
+    for (ManagedObject *object : m_sounds->objects())
+        fetched.append(static_cast<Sound *>(object));
+    return mixSounds(*mix, fetched);
+}
+
+QList<QObject *> MixesState::coverSounds(const Mix *mix) const
+{
+    QList<Sound *> sounds;
+    for (const MixSound &entry : mixSoundsOf(mix))
+        sounds.append(entry.sound);
+    QList<QObject *> objects;
+    for (Sound *sound : coverOrder(sounds))
+        objects.append(sound);
+    return objects;
+}
+
+void MixesState::handleTap(MixerEngine *engine, Mix *mix) const
+{
+    if (engine && mix)
+        handleMixTap(*engine, mix, mixSoundsOf(mix));
+}
