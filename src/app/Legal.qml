@@ -27,8 +27,7 @@ Rectangle {
             Layout.topMargin: 30
             text: qsTr("Legal")
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.Medium
+            font: TextStyle.title
         }
 
         ColumnLayout {

@@ -72,8 +72,7 @@ Rectangle {
                 Layout.topMargin: 30
                 text: qsTr("Manage Storage")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.Medium
+                font: TextStyle.title
             }
 
             StaticText {
@@ -81,7 +80,7 @@ Rectangle {
                 Layout.topMargin: 20
                 text: qsTr("No downloaded sounds")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 18 : 16
+                font: TextStyle.body
             }
 
             ColumnLayout {
@@ -95,7 +94,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     text: qsTr("You can always download a sound back again.")
                     color: Colors.Rock
-                    font.pixelSize: Device.isLargeScreen ? 16 : 14
+                    font: TextStyle.secondary
                 }
 
                 Tappable {
@@ -124,8 +123,7 @@ Rectangle {
                         bottomPadding: topPadding
                         text: deleteAllButton.title
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 18 : 16
-                        font.weight: Font.Medium
+                        font: TextStyle.rowTitle
                     }
                 }
 

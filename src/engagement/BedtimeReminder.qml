@@ -59,8 +59,7 @@ Item {
                     Layout.fillWidth: true
                     text: qsTr("Bedtime Reminder")
                     color: Colors.Snow
-                    font.pixelSize: Device.isLargeScreen ? 20 : 18
-                    font.weight: Font.Medium
+                    font: TextStyle.button
                 }
                 ToggleSwitch {
                     objectName: "reminderSwitch"
@@ -76,8 +75,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTr("Configure your reminder")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.Medium
+                font: TextStyle.title
             }
 
             StaticText {
@@ -86,7 +84,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTr("Build a consistent sleep schedule")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 18 : 16
+                font: TextStyle.body
             }
 
             ColumnLayout {

@@ -49,8 +49,7 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Notifications")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.Medium
+                font: TextStyle.title
             }
 
             ToggleView {

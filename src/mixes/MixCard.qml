@@ -111,8 +111,7 @@ Tappable {
             text: root.title
             elide: Text.ElideRight
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 17 : 15
-            font.weight: Font.DemiBold
+            font: TextStyle.cardTitle
         }
 
         StaticText {
@@ -121,7 +120,7 @@ Tappable {
             width: parent.width - 10
             text: MixActions.soundCountText(root.soundCount)
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 15 : 13
+            font: TextStyle.cardSubtitle
         }
     }
 

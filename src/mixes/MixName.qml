@@ -82,7 +82,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Name your mix")
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 16 : 14
+            font: TextStyle.secondary
         }
 
         TextField {
@@ -94,8 +94,7 @@ Item {
             onActiveFocusChanged: root.keepFocus()
             horizontalAlignment: TextInput.AlignHCenter
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.DemiBold
+            font: TextStyle.sheetTitle
             background: null
             placeholderText: ""
             Accessible.name: qsTr("Name your mix")
@@ -132,8 +131,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTr("Save")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 20 : 18
-                font.weight: Font.Medium
+                font: TextStyle.button
             }
         }
     }

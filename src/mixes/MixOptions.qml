@@ -51,7 +51,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Your mix")
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 16 : 14
+            font: TextStyle.secondary
         }
 
         StaticText {
@@ -64,8 +64,7 @@ Item {
                 return MixActions.shownName(root.mix)
             }
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.DemiBold
+            font: TextStyle.sheetTitle
         }
 
         ColumnLayout {

@@ -46,7 +46,7 @@ ColumnLayout {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("AirPlay")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                font: TextStyle.footnote
             }
         }
 

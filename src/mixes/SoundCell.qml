@@ -97,8 +97,7 @@ ColumnLayout {
                 text: root.shownName
                 elide: Text.ElideRight
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
-                font.weight: Font.Medium
+                font: TextStyle.label
             }
 
             StaticText {
@@ -108,7 +107,7 @@ ColumnLayout {
                 text: SoundTypeSectionRules.firstCategory(root.sound)
                 elide: Text.ElideRight
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 13 : 12
+                font: TextStyle.caption
             }
         }
     }

@@ -77,8 +77,7 @@ RowLayout {
                 objectName: "title"
                 text: root.title
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 20 : 18
-                font.weight: Font.DemiBold
+                font: TextStyle.heading
             }
 
             StaticText {
@@ -86,7 +85,7 @@ RowLayout {
                 text: SoundTypeSectionRules.countText(
                           SoundTypeSectionRules.count(root.mixerEngine.soundTypeCount, root.soundType), root.soundType)
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                font: TextStyle.footnote
             }
         }
 
@@ -122,7 +121,7 @@ RowLayout {
             visible: root.sounds.length === 0
             text: SoundTypeSectionRules.emptyText()
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 13 : 12
+            font: TextStyle.caption
         }
     }
 
@@ -155,8 +154,7 @@ RowLayout {
             textFormat: Text.PlainText
             text: SoundTypeSectionRules.addPillText(root.soundType)
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 15 : 14
-            font.weight: Font.Medium
+            font: TextStyle.label
         }
     }
 }

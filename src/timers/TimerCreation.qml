@@ -66,8 +66,7 @@ Rectangle {
                         id: createText
                         text: qsTr("Create")
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 18 : 17
-                        font.weight: Font.DemiBold
+                        font: TextStyle.sheetAction
                     }
                 }
             }
@@ -80,8 +79,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("New Timer")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.DemiBold
+                font: TextStyle.sheetTitle
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -94,7 +92,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("Set a timer to ensure you get a good night's sleep.")
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 17 : 16
+                font: TextStyle.message
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -152,8 +150,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("Timer Action")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 20 : 18
-                font.weight: Font.DemiBold
+                font: TextStyle.heading
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -164,7 +161,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("What will the timer to do after it ends?")
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 17 : 16
+                font: TextStyle.message
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -229,8 +226,7 @@ Rectangle {
                         Layout.leftMargin: 10
                         text: qsTr("Fade Out")
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 18 : 16
-                        font.weight: Font.Medium
+                        font: TextStyle.rowTitle
                     }
                     Item { Layout.fillWidth: true }
                     Text {
@@ -238,7 +234,7 @@ Rectangle {
                         objectName: "fadeLabel"
                         text: TimerFormats.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 17 : 16
+                        font: TextStyle.message
                     }
                     AssetImage {
                         Layout.leftMargin: 5
