@@ -62,17 +62,9 @@ Rectangle {
             width: parent.width
             spacing: 0
 
-            BackButton {
-                Layout.topMargin: 20
-                Layout.fillWidth: true
-                onTapped: root.dismiss()
-            }
-
-            StaticText {
-                Layout.topMargin: 30
-                text: qsTr("Manage Storage")
-                color: Colors.Snow
-                font: TextStyle.title
+            PushedScreenHeader {
+                title: qsTr("Manage Storage")
+                onBack: root.dismiss()
             }
 
             StaticText {

@@ -38,10 +38,8 @@ Item {
             width: scroller.width - 40
             spacing: 0
 
-            BackButton {
-                Layout.topMargin: 20
-                Layout.fillWidth: true
-                onTapped: root.dismiss()
+            PushedScreenHeader {
+                onBack: root.dismiss()
             }
 
             RowLayout {
