@@ -209,7 +209,8 @@ Item {
             Item {
                 objectName: "bottomSpacer"
                 Layout.topMargin: 40
-                implicitHeight: ProfileActions.listBottomPadding(root.mixerEngine.selection.count)
+                // Room for the mixer bar, which shows while a sound is selected.
+                implicitHeight: root.mixerEngine.selection.count > 0 ? 100 : 40
             }
         }
     }

@@ -12,11 +12,6 @@ QString ProfileActions::bedtimeReminderText(const QVariant &storedTime) const
     return ProfileRules::bedtimeReminderText(time, QDateTime::currentDateTime(), QLocale());
 }
 
-int ProfileActions::listBottomPadding(int selectedSoundCount) const
-{
-    return ProfileRules::listBottomPadding(selectedSoundCount);
-}
-
 bool ProfileActions::updateOutsideAudio(MixerEngine *engine, bool isAllowed) const
 {
     return engine ? ProfileRules::updateOutsideAudio(*engine, isAllowed) : isAllowed;

@@ -95,7 +95,7 @@ Item {
             orientation: ListView.Horizontal
             leftMargin: 20
             rightMargin: 20
-            spacing: columns.columnSpacing
+            spacing: Device.isMediumScreen ? 2 : Device.isSmallScreen || Device.isCompactScreen ? 4 : 15
             boundsBehavior: Flickable.StopAtBounds
             model: columns
             onMovementStarted: strip.forceActiveFocus()
@@ -111,7 +111,8 @@ Item {
                 mixerEngine: column.layout.mixerEngine
                 managedObjectContext: column.layout.managedObjectContext
                 firebaseManager: column.layout.firebaseManager
-                tilesTop: column.layout.model.columnTopPadding(column.index)
+                // Even columns hang lower than odd ones.
+                tilesTop: column.index % 2 === 0 ? 30 : 15
                 stringShift: column.layout.soundBoxHeight
             }
 

@@ -100,7 +100,7 @@ Item {
         }
 
         // The room left below the last section, larger while the mixer bar shows.
-        bottomMargin: rows.bottomSpacing(root.mixerEngine.selection.count > 0)
+        bottomMargin: root.mixerEngine.selection.count > 0 ? 160 : 80
 
         NumberAnimation {
             id: scrollBack

@@ -28,8 +28,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 30
         Layout.rightMargin: 30
-        Layout.bottomMargin: MixerLayout.actionRowBottomPadding(Device.isSmallScreen)
-        spacing: MixerLayout.actionRowSpacing(Device.isSmallScreen, Device.isCompactScreen)
+        Layout.bottomMargin: Device.isSmallScreen ? 30 : 20
+        spacing: Device.isSmallScreen || Device.isCompactScreen ? 25 : 30
 
         Column {
             objectName: "airPlayItem"
@@ -52,18 +52,18 @@ ColumnLayout {
 
         MixerActionItemView {
             objectName: "saveMixItem"
-            icon: MixerActionItemViewLooks.saveMixIcon(root.mixerEngine.selectedMix !== null)
+            icon: root.mixerEngine.selectedMix !== null ? "heart.fill" : "heart"
             text: "Save Mix"
-            color: MixerActionItemViewLooks.saveMixColor(root.mixerEngine.selectedMix !== null)
+            color: root.mixerEngine.selectedMix !== null ? Colors.Gem : Colors.Snow
             onTapped: root.saveMixTapped()
         }
 
         MixerActionItemView {
             objectName: "timerItem"
-            icon: MixerActionItemViewLooks.timerIcon(root.mixerEngine.selectedTimer !== null)
-            text: MixerActionItemViewLooks.timerCaption(root.mixerEngine.selectedTimer !== null,
-                                                       root.mixerEngine.timeLeftInSeconds)
-            color: MixerActionItemViewLooks.timerColor(root.mixerEngine.selectedTimer !== null)
+            icon: root.mixerEngine.selectedTimer !== null ? "timer.check" : "timer.add.new"
+            text: root.mixerEngine.selectedTimer !== null
+                  ? root.mixerEngine.formattedTime(root.mixerEngine.timeLeftInSeconds) : "Set Time"
+            color: root.mixerEngine.selectedTimer !== null ? Colors.PotionDenotive : Colors.Snow
             onTapped: root.timerTapped()
         }
 
