@@ -11,6 +11,7 @@ QtObject {
     readonly property font title: Qt.font({ pixelSize: Device.isLargeScreen ? 22 : 20, weight: Font.Medium })
     readonly property font sheetTitle: Qt.font({ pixelSize: Device.isLargeScreen ? 22 : 20, weight: Font.DemiBold })
     readonly property font heading: Qt.font({ pixelSize: Device.isLargeScreen ? 20 : 18, weight: Font.DemiBold })
+    readonly property font subheading: Qt.font({ pixelSize: Device.isLargeScreen ? 18 : 16, weight: Font.DemiBold })
     readonly property font body: Qt.font({ pixelSize: Device.isLargeScreen ? 18 : 16 })
     readonly property font lead: Qt.font({ pixelSize: Device.isLargeScreen ? 18 : 17 })
     readonly property font message: Qt.font({ pixelSize: Device.isLargeScreen ? 17 : 16 })

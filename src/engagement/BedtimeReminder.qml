@@ -13,7 +13,6 @@ Item {
     signal dismiss()
 
     readonly property BedtimeReminderScreen reminder: BedtimeReminderScreen {}
-    readonly property real textSize: Device.isLargeScreen ? 18 : 16
 
     Component.onCompleted: reminder.loadConfiguration()
     Component.onDestruction: reminder.trackEnabledReminder()
@@ -117,16 +116,14 @@ Item {
                         StaticText {
                             text: qsTr("Remind me at:")
                             color: Colors.Snow
-                            font.pixelSize: root.textSize
-                            font.weight: Font.Medium
+                            font: TextStyle.rowTitle
                         }
                         Item { Layout.fillWidth: true }
                         StaticText {
                             objectName: "timeText"
                             text: root.reminder.selectedTimeText
                             color: Colors.Snow
-                            font.pixelSize: root.textSize
-                            font.weight: Font.Medium
+                            font: TextStyle.rowTitle
                         }
                         AssetImage {
                             Layout.preferredWidth: Device.isLargeScreen ? 22 : 20
@@ -158,8 +155,7 @@ Item {
                         StaticText {
                             text: qsTr("Repeat on these days:")
                             color: Colors.Snow
-                            font.pixelSize: root.textSize
-                            font.weight: Font.Medium
+                            font: TextStyle.rowTitle
                         }
 
                         RowLayout {
@@ -195,8 +191,7 @@ Item {
                 StaticText {
                     text: qsTr("Tips:")
                     color: Colors.Snow
-                    font.pixelSize: root.textSize
-                    font.weight: Font.DemiBold
+                    font: TextStyle.subheading
                 }
                 FootnoteView {
                     Layout.fillWidth: true
