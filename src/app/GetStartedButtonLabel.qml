@@ -15,7 +15,6 @@ Rectangle {
         anchors.centerIn: parent
         text: qsTr("Get Started")
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 20 : 18
-        font.weight: Font.Medium
+        font: TextStyle.button
     }
 }

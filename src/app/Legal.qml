@@ -17,18 +17,9 @@ Rectangle {
         anchors.rightMargin: 20
         spacing: 0
 
-        BackButton {
-            Layout.topMargin: 20
-            Layout.fillWidth: true
-            onTapped: root.dismiss()
-        }
-
-        StaticText {
-            Layout.topMargin: 30
-            text: qsTr("Legal")
-            color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.Medium
+        PushedScreenHeader {
+            title: qsTr("Legal")
+            onBack: root.dismiss()
         }
 
         ColumnLayout {

@@ -59,18 +59,9 @@ Rectangle {
             width: parent.width
             spacing: 0
 
-            BackButton {
-                Layout.topMargin: 20
-                Layout.fillWidth: true
-                onTapped: root.dismiss()
-            }
-
-            StaticText {
-                Layout.topMargin: 30
-                text: qsTr("Manage Storage")
-                color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.Medium
+            PushedScreenHeader {
+                title: qsTr("Manage Storage")
+                onBack: root.dismiss()
             }
 
             StaticText {
@@ -78,7 +69,7 @@ Rectangle {
                 Layout.topMargin: 20
                 text: qsTr("No downloaded sounds")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 18 : 16
+                font: TextStyle.body
             }
 
             ColumnLayout {
@@ -92,7 +83,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     text: qsTr("You can always download a sound back again.")
                     color: Colors.Rock
-                    font.pixelSize: Device.isLargeScreen ? 16 : 14
+                    font: TextStyle.secondary
                 }
 
                 Tappable {
@@ -121,8 +112,7 @@ Rectangle {
                         bottomPadding: topPadding
                         text: deleteAllButton.title
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 18 : 16
-                        font.weight: Font.Medium
+                        font: TextStyle.rowTitle
                     }
                 }
 

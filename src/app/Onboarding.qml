@@ -218,7 +218,7 @@ Item {
         anchors.topMargin: Device.keyWindowBottomSafeAreaInset() > 0 ? 10 : 20
         text: qsTr("Skip")
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 16 : 14
+        font: TextStyle.secondary
         opacity: root.timeline.isShowingSkipButton ? 0.5 : 0
         enabled: root.timeline.isShowingSkipButton
         Accessible.ignored: true

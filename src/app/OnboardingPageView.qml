@@ -32,8 +32,7 @@ Column {
         wrapMode: Text.Wrap
         text: root.page.title
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 26 : 24
-        font.weight: Font.DemiBold
+        font: TextStyle.largeTitle
     }
 
     Item {
@@ -47,6 +46,6 @@ Column {
         wrapMode: Text.Wrap
         text: root.page.description
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 18 : 17
+        font: TextStyle.lead
     }
 }

@@ -43,7 +43,6 @@ Tappable {
         bottomPadding: topPadding
         text: root.title
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 18 : 16
-        font.weight: Font.Medium
+        font: TextStyle.rowTitle
     }
 }

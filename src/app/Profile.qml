@@ -200,7 +200,8 @@ Item {
             Item {
                 objectName: "bottomSpacer"
                 Layout.topMargin: 40
-                implicitHeight: ProfileRules.listBottomPadding(EngineEnvironment.mixerEngine.selection.count)
+                // Room for the mixer bar, which shows while a sound is selected.
+                implicitHeight: EngineEnvironment.mixerEngine.selection.count > 0 ? 100 : 40
             }
         }
     }

@@ -21,11 +21,6 @@ QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &n
     return shortTimeText(moment.time(), locale);
 }
 
-int listBottomPadding(int selectedSoundCount)
-{
-    return selectedSoundCount > 0 ? 100 : 40;
-}
-
 bool updateOutsideAudio(MixerEngine &engine, bool isAllowed)
 {
     AudioSession &session = AudioSession::sharedInstance();

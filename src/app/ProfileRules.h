@@ -20,9 +20,6 @@ double defaultBedtimeReminderTime(const QDateTime &now);
 // default, as a time of day in the locale's short style.
 QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &now, const QLocale &locale);
 
-// The room below the list: the mini player bar shows while a sound is selected.
-int listBottomPadding(int selectedSoundCount);
-
 // Sets the shared audio session's playback category, mixing with other apps'
 // audio when allowed, without activating it again, and restarts the engine
 // through its playback state (the flag is inverted and applied twice, so it

@@ -12,11 +12,6 @@ QString ProfileRulesForQml::bedtimeReminderText(const QVariant &storedTime) cons
     return ProfileRules::bedtimeReminderText(time, QDateTime::currentDateTime(), QLocale());
 }
 
-int ProfileRulesForQml::listBottomPadding(int selectedSoundCount) const
-{
-    return ProfileRules::listBottomPadding(selectedSoundCount);
-}
-
 bool ProfileRulesForQml::updateOutsideAudio(MixerEngine *engine, bool isAllowed) const
 {
     return engine ? ProfileRules::updateOutsideAudio(*engine, isAllowed) : isAllowed;

@@ -19,7 +19,6 @@ public:
 
     // `storedTime` is the value of "bedtimeReminderTime": seconds, or undefined.
     Q_INVOKABLE QString bedtimeReminderText(const QVariant &storedTime) const;
-    Q_INVOKABLE int listBottomPadding(int selectedSoundCount) const;
     Q_INVOKABLE bool updateOutsideAudio(MixerEngine *engine, bool isAllowed) const;
     Q_INVOKABLE void openSupportPage() const;
     Q_INVOKABLE void openLegalPage() const;

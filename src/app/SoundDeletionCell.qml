@@ -52,14 +52,14 @@ Tappable {
                 elide: Text.ElideRight
                 text: root.title
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                font: TextStyle.footnote
             }
             StaticText {
                 objectName: "size"
                 Layout.fillWidth: true
                 text: root.storage ? Device.formatByteCount(root.storage.audioFileSizeForQml(root.sound)) : ""
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 13 : 12
+                font: TextStyle.caption
             }
         }
 

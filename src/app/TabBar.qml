@@ -126,8 +126,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     color: item.isSelected ? Colors.Snow : Colors.Rock
                     AnimatedColorChange on color {}
-                    font.pixelSize: Device.isLargeScreen ? 11 : 10
-                    font.weight: Font.Medium
+                    font: TextStyle.tabLabel
                     Accessible.ignored: true
                 }
             }

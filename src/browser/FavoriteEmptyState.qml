@@ -19,6 +19,6 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("Long press a sound to heart it")
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 15 : 14
+        font: TextStyle.footnote
     }
 }

@@ -36,7 +36,7 @@ Tappable {
             text: root.isFavorites ? qsTr("My") : root.text
             textFormat: Text.PlainText
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 15 : 14
+            font: TextStyle.footnote
         }
 
         Image {

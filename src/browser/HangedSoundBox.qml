@@ -120,7 +120,7 @@ SoundTile {
                     width: Math.min(implicitWidth, 110)
                     text: root.behavior.shownName
                     color: Colors.Snow
-                    font.pixelSize: Device.isLargeScreen ? 13 : 12
+                    font: TextStyle.caption
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }

@@ -89,7 +89,7 @@ Item {
             orientation: ListView.Horizontal
             leftMargin: 20
             rightMargin: 20
-            spacing: columns.columnSpacing
+            spacing: Device.isMediumScreen ? 2 : Device.isSmallScreen || Device.isCompactScreen ? 4 : 15
             boundsBehavior: Flickable.StopAtBounds
             model: columns
             onMovementStarted: strip.forceActiveFocus()
@@ -101,7 +101,8 @@ Item {
                 id: column
                 required property int index
                 readonly property HangedStrip strip: ListView.view as HangedStrip
-                tilesTop: (column.strip.model as HangedSoundsModel).columnTopPadding(column.index)
+                // Even columns hang lower than odd ones.
+                tilesTop: column.index % 2 === 0 ? 30 : 15
                 stringShift: column.strip.soundBoxHeight
             }
 

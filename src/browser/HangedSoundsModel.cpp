@@ -21,19 +21,9 @@ HangedSoundsModel::HangedSoundsModel(QObject *parent)
 {
 }
 
-double HangedSoundsModel::columnSpacing() const
-{
-    return HangedLayout::columnSpacing(mainScreenClasses());
-}
-
 bool HangedSoundsModel::showsFavoritesHint() const
 {
     return HangedLayout::showsFavoritesHint(isFavoritesMode(), filteredCount(), mainScreenClasses());
-}
-
-double HangedSoundsModel::columnTopPadding(int column) const
-{
-    return HangedLayout::columnTopPadding(column);
 }
 
 QList<Sound *> HangedSoundsModel::filtered(const QList<Sound *> &sounds, const SoundQuery &query) const

@@ -15,7 +15,6 @@ class HangedSoundsModel : public FilteredSoundsModel
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int rowsPerColumn READ rowsPerColumn CONSTANT)
-    Q_PROPERTY(double columnSpacing READ columnSpacing CONSTANT)
 
 public:
     enum Role { ColumnSoundsRole = Qt::UserRole + 1 };
@@ -23,9 +22,7 @@ public:
     explicit HangedSoundsModel(QObject *parent = nullptr);
 
     int rowsPerColumn() const { return m_rowsPerColumn; }
-    double columnSpacing() const;
     bool showsFavoritesHint() const override;
-    Q_INVOKABLE double columnTopPadding(int column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

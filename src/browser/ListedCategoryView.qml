@@ -23,8 +23,7 @@ Rectangle {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 15 : 14
-        font.weight: Font.DemiBold
+        font: TextStyle.category
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -47,7 +47,7 @@ SoundTile {
                 width: parent.width
                 text: root.behavior.shownName
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                font: TextStyle.footnote
                 wrapMode: Text.Wrap
             }
 
@@ -55,7 +55,7 @@ SoundTile {
                 width: parent.width
                 text: CatalogueTextRules.capitalized(root.category)
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 13 : 12
+                font: TextStyle.caption
                 wrapMode: Text.Wrap
             }
         }

@@ -93,7 +93,7 @@ Item {
         }
 
         // The room left below the last section, larger while the mixer bar shows.
-        bottomMargin: rows.bottomSpacing(EngineEnvironment.mixerEngine.selection.count > 0)
+        bottomMargin: EngineEnvironment.mixerEngine.selection.count > 0 ? 160 : 80
 
         NumberAnimation {
             id: scrollBack

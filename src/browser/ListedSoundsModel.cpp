@@ -13,11 +13,6 @@ bool ListedSoundsModel::showsFavoritesHint() const
     return ListedLayout::showsFavoritesHint(isFavoritesMode(), filteredCount());
 }
 
-double ListedSoundsModel::bottomSpacing(bool hasSelectedSounds) const
-{
-    return ListedLayout::bottomSpacing(hasSelectedSounds);
-}
-
 QList<Sound *> ListedSoundsModel::filtered(const QList<Sound *> &sounds, const SoundQuery &query) const
 {
     return ListedSoundsRules::filteredSounds(sounds, query);

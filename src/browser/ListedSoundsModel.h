@@ -16,7 +16,6 @@ public:
     explicit ListedSoundsModel(QObject *parent = nullptr);
 
     bool showsFavoritesHint() const override;
-    Q_INVOKABLE double bottomSpacing(bool hasSelectedSounds) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

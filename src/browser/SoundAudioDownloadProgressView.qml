@@ -73,7 +73,6 @@ Item {
         padding: Device.isLargeScreen ? 4 : 2
         text: root.percentageText
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 10 : 8
-        font.weight: Font.Medium
+        font: TextStyle.badge
     }
 }

@@ -40,8 +40,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.title
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 23 : 22
-            font.weight: Font.DemiBold
+            font: TextStyle.alertTitle
         }
 
         StaticText {
@@ -51,7 +50,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.text
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 17 : 16
+            font: TextStyle.message
         }
 
         RowLayout {

@@ -33,8 +33,7 @@ Tappable {
         wrapMode: Text.Wrap
         text: root.text
         color: root.foregroundColor
-        font.pixelSize: Device.isLargeScreen ? 20 : 18
-        font.weight: Font.Medium
+        font: TextStyle.button
     }
 
     radius: Device.isLargeScreen ? 10 : 8

@@ -20,7 +20,7 @@ Item {
         wrapMode: Text.Wrap
         text: root.text
         color: root.textColor
-        font.pixelSize: Device.isLargeScreen ? 15 : 14
+        font: TextStyle.footnote
     }
 
     Rectangle {

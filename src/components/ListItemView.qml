@@ -63,8 +63,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.title
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 18 : 16
-            font.weight: Font.Medium
+            font: TextStyle.rowTitle
         }
 
         StaticText {
@@ -74,7 +73,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.additionalText
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 16 : 14
+            font: TextStyle.secondary
         }
 
         AssetImage {

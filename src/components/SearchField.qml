@@ -70,7 +70,7 @@ Item {
         selectByMouse: true
         color: Colors.Snow
         selectionColor: Colors.Mushroom
-        font.pixelSize: Device.isLargeScreen ? 15 : 14
+        font: TextStyle.footnote
         text: root.currentText
         onTextEdited: if (root.text) root.text.value = text
     }

@@ -34,8 +34,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: root.title
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 18 : 16
-                font.weight: Font.Medium
+                font: TextStyle.rowTitle
             }
 
             StaticText {
@@ -44,7 +43,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: root.description
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 16 : 14
+                font: TextStyle.secondary
             }
         }
 

@@ -13,7 +13,6 @@ Item {
     signal dismiss()
 
     readonly property BedtimeReminderState reminder: BedtimeReminderState {}
-    readonly property real textSize: Device.isLargeScreen ? 18 : 16
 
     Component.onCompleted: reminder.loadConfiguration()
     Component.onDestruction: reminder.trackEnabledReminder()
@@ -38,10 +37,8 @@ Item {
             width: scroller.width - 40
             spacing: 0
 
-            BackButton {
-                Layout.topMargin: 20
-                Layout.fillWidth: true
-                onTapped: root.dismiss()
+            PushedScreenHeader {
+                onBack: root.dismiss()
             }
 
             RowLayout {
@@ -59,8 +56,7 @@ Item {
                     Layout.fillWidth: true
                     text: qsTr("Bedtime Reminder")
                     color: Colors.Snow
-                    font.pixelSize: Device.isLargeScreen ? 20 : 18
-                    font.weight: Font.Medium
+                    font: TextStyle.button
                 }
                 ToggleSwitch {
                     objectName: "reminderSwitch"
@@ -76,8 +72,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTr("Configure your reminder")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.Medium
+                font: TextStyle.title
             }
 
             StaticText {
@@ -86,7 +81,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTr("Build a consistent sleep schedule")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 18 : 16
+                font: TextStyle.body
             }
 
             ColumnLayout {
@@ -121,16 +116,14 @@ Item {
                         StaticText {
                             text: qsTr("Remind me at:")
                             color: Colors.Snow
-                            font.pixelSize: root.textSize
-                            font.weight: Font.Medium
+                            font: TextStyle.rowTitle
                         }
                         Item { Layout.fillWidth: true }
                         StaticText {
                             objectName: "timeText"
                             text: root.reminder.selectedTimeText
                             color: Colors.Snow
-                            font.pixelSize: root.textSize
-                            font.weight: Font.Medium
+                            font: TextStyle.rowTitle
                         }
                         AssetImage {
                             Layout.preferredWidth: Device.isLargeScreen ? 22 : 20
@@ -162,8 +155,7 @@ Item {
                         StaticText {
                             text: qsTr("Repeat on these days:")
                             color: Colors.Snow
-                            font.pixelSize: root.textSize
-                            font.weight: Font.Medium
+                            font: TextStyle.rowTitle
                         }
 
                         RowLayout {
@@ -199,8 +191,7 @@ Item {
                 StaticText {
                     text: qsTr("Tips:")
                     color: Colors.Snow
-                    font.pixelSize: root.textSize
-                    font.weight: Font.DemiBold
+                    font: TextStyle.subheading
                 }
                 FootnoteView {
                     Layout.fillWidth: true

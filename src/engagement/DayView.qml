@@ -35,8 +35,7 @@ Tappable {
             anchors.centerIn: parent
             text: root.day.charAt(0).toUpperCase()
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 18 : 16
-            font.weight: Font.Medium
+            font: TextStyle.rowTitle
             Accessible.ignored: true
         }
     }

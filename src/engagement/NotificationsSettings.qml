@@ -38,19 +38,9 @@ Item {
             width: scroller.width - 40
             spacing: 0
 
-            BackButton {
-                Layout.topMargin: 20
-                Layout.fillWidth: true
-                onTapped: root.dismiss()
-            }
-
-            StaticText {
-                Layout.topMargin: 30
-                Layout.fillWidth: true
-                text: qsTr("Notifications")
-                color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.Medium
+            PushedScreenHeader {
+                title: qsTr("Notifications")
+                onBack: root.dismiss()
             }
 
             ToggleView {

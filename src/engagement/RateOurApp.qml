@@ -65,8 +65,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: root.text
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.Medium
+                font: TextStyle.title
             }
 
             RowLayout {

@@ -128,7 +128,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             color: Colors.Snow
             opacity: 1.0 - Math.abs(Tumbler.displacement) / 2.5
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
+            font: TextStyle.pickerValue
         }
     }
 }

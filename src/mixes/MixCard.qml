@@ -109,8 +109,7 @@ Tappable {
             text: root.title
             elide: Text.ElideRight
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 17 : 15
-            font.weight: Font.DemiBold
+            font: TextStyle.cardTitle
         }
 
         StaticText {
@@ -119,7 +118,7 @@ Tappable {
             width: parent.width - 10
             text: MixRules.soundCountText(root.soundCount)
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 15 : 13
+            font: TextStyle.cardSubtitle
         }
     }
 

@@ -81,8 +81,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTr("Delete Mix")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 20 : 18
-                font.weight: Font.Medium
+                font: TextStyle.button
             }
         }
     }

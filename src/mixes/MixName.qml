@@ -86,7 +86,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Name your mix")
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 16 : 14
+            font: TextStyle.secondary
         }
 
         TextField {
@@ -98,8 +98,7 @@ Item {
             onActiveFocusChanged: root.keepFocus()
             horizontalAlignment: TextInput.AlignHCenter
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.DemiBold
+            font: TextStyle.sheetTitle
             background: null
             placeholderText: ""
             Accessible.name: qsTr("Name your mix")
@@ -136,8 +135,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTr("Save")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 20 : 18
-                font.weight: Font.Medium
+                font: TextStyle.button
             }
         }
     }

@@ -50,7 +50,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Your mix")
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 16 : 14
+            font: TextStyle.secondary
         }
 
         StaticText {
@@ -65,8 +65,7 @@ Item {
                 return MixRules.shownName(root.mix)
             }
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.DemiBold
+            font: TextStyle.sheetTitle
         }
 
         ColumnLayout {

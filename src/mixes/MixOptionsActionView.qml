@@ -31,8 +31,7 @@ Tappable {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             color: root.color
-            font.pixelSize: Device.isLargeScreen ? 18 : 16
-            font.weight: Font.Medium
+            font: TextStyle.rowTitle
         }
     }
 }

@@ -35,7 +35,9 @@ Rectangle {
     }
 
     function measureActionBar() {
-        root.scrollViewPadding = MixerLayout.scrollViewPadding(actionBar.height)
+        // The action bar's height without the safe area below it, and 40 more
+        // so that the last row clears the bar.
+        root.scrollViewPadding = actionBar.height + 40
     }
 
     Flickable {

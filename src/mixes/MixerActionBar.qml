@@ -27,8 +27,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 30
         Layout.rightMargin: 30
-        Layout.bottomMargin: MixerLayout.actionRowBottomPadding(Device.isSmallScreen)
-        spacing: MixerLayout.actionRowSpacing(Device.isSmallScreen, Device.isCompactScreen)
+        Layout.bottomMargin: Device.isSmallScreen ? 30 : 20
+        spacing: Device.isSmallScreen || Device.isCompactScreen ? 25 : 30
 
         Column {
             objectName: "airPlayItem"
@@ -45,24 +45,24 @@ ColumnLayout {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("AirPlay")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                font: TextStyle.footnote
             }
         }
 
         MixerActionItemView {
             objectName: "saveMixItem"
-            icon: MixerActionItemViewLooks.saveMixIcon(EngineEnvironment.mixerEngine.selectedMix !== null)
+            icon: EngineEnvironment.mixerEngine.selectedMix !== null ? "heart.fill" : "heart"
             text: "Save Mix"
-            color: MixerActionItemViewLooks.saveMixColor(EngineEnvironment.mixerEngine.selectedMix !== null)
+            color: EngineEnvironment.mixerEngine.selectedMix !== null ? Colors.Gem : Colors.Snow
             onTapped: root.saveMixTapped()
         }
 
         MixerActionItemView {
             objectName: "timerItem"
-            icon: MixerActionItemViewLooks.timerIcon(EngineEnvironment.mixerEngine.selectedTimer !== null)
-            text: MixerActionItemViewLooks.timerCaption(EngineEnvironment.mixerEngine.selectedTimer !== null,
-                                                       EngineEnvironment.mixerEngine.timeLeftInSeconds)
-            color: MixerActionItemViewLooks.timerColor(EngineEnvironment.mixerEngine.selectedTimer !== null)
+            icon: EngineEnvironment.mixerEngine.selectedTimer !== null ? "timer.check" : "timer.add.new"
+            text: EngineEnvironment.mixerEngine.selectedTimer !== null
+                  ? EngineEnvironment.mixerEngine.formattedTime(EngineEnvironment.mixerEngine.timeLeftInSeconds) : "Set Time"
+            color: EngineEnvironment.mixerEngine.selectedTimer !== null ? Colors.PotionDenotive : Colors.Snow
             onTapped: root.timerTapped()
         }
 

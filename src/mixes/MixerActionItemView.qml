@@ -71,7 +71,7 @@ Tappable {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.text
             color: root.color
-            font.pixelSize: Device.isLargeScreen ? 15 : 14
+            font: TextStyle.footnote
         }
     }
 }

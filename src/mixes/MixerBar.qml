@@ -111,8 +111,7 @@ Tappable {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: "white"
-            font.pixelSize: Device.isLargeScreen ? 13 : 12
-            font.weight: Font.Medium
+            font: TextStyle.captionTitle
         }
 
         EqualWidthDigitsText {
@@ -120,7 +119,7 @@ Tappable {
             anchors.horizontalCenter: parent.horizontalCenter
             text: column.secondLine
             color: MixerBarRules.secondLineColor(column.hasSelectedTimer)
-            font.pixelSize: Device.isLargeScreen ? 12 : 11
+            font: TextStyle.smallCaption
         }
     }
 

@@ -56,8 +56,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("You have no mixes")
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.Medium
+            font: TextStyle.title
         }
 
         Tappable {
@@ -81,8 +80,7 @@ Item {
                 anchors.centerIn: parent
                 text: qsTr("Create a Mix")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 18 : 16
-                font.weight: Font.Medium
+                font: TextStyle.rowTitle
             }
         }
 

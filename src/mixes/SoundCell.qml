@@ -96,8 +96,7 @@ ColumnLayout {
                 text: root.shownName
                 elide: Text.ElideRight
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
-                font.weight: Font.Medium
+                font: TextStyle.label
             }
 
             StaticText {
@@ -107,7 +106,7 @@ ColumnLayout {
                 text: SoundTypeSectionRules.firstCategory(root.sound)
                 elide: Text.ElideRight
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 13 : 12
+                font: TextStyle.caption
             }
         }
     }

@@ -75,8 +75,7 @@ RowLayout {
                 objectName: "title"
                 text: root.title
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 20 : 18
-                font.weight: Font.DemiBold
+                font: TextStyle.heading
             }
 
             StaticText {
@@ -84,7 +83,7 @@ RowLayout {
                 text: SoundTypeSectionRules.countText(
                           SoundTypeSectionRules.count(EngineEnvironment.mixerEngine.soundTypeCount, root.soundType), root.soundType)
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 15 : 14
+                font: TextStyle.footnote
             }
         }
 
@@ -128,7 +127,7 @@ RowLayout {
             visible: root.sounds.length === 0
             text: SoundTypeSectionRules.emptyText()
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 13 : 12
+            font: TextStyle.caption
         }
     }
 
@@ -161,8 +160,7 @@ RowLayout {
             textFormat: Text.PlainText
             text: SoundTypeSectionRules.addPillText(root.soundType)
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 15 : 14
-            font.weight: Font.Medium
+            font: TextStyle.label
         }
     }
 }

@@ -22,8 +22,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: TimerRules.fadeDurationLabel(root.fadeDurationInSeconds)
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 20 : 18
-        font.weight: Font.Medium
+        font: TextStyle.button
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

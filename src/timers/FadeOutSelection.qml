@@ -38,8 +38,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: qsTr("Fade")
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 22 : 20
-            font.weight: Font.Medium
+            font: TextStyle.title
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -50,7 +49,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: qsTr("Select gradual volume decrease duration")
             color: Colors.Rock
-            font.pixelSize: Device.isLargeScreen ? 18 : 16
+            font: TextStyle.body
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -30,8 +30,7 @@ PlainButton {
             horizontalAlignment: Text.AlignHCenter
             text: TimerRules.timerActionRawValue(root.timerAction)
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 18 : 16
-            font.weight: Font.Medium
+            font: TextStyle.rowTitle
         }
     }
 }

@@ -65,8 +65,7 @@ Rectangle {
                         id: createText
                         text: qsTr("Create")
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 18 : 17
-                        font.weight: Font.DemiBold
+                        font: TextStyle.sheetAction
                     }
                 }
             }
@@ -79,8 +78,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("New Timer")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 22 : 20
-                font.weight: Font.DemiBold
+                font: TextStyle.sheetTitle
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -93,7 +91,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("Set a timer to ensure you get a good night's sleep.")
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 17 : 16
+                font: TextStyle.message
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -151,8 +149,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("Timer Action")
                 color: Colors.Snow
-                font.pixelSize: Device.isLargeScreen ? 20 : 18
-                font.weight: Font.DemiBold
+                font: TextStyle.heading
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -163,7 +160,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 text: qsTr("What will the timer to do after it ends?")
                 color: Colors.Rock
-                font.pixelSize: Device.isLargeScreen ? 17 : 16
+                font: TextStyle.message
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -228,8 +225,7 @@ Rectangle {
                         Layout.leftMargin: 10
                         text: qsTr("Fade Out")
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 18 : 16
-                        font.weight: Font.Medium
+                        font: TextStyle.rowTitle
                     }
                     Item { Layout.fillWidth: true }
                     Text {
@@ -237,7 +233,7 @@ Rectangle {
                         objectName: "fadeLabel"
                         text: TimerRules.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 17 : 16
+                        font: TextStyle.message
                     }
                     AssetImage {
                         Layout.leftMargin: 5

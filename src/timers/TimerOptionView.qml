@@ -38,8 +38,7 @@ RowLayout {
         elide: Text.ElideRight
         text: root.timer ? root.timer.safeName : ""
         color: Colors.Snow
-        font.pixelSize: Device.isLargeScreen ? 20 : 18
-        font.weight: Font.Medium
+        font: TextStyle.button
     }
 
     ToggleSwitch {

@@ -55,7 +55,7 @@ Rectangle {
                     id: editText
                     text: root.isEditing ? qsTr("Done") : qsTr("Edit")
                     color: Colors.Snow
-                    font.pixelSize: Device.isLargeScreen ? 18 : 16
+                    font: TextStyle.body
                 }
             }
 
@@ -72,7 +72,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("New timer")
                         color: Colors.Snow
-                        font.pixelSize: Device.isLargeScreen ? 18 : 16
+                        font: TextStyle.body
                     }
                     AssetImage {
                         anchors.verticalCenter: parent.verticalCenter

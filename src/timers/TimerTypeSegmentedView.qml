@@ -28,8 +28,7 @@ PlainButton {
             horizontalAlignment: Text.AlignHCenter
             text: TimerRules.timerTypeRawValue(root.timerType)
             color: Colors.Snow
-            font.pixelSize: Device.isLargeScreen ? 16 : 14
-            font.weight: Font.Medium
+            font: TextStyle.segment
         }
 
         Rectangle {

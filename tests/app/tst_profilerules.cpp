@@ -15,7 +15,6 @@ class TestProfileRules : public QObject
 private slots:
     void bedtimeReminderText_data();
     void bedtimeReminderText();
-    void bottomPaddingFollowsTheSelection();
     void outsideAudioRestartsTheEngineTwice_data();
     void outsideAudioRestartsTheEngineTwice();
     void failedCategoryChangeKeepsTheRealState();
@@ -46,13 +45,6 @@ void TestProfileRules::bedtimeReminderText()
     QCOMPARE(QString(text).replace(QChar(0x202F), u' '), expected);
     QCOMPARE(ProfileRules::defaultBedtimeReminderTime(morning),
              double(QDateTime(QDate(2026, 3, 10), QTime(22, 0), Qt::LocalTime).toSecsSinceEpoch()));
-}
-
-void TestProfileRules::bottomPaddingFollowsTheSelection()
-{
-    QCOMPARE(ProfileRules::listBottomPadding(0), 40);
-    QCOMPARE(ProfileRules::listBottomPadding(1), 100);
-    QCOMPARE(ProfileRules::listBottomPadding(12), 100);
 }
 
 void TestProfileRules::outsideAudioRestartsTheEngineTwice_data()

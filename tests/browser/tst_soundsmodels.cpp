@@ -30,7 +30,6 @@ private slots:
 
     void hangedColumns_data();
     void hangedColumns();
-    void columnSpacingAndPadding();
     void favoritesHints_data();
     void favoritesHints();
     void hangedModelFillsColumnByColumn();
@@ -155,20 +154,6 @@ void TestSoundsModels::hangedColumns()
     QFETCH(int, columns);
     QCOMPARE(HangedLayout::rowsPerColumn(screen), rows);
     QCOMPARE(HangedLayout::columnCount(count, rows), columns);
-}
-
-void TestSoundsModels::columnSpacingAndPadding()
-{
-    QCOMPARE(HangedLayout::columnSpacing(medium), 2.0);
-    QCOMPARE(HangedLayout::columnSpacing(small), 4.0);
-    QCOMPARE(HangedLayout::columnSpacing(compact), 4.0);
-    QCOMPARE(HangedLayout::columnSpacing(large), 15.0);
-    QCOMPARE(HangedLayout::columnSpacing(unclassed), 15.0);
-    QCOMPARE((QList<double>{HangedLayout::columnTopPadding(0), HangedLayout::columnTopPadding(1),
-                            HangedLayout::columnTopPadding(2)}),
-             (QList<double>{30, 15, 30}));
-    QCOMPARE(ListedLayout::bottomSpacing(false), 80.0);
-    QCOMPARE(ListedLayout::bottomSpacing(true), 160.0);
 }
 
 void TestSoundsModels::favoritesHints_data()

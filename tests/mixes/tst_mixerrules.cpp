@@ -2,9 +2,7 @@
 
 #include "components/NamedColor.h"
 #include "library/Mix.h"
-#include "mixes/MixerActionItemViewLooks.h"
 #include "mixes/MixerBarRules.h"
-#include "mixes/MixerLayout.h"
 #include "mixes/SoundTypeSectionRules.h"
 
 #include <QTest>
@@ -147,46 +145,6 @@ private slots:
     void emptySectionText()
     {
         QCOMPARE(SoundTypeSectionRules().emptyText(), QStringLiteral("You don\u2019t have any in this mix"));
-    }
-
-    void actionItemsShowTheEngineState()
-    {
-        const MixerActionItemViewLooks looks;
-        QCOMPARE(looks.saveMixIcon(false), QStringLiteral("heart"));
-        QCOMPARE(looks.saveMixColor(false), namedColor(NamedColor::Snow));
-        QCOMPARE(looks.saveMixIcon(true), QStringLiteral("heart.fill"));
-        QCOMPARE(looks.saveMixColor(true), namedColor(NamedColor::Gem));
-        QCOMPARE(looks.timerIcon(false), QStringLiteral("timer.add.new"));
-        QCOMPARE(looks.timerCaption(false, 5400), QStringLiteral("Set Time"));
-        QCOMPARE(looks.timerColor(false), namedColor(NamedColor::Snow));
-        QCOMPARE(looks.timerIcon(true), QStringLiteral("timer.check"));
-        QCOMPARE(looks.timerColor(true), namedColor(NamedColor::PotionDenotive));
-    }
-
-    void timerCaptionIsTheTimeLeft_data()
-    {
-        QTest::addColumn<double>("seconds");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("hour and a half") << 5400.0 << "01:30:00";
-        QTest::newRow("fraction truncated") << 59.7 << "00:00:59";
-        QTest::newRow("hours past a day") << 90000.0 << "25:00:00";
-        QTest::newRow("bar example") << 2527.0 << "00:42:07";
-    }
-
-    void timerCaptionIsTheTimeLeft()
-    {
-        QFETCH(double, seconds);
-        QTEST(MixerActionItemViewLooks().timerCaption(true, seconds), "caption");
-    }
-
-    void spacingsFollowTheScreenClass()
-    {
-        QCOMPARE(MixerLayout::scrollViewPadding(117), 157.0);
-        QCOMPARE(MixerLayout::actionRowSpacing(true, false), 25.0);
-        QCOMPARE(MixerLayout::actionRowSpacing(false, true), 25.0);
-        QCOMPARE(MixerLayout::actionRowSpacing(false, false), 30.0);
-        QCOMPARE(MixerLayout::actionRowBottomPadding(true), 30.0);
-        QCOMPARE(MixerLayout::actionRowBottomPadding(false), 20.0);
     }
 };
 

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Lunavendrel.Components
+
+// One answer in the bottom row of a DialogFrame; the choices of a row share
+// its width equally. The preferred one is bold.
+Tappable {
+    id: choice
+
+    required property string text
+    property bool isPreferred: false
+
+    signal chosen()
+
+    Layout.fillWidth: true
+    Layout.preferredWidth: 0
+    implicitHeight: 44
+    Accessible.name: text
+    onTapped: chosen()
+
+    Text {
+        anchors.centerIn: parent
+        text: choice.text
+        color: Colors.Mushroom
+        font.pixelSize: 17
+        font.weight: choice.isPreferred ? Font.DemiBold : Font.Normal
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.Snow
+        opacity: choice.pressed ? 0.08 : 0
+    }
+}

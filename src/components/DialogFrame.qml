@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lunavendrel.Components
+
+// The frame of a system dialog over the window: a dimmed backdrop, a rounded
+// card centred on the window with the title on top, the dialog's content
+// below it (its children), and a row of `DialogChoice`s under a rule
+// (`choices`). It closes only through its choices, and on Escape when
+// `closesOnEscape` says so (EscapeKey).
+Popup {
+    id: dialog
+
+    required property string title
+    // Room kept at the two sides together, and the widest the card gets.
+    property real sideRoom: 80
+    property real maximumWidth: 300
+    property bool closesOnEscape: false
+    default property alias content: body.data
+    property alias choices: choiceRow.data
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - sideRoom : maximumWidth, maximumWidth)
+    padding: 0
+    modal: true
+    closePolicy: Popup.NoAutoClose
+
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+
+    background: Rectangle {
+        radius: 14
+        color: Colors.Tardis
+    }
+
+    // Not the contentItem: a deferred property takes no ids.
+    contentData: ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+
+        Text {
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: dialog.title
+            color: Colors.Snow
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            spacing: 0
+        }
+
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Colors.Sodalite }
+
+        RowLayout {
+            id: choiceRow
+            Layout.fillWidth: true
+            spacing: 0
+        }
+    }
+}
