@@ -52,10 +52,10 @@ public:
         MixerEngine::Dependencies dependencies;
         dependencies.makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); };
         m_engine = std::make_unique<MixerEngine>(std::move(dependencies));
-        StoreEnvironment::current().setManagedObjectContext(context());
-        EngineEnvironment::current().setMixerEngine(m_engine.get());
-        LibraryEnvironment::current().setFirebaseManager(&m_firebaseManager);
-        TabEnvironment::current().setTabBarController(&m_tabBarController);
+        StoreEnvironment::instance()->setManagedObjectContext(context());
+        EngineEnvironment::instance()->setMixerEngine(m_engine.get());
+        LibraryEnvironment::instance()->setFirebaseManager(&m_firebaseManager);
+        TabEnvironment::instance()->setTabBarController(&m_tabBarController);
 
         m_qml.addImportPath(QStringLiteral("qrc:/"));
         QObject::connect(&m_qml, &QQmlEngine::warnings, [](const QList<QQmlError> &errors) {

@@ -155,10 +155,10 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
                                                           m_tabBarController.get(), m_rootViewState.get()})
         QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
     // The screens reach the four services through their environments.
-    StoreEnvironment::current().setManagedObjectContext(viewContext);
-    EngineEnvironment::current().setMixerEngine(m_mixerEngine.get());
-    LibraryEnvironment::current().setFirebaseManager(m_firebaseManager.get());
-    TabEnvironment::current().setTabBarController(m_tabBarController.get());
+    StoreEnvironment::instance()->setManagedObjectContext(viewContext);
+    EngineEnvironment::instance()->setMixerEngine(m_mixerEngine.get());
+    LibraryEnvironment::instance()->setFirebaseManager(m_firebaseManager.get());
+    TabEnvironment::instance()->setTabBarController(m_tabBarController.get());
     engine.setInitialProperties({
         {QStringLiteral("authenticationManager"), QVariant::fromValue(static_cast<QObject *>(m_authenticationManager.get()))},
         {QStringLiteral("rootViewState"), QVariant::fromValue(static_cast<QObject *>(m_rootViewState.get()))},

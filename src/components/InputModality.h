@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/AppSingleton.h"
+#include "platform/AppSingleton.h"
 
 #include <QObject>
 #include <QQmlEngine>

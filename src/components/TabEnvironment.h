@@ -1,20 +1,18 @@
 #pragma once
 
 #include "components/TabBarController.h"
+#include "platform/AppSingleton.h"
 
-#include <QJSEngine>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
 
 // The one TabBarController of the process, the tab state, for every screen:
 // `TabEnvironment.tabBarController`. The app sets it before it loads the window; the
 // screen test environment sets its own and takes it back when it goes, so a
 // screen follows whichever is set now. Shared views do not use it: they take
 // their data as properties.
-class TabEnvironment : public QObject
+class TabEnvironment : public QObject, public AppSingleton<TabEnvironment>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,10 +20,6 @@ class TabEnvironment : public QObject
     Q_PROPERTY(TabBarController *tabBarController READ tabBarController NOTIFY tabBarControllerChanged)
 
 public:
-    static TabEnvironment &current();
-    // The same object for every engine; C++ owns it.
-    static TabEnvironment *create(QQmlEngine *, QJSEngine *);
-
     TabBarController *tabBarController() const { return m_tabBarController; }
     void setTabBarController(TabBarController *tabBarController);
 
@@ -33,7 +27,8 @@ signals:
     void tabBarControllerChanged();
 
 private:
-    TabEnvironment() = default;
+    friend class AppSingleton<TabEnvironment>;
+    explicit TabEnvironment(QObject *parent) : QObject(parent) {}
 
     QPointer<TabBarController> m_tabBarController;
 };

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "library/FirebaseManager.h"
+#include "platform/AppSingleton.h"
 
-#include <QJSEngine>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
 
 // The one FirebaseManager of the process, the catalogue sync, for every screen:
 // `LibraryEnvironment.firebaseManager`. The app sets it before it loads the window; the
 // screen test environment sets its own and takes it back when it goes, so a
 // screen follows whichever is set now. Shared views do not use it: they take
 // their data as properties.
-class LibraryEnvironment : public QObject
+class LibraryEnvironment : public QObject, public AppSingleton<LibraryEnvironment>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,10 +20,6 @@ class LibraryEnvironment : public QObject
     Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager NOTIFY firebaseManagerChanged)
 
 public:
-    static LibraryEnvironment &current();
-    // The same object for every engine; C++ owns it.
-    static LibraryEnvironment *create(QQmlEngine *, QJSEngine *);
-
     FirebaseManager *firebaseManager() const { return m_firebaseManager; }
     void setFirebaseManager(FirebaseManager *firebaseManager);
 
@@ -33,7 +27,8 @@ signals:
     void firebaseManagerChanged();
 
 private:
-    LibraryEnvironment() = default;
+    friend class AppSingleton<LibraryEnvironment>;
+    explicit LibraryEnvironment(QObject *parent) : QObject(parent) {}
 
     QPointer<FirebaseManager> m_firebaseManager;
 };

@@ -20,8 +20,8 @@ RootViewFixture::RootViewFixture(QObject *parent)
 
 RootViewFixture::~RootViewFixture()
 {
-    if (TabEnvironment::current().tabBarController() == m_tabBarController.get())
-        TabEnvironment::current().setTabBarController(nullptr);
+    if (TabEnvironment::instance()->tabBarController() == m_tabBarController.get())
+        TabEnvironment::instance()->setTabBarController(nullptr);
     Device::setAddressOpener({});
 }
 
@@ -47,7 +47,7 @@ void RootViewFixture::launch(int previousOpens)
     QQmlEngine::setObjectOwnership(m_state.get(), QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(m_tabBarController.get(), QQmlEngine::CppOwnership);
     // The launched root view's tab state, on the fixture's clock.
-    TabEnvironment::current().setTabBarController(m_tabBarController.get());
+    TabEnvironment::instance()->setTabBarController(m_tabBarController.get());
     emit launched();
 }
 

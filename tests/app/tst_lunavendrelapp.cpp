@@ -207,13 +207,13 @@ void TestLunavendrelApp::startUpOrder()
     QQuickWindow *window = app.buildWindowContent(engine);
     QVERIFY(window);
     QVERIFY(QFile::exists(DataLocations::storeFile()));
-    QCOMPARE(StoreEnvironment::current().managedObjectContext(), app.dataController().container()->viewContext());
+    QCOMPARE(StoreEnvironment::instance()->managedObjectContext(), app.dataController().container()->viewContext());
     QVERIFY(app.mixerEngine());
-    QCOMPARE(EngineEnvironment::current().mixerEngine(), app.mixerEngine());
+    QCOMPARE(EngineEnvironment::instance()->mixerEngine(), app.mixerEngine());
     QVERIFY(app.firebaseManager());
-    QCOMPARE(LibraryEnvironment::current().firebaseManager(), app.firebaseManager());
+    QCOMPARE(LibraryEnvironment::instance()->firebaseManager(), app.firebaseManager());
     QVERIFY(app.tabBarController());
-    QCOMPARE(TabEnvironment::current().tabBarController(), app.tabBarController());
+    QCOMPARE(TabEnvironment::instance()->tabBarController(), app.tabBarController());
     QVERIFY(app.authenticationManager());
     QCOMPARE(app.authenticationManager()->authenticationState(), AuthenticationManager::AuthenticationState::authenticating);
     QTRY_COMPARE(server.requests().size(), 1);

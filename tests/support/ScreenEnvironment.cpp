@@ -65,23 +65,23 @@ ScreenEnvironment::ScreenEnvironment(QObject *parent)
     dependencies.fileStorage = m_storage.get();
     m_engine = m_fixture->makeEngine(std::move(dependencies));
     // The screens made from now on reach this environment's services.
-    StoreEnvironment::current().setManagedObjectContext(m_fixture->context());
-    EngineEnvironment::current().setMixerEngine(m_engine.get());
-    LibraryEnvironment::current().setFirebaseManager(m_firebaseManager.get());
-    TabEnvironment::current().setTabBarController(&m_tabBarController);
+    StoreEnvironment::instance()->setManagedObjectContext(m_fixture->context());
+    EngineEnvironment::instance()->setMixerEngine(m_engine.get());
+    LibraryEnvironment::instance()->setFirebaseManager(m_firebaseManager.get());
+    TabEnvironment::instance()->setTabBarController(&m_tabBarController);
 }
 
 ScreenEnvironment::~ScreenEnvironment()
 {
     // A later environment keeps its own services.
-    if (StoreEnvironment::current().managedObjectContext() == m_fixture->context())
-        StoreEnvironment::current().setManagedObjectContext(nullptr);
-    if (EngineEnvironment::current().mixerEngine() == m_engine.get())
-        EngineEnvironment::current().setMixerEngine(nullptr);
-    if (LibraryEnvironment::current().firebaseManager() == m_firebaseManager.get())
-        LibraryEnvironment::current().setFirebaseManager(nullptr);
-    if (TabEnvironment::current().tabBarController() == &m_tabBarController)
-        TabEnvironment::current().setTabBarController(nullptr);
+    if (StoreEnvironment::instance()->managedObjectContext() == m_fixture->context())
+        StoreEnvironment::instance()->setManagedObjectContext(nullptr);
+    if (EngineEnvironment::instance()->mixerEngine() == m_engine.get())
+        EngineEnvironment::instance()->setMixerEngine(nullptr);
+    if (LibraryEnvironment::instance()->firebaseManager() == m_firebaseManager.get())
+        LibraryEnvironment::instance()->setFirebaseManager(nullptr);
+    if (TabEnvironment::instance()->tabBarController() == &m_tabBarController)
+        TabEnvironment::instance()->setTabBarController(nullptr);
     m_engine.reset();
     m_firebaseManager.reset();
     m_storage.reset();

@@ -28,7 +28,7 @@ private slots:
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Lunavendrel/Timers/TimerCreation.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        StoreEnvironment::current().setManagedObjectContext(fixture.context());
+        StoreEnvironment::instance()->setManagedObjectContext(fixture.context());
         std::unique_ptr<QObject> screen(component.create());
         QVERIFY2(screen, qPrintable(component.errorString()));
         for (const char *name : {"title", "subtitle"})

@@ -98,7 +98,7 @@ private slots:
             auto *timer = fixture.context()->insertNew<SleepTimer>();
             timer->setName(markup);
             properties.insert(QStringLiteral("timer"), QVariant::fromValue(timer));
-            EngineEnvironment::current().setMixerEngine(mixerEngine.get());
+            EngineEnvironment::instance()->setMixerEngine(mixerEngine.get());
         } else {
             module = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                             QStringLiteral("sink_name=markup"),

@@ -60,9 +60,9 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine qml;
     qml.addImportPath(QStringLiteral("qrc:/"));
-    StoreEnvironment::current().setManagedObjectContext(context);
-    EngineEnvironment::current().setMixerEngine(&engine);
-    TabEnvironment::current().setTabBarController(&tabBarController);
+    StoreEnvironment::instance()->setManagedObjectContext(context);
+    EngineEnvironment::instance()->setMixerEngine(&engine);
+    TabEnvironment::instance()->setTabBarController(&tabBarController);
     qml.load(QUrl(QStringLiteral("qrc:/mixscreens/MixScreens.qml")));
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)

@@ -41,10 +41,10 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine qml;
     const QmlWarnings warnings(qml);
     qml.addImportPath(QStringLiteral("qrc:/"));
-    StoreEnvironment::current().setManagedObjectContext(data.context());
-    EngineEnvironment::current().setMixerEngine(&data.engine());
-    LibraryEnvironment::current().setFirebaseManager(&firebaseManager);
-    TabEnvironment::current().setTabBarController(&tabBarController);
+    StoreEnvironment::instance()->setManagedObjectContext(data.context());
+    EngineEnvironment::instance()->setMixerEngine(&data.engine());
+    LibraryEnvironment::instance()->setFirebaseManager(&firebaseManager);
+    TabEnvironment::instance()->setTabBarController(&tabBarController);
     qml.setInitialProperties({{QStringLiteral("rootViewState"), QVariant::fromValue(&state)}});
     qml.load(QUrl(QStringLiteral("qrc:/splashfade/SplashFade.qml")));
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());

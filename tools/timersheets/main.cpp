@@ -40,8 +40,8 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine qml;
     qml.addImportPath(QStringLiteral("qrc:/"));
-    StoreEnvironment::current().setManagedObjectContext(context);
-    EngineEnvironment::current().setMixerEngine(&data.engine());
+    StoreEnvironment::instance()->setManagedObjectContext(context);
+    EngineEnvironment::instance()->setMixerEngine(&data.engine());
     qml.load(QUrl(QStringLiteral("qrc:/timersheets/TimerSheets.qml")));
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)

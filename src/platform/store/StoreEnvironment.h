@@ -1,20 +1,18 @@
 #pragma once
 
 #include "platform/store/ObjectContext.h"
+#include "platform/AppSingleton.h"
 
-#include <QJSEngine>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
 
 // The one ObjectContext of the process, the store's view context, for every screen:
 // `StoreEnvironment.managedObjectContext`. The app sets it before it loads the window; the
 // screen test environment sets its own and takes it back when it goes, so a
 // screen follows whichever is set now. Shared views do not use it: they take
 // their data as properties.
-class StoreEnvironment : public QObject
+class StoreEnvironment : public QObject, public AppSingleton<StoreEnvironment>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,10 +20,6 @@ class StoreEnvironment : public QObject
     Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext NOTIFY managedObjectContextChanged)
 
 public:
-    static StoreEnvironment &current();
-    // The same object for every engine; C++ owns it.
-    static StoreEnvironment *create(QQmlEngine *, QJSEngine *);
-
     ObjectContext *managedObjectContext() const { return m_managedObjectContext; }
     void setManagedObjectContext(ObjectContext *managedObjectContext);
 
@@ -33,7 +27,8 @@ signals:
     void managedObjectContextChanged();
 
 private:
-    StoreEnvironment() = default;
+    friend class AppSingleton<StoreEnvironment>;
+    explicit StoreEnvironment(QObject *parent) : QObject(parent) {}
 
     QPointer<ObjectContext> m_managedObjectContext;
 };
