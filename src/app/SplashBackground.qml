@@ -2,7 +2,9 @@ import QtQuick
 
 // The splash's night sky, filling its item and cut at its edges.
 Image {
-    source: "qrc:/Lunavendrel/Components/images/splash.screen.background.svg"
+    // Drawn once, at its height: named before the item has one, the picture
+    // would be drawn at its own size first.
+    source: height > 0 ? "qrc:/Lunavendrel/Components/images/splash.screen.background.svg" : ""
     sourceSize.height: height
     fillMode: Image.PreserveAspectCrop
     horizontalAlignment: Image.AlignHCenter
