@@ -83,16 +83,25 @@ int main(int argc, char *argv[])
     window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
     // A later launch on this data root brings the window forward.
     instanceLock.publish(QDBusConnection::sessionBus(), [&app] { app.bringWindowForward(); });
-    StartupTask startupTask(app.dataController().container()->viewContext(), app.firebaseManager());
-    startupTask.startAfterFirstFrame(window);
-    // Queued on the first frame after the start-up task, so a screenshot
-    // always follows the built-in import.
+    // The launch's timing: the first frame, whatever it shows.
     if (options->printsFirstFrame) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printLine(QStringLiteral("first frame")); },
                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
-    if (!options->screenshotFile.isEmpty())
-        scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
+    // The start-up task starts once the root view is on screen, the splash
+    // or the onboarding over it; a screenshot, queued after it, always
+    // follows the built-in import.
+    StartupTask startupTask(app.dataController().container()->viewContext(), app.firebaseManager());
+    const auto startOnceTheContentShows = [&startupTask, &options, window] {
+        startupTask.startAfterFirstFrame(window);
+        if (!options->screenshotFile.isEmpty())
+            scheduleWindowScreenshot(window, options->screenshotFile, options->screenshotAfterSeconds);
+    };
+    if (app.isWindowContentBuilt())
+        startOnceTheContentShows();
+    else
+        QObject::connect(&app, &LunavendrelApp::windowContentBuilt, &application, startOnceTheContentShows,
+                         Qt::SingleShotConnection);
     const int status = QGuiApplication::exec();
     // Qt Multimedia's PulseAudio client can abort while the process tears
     // down, so a clean quit ends like "Close App": write out, then exit

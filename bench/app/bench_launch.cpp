@@ -45,8 +45,9 @@ double appLaunch(const QString &dataRoot)
 // What the user waits for on every later launch: from the process start to
 // the splash on screen. Each repetition runs, interleaved on the noisy
 // machine, the floors (the minimal app, alone and loading our shared
-// libraries) and a first launch with the built-in import on a fresh root;
-// the counters are their times and the ratios the targets name.
+// libraries) and a first launch on a fresh root, to its onboarding on screen
+// (its built-in import follows that frame); the counters are their times and
+// the ratios the targets name.
 void laterLaunchToFirstFrame(benchmark::State &state)
 {
     QTemporaryDir root;

@@ -112,6 +112,18 @@ def select(app, name):
     app.key("BackSpace")
 
 
+def mix_of_twelve(data_dir):
+    """The largest mix: 10 sounds, a music and a brainwave; one more sound would be refused."""
+    rows = sorted(App.query_store(data_dir, "SELECT name, type FROM Sound"))
+    limits = {"sound": 10, "music": 1, "brainwave": 1}
+    names = []
+    for name, kind in rows:
+        if limits.get(kind, 0) > 0:
+            limits[kind] -= 1
+            names.append(name)
+    return names
+
+
 def app_cases(binary, seconds, mark_new):
     """One run of the app through the cases; returns {case: figures}."""
     results = {}
@@ -128,7 +140,7 @@ def app_cases(binary, seconds, mark_new):
             settings["lastSoundsUpdateDate"] = float(newest) / 1000 + 1  # stored in milliseconds
         App.write_settings(data_dir, settings)
         with App(binary, data_dir, environment=TIMING) as app:
-            sounds = open_sounds_tab(app, data_dir)
+            open_sounds_tab(app, data_dir)
             time.sleep(3)  # past the splash's fade
             log_path = app.log.name
             app.log.flush()
@@ -136,13 +148,16 @@ def app_cases(binary, seconds, mark_new):
             results[key] = measure(app.process.pid, log_path, seconds)
             if mark_new:
                 return results
-            names = sorted({name for name, _, _ in sounds})
+            names = mix_of_twelve(data_dir)
             for name in names[:3]:
                 select(app, name)
             app.wait_for_playback_status("Playing")
             results["c3"] = measure(app.process.pid, log_path, seconds)
-            for name in names[3:12]:
+            for name in names[3:]:
                 select(app, name)
+            # A refused sound raises the maximum-sounds alert, whose sheet covers the tiles.
+            if app.find("Maximum Sounds Selected"):
+                raise RuntimeError("the mix of twelve was refused")
             results["c12"] = measure(app.process.pid, log_path, seconds)
             window = window_of(app.process.pid)
             subprocess.run(["xdotool", "windowunmap", window], check=True)

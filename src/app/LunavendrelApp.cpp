@@ -25,6 +25,8 @@
 #include "platform/store/StoreEnvironment.h"
 
 #include <QJSEngine>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -171,6 +173,10 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
     m_window = window;
+    if (window) {
+        const QMetaProperty built = window->metaObject()->property(window->metaObject()->indexOfProperty("isContentBuilt"));
+        connect(window, built.notifySignal(), this, QMetaMethod::fromSignal(&LunavendrelApp::windowContentBuilt));
+    }
     // Opening one of the app's notifications brings its window to the front.
     if (window)
         connect(&NotificationCenter::current(), &NotificationCenter::activationRequested, window,
@@ -178,6 +184,11 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 
     connect(&m_scenePhase, &ScenePhase::phaseChanged, this, &LunavendrelApp::scenePhaseChanged, Qt::UniqueConnection);
     return window;
+}
+
+bool LunavendrelApp::isWindowContentBuilt() const
+{
+    return m_window && m_window->property("isContentBuilt").toBool();
 }
 
 void LunavendrelApp::bringWindowForward()

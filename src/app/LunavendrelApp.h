@@ -53,12 +53,19 @@ public:
     TabBarController *tabBarController() const;
     RootViewState *rootViewState() const;
 
+    // Whether the window's content (the root view) is built: on a later
+    // launch it is built behind the splash's picture, after the first frame.
+    bool isWindowContentBuilt() const;
+
     // Shows the window and brings it in front of the others.
     void bringWindowForward();
 
     // Saves the store and sends the analytics before the process ends without
     // tearing down (a "Close App" timer).
     void writeOutBeforeExit();
+
+signals:
+    void windowContentBuilt();
 
 private:
     void scenePhaseChanged(ScenePhase::Phase phase);

@@ -23,17 +23,31 @@ ApplicationWindow {
     color: Colors.Void
     palette: WindowPalette.dark
 
+    // True once the window's content is built.
+    readonly property bool isContentBuilt: content.status === Loader.Ready
+
     // A wider window keeps the device's layout, centred; a narrower or a
     // taller one reflows it.
-    RootView {
+    Loader {
+        id: content
+        objectName: "windowContent"
+
         width: Math.min(parent.width, Device.screenWidth)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
-        state: window.rootViewState
+        // A later launch builds the content in slices, its modules loaded off
+        // the main thread, behind the splash's picture, so that picture is the
+        // first frame; the first launch's onboarding is built at once. Named
+        // by its file, the content's types load only when it is built.
+        asynchronous: !window.rootViewState.isFirstLaunch
+        Component.onCompleted: setSource("WindowContent.qml", { rootViewState: window.rootViewState })
     }
 
-    // The system's questions about notifications, over everything.
-    NotificationConsentDialog {}
-    NotificationSettingsDialog {}
-
+    // The splash's first frame, which the splash in the content replaces as
+    // it comes: the picture, its texts not yet faded in.
+    Loader {
+        anchors.fill: content
+        active: !window.isContentBuilt && !window.rootViewState.isFirstLaunch
+        sourceComponent: SplashBackground {}
+    }
 }

@@ -19,14 +19,8 @@ Item {
     // The platform's ease-in-out curve.
     readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
 
-    Image {
+    SplashBackground {
         anchors.fill: parent
-        source: "qrc:/Lunavendrel/Components/images/splash.screen.background.svg"
-        sourceSize.height: height
-        fillMode: Image.PreserveAspectCrop
-        horizontalAlignment: Image.AlignHCenter
-        verticalAlignment: Image.AlignVCenter
-        clip: true
     }
 
     Column {

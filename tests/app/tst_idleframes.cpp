@@ -113,6 +113,9 @@ void TestIdleFrames::initTestCase()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = m_app->buildWindowContent(*m_engine);
     QVERIFY(m_window);
+    // A later launch builds the content behind the splash's picture, so the
+    // window's first frame does not wait for it.
+    QCOMPARE(m_window->property("isContentBuilt"), QVariant(false));
     m_window->resize(430, 932);
     m_window->show();
 }
