@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
+import Lunavendrel.App
 
 // One page per component state; the gallery program grabs each in turn.
 Window {

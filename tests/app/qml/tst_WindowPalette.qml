@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Lunavendrel.Components
+import Lunavendrel.App
 
 // The stock controls of a window with the app's palette draw in its dark
 // colours, not in the Basic style's light ones.
