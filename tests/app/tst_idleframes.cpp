@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -122,7 +123,12 @@ void TestIdleFrames::initTestCase()
 
 void TestIdleFrames::settledSoundsTabRendersNoFrame()
 {
-    // Settled: the tiles are built and the splash has faded out and gone.
+    // Settled: the content is built (an asynchronous build renders while it
+    // goes, and its first tiles show before it ends), the tiles show, and the
+    // splash has faded out and gone.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->property("isContentBuilt").toBool(), 30000);
+    QVERIFY(m_engine->incubationController());
+    QTRY_COMPARE_WITH_TIMEOUT(m_engine->incubationController()->incubatingObjectCount(), 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(countOf(*m_window, "HangedSoundBox") > 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(countOf(*m_window, "SplashScreen"), 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(runningViewClocks(*m_window), QStringList(), 10000);
