@@ -3,6 +3,7 @@
 #include "app/AudioSessionSetup.h"
 #include "app/AuthenticationManager.h"
 #include "app/RootViewState.h"
+#include "components/AppFonts.h"
 #include "components/BackgroundQueue.h"
 #include "components/EscapeKey.h"
 #include "components/TabBarController.h"
@@ -168,6 +169,10 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     // The views are drawn in the Basic style. Left unset, Linux picks Fusion,
     // which loads Basic as well underneath it: two styles to load at start.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The first launch's first frame is the onboarding, texts and all; a
+    // later launch's is the splash's picture alone, so the fonts wait for it.
+    if (m_rootViewState->isFirstLaunch())
+        installFontsOnce();
     // The app's QML modules are in the resources, under their URIs.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
@@ -176,6 +181,21 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     if (window) {
         const QMetaProperty built = window->metaObject()->property(window->metaObject()->indexOfProperty("isContentBuilt"));
         connect(window, built.notifySignal(), this, QMetaMethod::fromSignal(&LunavendrelApp::windowContentBuilt));
+        // Swapped on the render thread; the fonts and the content come on the
+        // main one, after what the first frame's other listeners queued.
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        installFontsOnce();
+                        if (m_window)
+                            m_window->setProperty("isFirstFrameShown", true);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     // Opening one of the app's notifications brings its window to the front.
     if (window)
@@ -189,6 +209,14 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 bool LunavendrelApp::isWindowContentBuilt() const
 {
     return m_window && m_window->property("isContentBuilt").toBool();
+}
+
+void LunavendrelApp::installFontsOnce()
+{
+    if (m_areFontsInstalled)
+        return;
+    installAppFonts();
+    m_areFontsInstalled = true;
 }
 
 void LunavendrelApp::bringWindowForward()

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Lunavendrel.App
 import Lunavendrel.Components
 
-ApplicationWindow {
+// A plain window: the Controls load with the content.
+Window {
     id: window
 
     // The app-wide state objects that only the shell uses; the screens
@@ -25,6 +25,9 @@ ApplicationWindow {
 
     // True once the window's content is built.
     readonly property bool isContentBuilt: content.status === Loader.Ready
+    // Set by the app once the first frame is out and the app's fonts are in:
+    // a later launch's first frame has no text, and its content waits for it.
+    property bool isFirstFrameShown: false
 
     // A wider window keeps the device's layout, centred; a narrower or a
     // taller one reflows it.
@@ -40,6 +43,7 @@ ApplicationWindow {
         // first frame; the first launch's onboarding is built at once. Named
         // by its file, the content's types load only when it is built.
         asynchronous: !window.rootViewState.isFirstLaunch
+        active: window.rootViewState.isFirstLaunch || window.isFirstFrameShown
         Component.onCompleted: setSource("WindowContent.qml", { rootViewState: window.rootViewState })
     }
 
