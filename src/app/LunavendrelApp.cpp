@@ -169,10 +169,6 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     // The views are drawn in the Basic style. Left unset, Linux picks Fusion,
     // which loads Basic as well underneath it: two styles to load at start.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    // The first launch's first frame is the onboarding, texts and all; a
-    // later launch's is the splash's picture alone, so the fonts wait for it.
-    if (m_rootViewState->isFirstLaunch())
-        installFontsOnce();
     // The app's QML modules are in the resources, under their URIs.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
@@ -181,8 +177,9 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     if (window) {
         const QMetaProperty built = window->metaObject()->property(window->metaObject()->indexOfProperty("isContentBuilt"));
         connect(window, built.notifySignal(), this, QMetaMethod::fromSignal(&LunavendrelApp::windowContentBuilt));
-        // Swapped on the render thread; the fonts and the content come on the
-        // main one, after what the first frame's other listeners queued.
+        // The first frame has no text, so the fonts wait for it. It is swapped
+        // on the render thread; the fonts and the content come on the main
+        // one, after what the first frame's other listeners queued.
         connect(
             window, &QQuickWindow::frameSwapped, this,
             [this] {

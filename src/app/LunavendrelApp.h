@@ -43,9 +43,9 @@ public:
     // The window content: the store's view context and the root view's
     // app-wide objects, made on the first build, handed to the window as its
     // environment; the icon badge is reset each time the scene becomes
-    // active. The app's fonts are installed before a first launch's window
-    // and after a later launch's first frame, which its content waits for.
-    // Returns the window, or none when it cannot be loaded.
+    // active. The app's fonts are installed after the window's first frame,
+    // which its content waits for. Returns the window, or none when it cannot
+    // be loaded.
     QQuickWindow *buildWindowContent(QQmlApplicationEngine &engine);
 
     // The root view's objects, made by the window content; none before.
