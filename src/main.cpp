@@ -4,7 +4,6 @@
 #include "app/StartupTask.h"
 #include "app/TerminationSignals.h"
 #include "app/WindowScreenshot.h"
-#include "components/AppFonts.h"
 #include "engine/AppExit.h"
 #include "library/DataController.h"
 #include "platform/DesktopEntry.h"
@@ -59,7 +58,6 @@ int main(int argc, char *argv[])
     }
 
     Device::setMainScreen(options->device);
-    installAppFonts();
 
     // The start-up order: the app value, the launch callback, the window.
     LunavendrelApp app(options->servicesConfigFile);
@@ -81,8 +79,12 @@ int main(int argc, char *argv[])
         return 1;
     // The window is the phone's screen.
     window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
-    // A later launch on this data root brings the window forward.
-    instanceLock.publish(QDBusConnection::sessionBus(), [&app] { app.bringWindowForward(); });
+    // A later launch on this data root brings the window forward; answered
+    // from the first frame on, which the bus's round trips would delay.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &application,
+        [&instanceLock, &app] { instanceLock.publish(QDBusConnection::sessionBus(), [&app] { app.bringWindowForward(); }); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     // The launch's timing: the first frame, whatever it shows.
     if (options->printsFirstFrame) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printLine(QStringLiteral("first frame")); },

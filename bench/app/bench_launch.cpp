@@ -37,9 +37,17 @@ double launchToFirstFrame(const QString &program, QStringList arguments)
     return seconds;
 }
 
+// The build's app, or the one LUNAVENDREL_LAUNCH_APP names (an older build,
+// to compare against in runs interleaved with this one's).
+QString appBinary()
+{
+    const QString named = qEnvironmentVariable("LUNAVENDREL_LAUNCH_APP");
+    return named.isEmpty() ? QStringLiteral(LUNAVENDREL_APP_BINARY) : named;
+}
+
 double appLaunch(const QString &dataRoot)
 {
-    return launchToFirstFrame(QStringLiteral(LUNAVENDREL_APP_BINARY), {QStringLiteral("--data-dir"), dataRoot});
+    return launchToFirstFrame(appBinary(), {QStringLiteral("--data-dir"), dataRoot});
 }
 
 // What the user waits for on every later launch: from the process start to

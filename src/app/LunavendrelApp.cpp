@@ -3,6 +3,7 @@
 #include "app/AudioSessionSetup.h"
 #include "app/AuthenticationManager.h"
 #include "app/RootViewState.h"
+#include "components/AppFonts.h"
 #include "components/BackgroundQueue.h"
 #include "components/EscapeKey.h"
 #include "components/TabBarController.h"
@@ -176,6 +177,22 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     if (window) {
         const QMetaProperty built = window->metaObject()->property(window->metaObject()->indexOfProperty("isContentBuilt"));
         connect(window, built.notifySignal(), this, QMetaMethod::fromSignal(&LunavendrelApp::windowContentBuilt));
+        // The first frame has no text, so the fonts wait for it. It is swapped
+        // on the render thread; the fonts and the content come on the main
+        // one, after what the first frame's other listeners queued.
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        installFontsOnce();
+                        if (m_window)
+                            m_window->setProperty("isFirstFrameShown", true);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     // Opening one of the app's notifications brings its window to the front.
     if (window)
@@ -189,6 +206,14 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 bool LunavendrelApp::isWindowContentBuilt() const
 {
     return m_window && m_window->property("isContentBuilt").toBool();
+}
+
+void LunavendrelApp::installFontsOnce()
+{
+    if (m_areFontsInstalled)
+        return;
+    installAppFonts();
+    m_areFontsInstalled = true;
 }
 
 void LunavendrelApp::bringWindowForward()

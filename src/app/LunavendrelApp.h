@@ -43,7 +43,9 @@ public:
     // The window content: the store's view context and the root view's
     // app-wide objects, made on the first build, handed to the window as its
     // environment; the icon badge is reset each time the scene becomes
-    // active. Returns the window, or none when it cannot be loaded.
+    // active. The app's fonts are installed after the window's first frame,
+    // which its content waits for. Returns the window, or none when it cannot
+    // be loaded.
     QQuickWindow *buildWindowContent(QQmlApplicationEngine &engine);
 
     // The root view's objects, made by the window content; none before.
@@ -69,6 +71,7 @@ signals:
 
 private:
     void scenePhaseChanged(ScenePhase::Phase phase);
+    void installFontsOnce();
 
     AuthenticationClient *m_authenticationClient;
     ScenePhase m_scenePhase;
@@ -80,4 +83,5 @@ private:
     std::unique_ptr<TabBarController> m_tabBarController;
     std::unique_ptr<RootViewState> m_rootViewState;
     QPointer<QQuickWindow> m_window;
+    bool m_areFontsInstalled = false;
 };

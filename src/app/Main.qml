@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Lunavendrel.App
 import Lunavendrel.Components
 
-ApplicationWindow {
+// A plain window: the Controls load with the content.
+Window {
     id: window
 
     // The app-wide state objects that only the shell uses; the screens
@@ -25,6 +25,9 @@ ApplicationWindow {
 
     // True once the window's content is built.
     readonly property bool isContentBuilt: content.status === Loader.Ready
+    // Set by the app once the first frame is out and the app's fonts are in:
+    // the first frame has no text, and the content waits for it.
+    property bool isFirstFrameShown: false
 
     // A wider window keeps the device's layout, centred; a narrower or a
     // taller one reflows it.
@@ -35,19 +38,24 @@ ApplicationWindow {
         width: Math.min(parent.width, Device.screenWidth)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
-        // A later launch builds the content in slices, its modules loaded off
-        // the main thread, behind the splash's picture, so that picture is the
-        // first frame; the first launch's onboarding is built at once. Named
-        // by its file, the content's types load only when it is built.
-        asynchronous: !window.rootViewState.isFirstLaunch
+        // The content is built in slices, its modules loaded off the main
+        // thread, behind its stand-in, so that the stand-in is the first
+        // frame. Named by its file, the content's types load only when it is
+        // built.
+        asynchronous: true
+        active: window.isFirstFrameShown
         Component.onCompleted: setSource("WindowContent.qml", { rootViewState: window.rootViewState })
     }
 
-    // The splash's first frame, which the splash in the content replaces as
-    // it comes: the picture, its texts not yet faded in.
+    // The first frame, which the content replaces as it comes: on the first
+    // launch the onboarding's ground, its page not yet built; on a later one
+    // the splash's picture, its texts not yet faded in.
     Loader {
         anchors.fill: content
-        active: !window.isContentBuilt && !window.rootViewState.isFirstLaunch
-        sourceComponent: SplashBackground {}
+        active: !window.isContentBuilt
+        sourceComponent: window.rootViewState.isFirstLaunch ? onboardingStandIn : splashStandIn
     }
+
+    Component { id: onboardingStandIn; OnboardingBackground {} }
+    Component { id: splashStandIn; SplashBackground {} }
 }

@@ -14,6 +14,7 @@
 #include "browser/SoundsRules.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
@@ -76,6 +77,21 @@ int countOf(const QQuickWindow &window, const char *qmlType)
     return count;
 }
 
+// The QML plugins of the given names that the process has loaded.
+QStringList loadedPlugins(const QStringList &names)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QString mapped = QString::fromUtf8(maps.readAll());
+    QStringList loaded;
+    for (const QString &name : names) {
+        if (mapped.contains(QStringLiteral("/lib%1.so").arg(name)))
+            loaded.append(name);
+    }
+    return loaded;
+}
+
 } // namespace
 
 // The whole window of a later launch: once it has settled, nothing renders
@@ -117,6 +133,10 @@ void TestIdleFrames::initTestCase()
     // A later launch builds the content behind the splash's picture, so the
     // window's first frame does not wait for it.
     QCOMPARE(m_window->property("isContentBuilt"), QVariant(false));
+    // Nor does it load the modules only the content uses.
+    const QStringList contentPlugins{QStringLiteral("qtquickcontrols2plugin"), QStringLiteral("qquicklayoutsplugin"),
+                                     QStringLiteral("qmlshapesplugin"), QStringLiteral("lottieqtplugin")};
+    QCOMPARE(loadedPlugins(contentPlugins), QStringList());
     m_window->resize(430, 932);
     m_window->show();
 }
