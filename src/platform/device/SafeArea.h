@@ -2,8 +2,8 @@
 
 namespace Device {
 
-// The bottom safe-area inset of the key window (the focused window, which
-// shows the main screen), in points; 0 while no window has the focus.
+// The bottom safe-area inset of the key window (a shown window of the app,
+// which shows the main screen), in points; 0 while no window is shown.
 double keyWindowBottomSafeAreaInset();
 
 } // namespace Device

@@ -130,11 +130,19 @@ void TestDeviceHelpers::bottomInsetIsZeroWithoutAKeyWindow()
 {
     QCOMPARE(Device::keyWindowBottomSafeAreaInset(), 0.0);
 
+    // A shown window counts whether or not the keyboard is on it.
     QWindow window;
+    QWindow other;
     window.show();
-    window.requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other.show();
+    other.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    QVERIFY(QGuiApplication::focusWindow() != &window);
     QCOMPARE(Device::keyWindowBottomSafeAreaInset(), Device::mainScreen().bottomSafeAreaInset);
+
+    window.hide();
+    QCOMPARE(Device::keyWindowBottomSafeAreaInset(), 0.0);
 }
 
 QTEST_MAIN(TestDeviceHelpers)
