@@ -3,7 +3,6 @@
 #include "platform/hosted/AuthenticationClient.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -12,8 +11,6 @@
 class AuthenticationManager : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The app makes the one AuthenticationManager.")
     Q_PROPERTY(AuthenticationState authenticationState READ authenticationState NOTIFY authenticationStateChanged)
 
 public:

@@ -136,8 +136,6 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     if (!m_authenticationManager) {
         m_mixerEngine = std::make_unique<MixerEngine>();
         m_firebaseManager = std::make_unique<FirebaseManager>();
-        m_authenticationManager = std::make_unique<AuthenticationManager>(
-            m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
         m_tabBarController = std::make_unique<TabBarController>();
         RootViewState::Dependencies rootViewDependencies;
         rootViewDependencies.readIsPermissionNotDetermined = [](QObject *context, std::function<void(bool)> completion) {
@@ -154,8 +152,8 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     }
 
     // The app owns the state it hands the window; QML only borrows it.
-    for (QObject *state : std::initializer_list<QObject *>{m_mixerEngine.get(), m_firebaseManager.get(), m_authenticationManager.get(),
-                                                          m_tabBarController.get(), m_rootViewState.get()})
+    for (QObject *state : std::initializer_list<QObject *>{m_mixerEngine.get(), m_firebaseManager.get(), m_tabBarController.get(),
+                                                          m_rootViewState.get()})
         QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
     // The screens reach the four services through their environments.
     StoreEnvironment::instance()->setManagedObjectContext(viewContext);
@@ -163,7 +161,6 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     LibraryEnvironment::instance()->setFirebaseManager(m_firebaseManager.get());
     TabEnvironment::instance()->setTabBarController(m_tabBarController.get());
     engine.setInitialProperties({
-        {QStringLiteral("authenticationManager"), QVariant::fromValue(static_cast<QObject *>(m_authenticationManager.get()))},
         {QStringLiteral("rootViewState"), QVariant::fromValue(static_cast<QObject *>(m_rootViewState.get()))},
     });
     // The views are drawn in the Basic style. Left unset, Linux picks Fusion,
@@ -177,9 +174,11 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     if (window) {
         const QMetaProperty built = window->metaObject()->property(window->metaObject()->indexOfProperty("isContentBuilt"));
         connect(window, built.notifySignal(), this, QMetaMethod::fromSignal(&LunavendrelApp::windowContentBuilt));
-        // The first frame has no text, so the fonts wait for it. It is swapped
-        // on the render thread; the fonts and the content come on the main
-        // one, after what the first frame's other listeners queued.
+        // The first frame has no text, so the fonts wait for it, and so does
+        // the sign-in, whose keyring library would load before it. The frame
+        // is swapped on the render thread; the fonts, the content and the
+        // sign-in come on the main one, after what the first frame's other
+        // listeners queued.
         connect(
             window, &QQuickWindow::frameSwapped, this,
             [this] {
@@ -189,6 +188,7 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
                         installFontsOnce();
                         if (m_window)
                             m_window->setProperty("isFirstFrameShown", true);
+                        signInOnce();
                     },
                     Qt::QueuedConnection);
             },
@@ -214,6 +214,13 @@ void LunavendrelApp::installFontsOnce()
         return;
     installAppFonts();
     m_areFontsInstalled = true;
+}
+
+void LunavendrelApp::signInOnce()
+{
+    if (!m_authenticationManager)
+        m_authenticationManager = std::make_unique<AuthenticationManager>(
+            m_authenticationClient ? *m_authenticationClient : AuthenticationClient::shared());
 }
 
 void LunavendrelApp::bringWindowForward()

@@ -43,12 +43,13 @@ public:
     // The window content: the store's view context and the root view's
     // app-wide objects, made on the first build, handed to the window as its
     // environment; the icon badge is reset each time the scene becomes
-    // active. The app's fonts are installed after the window's first frame,
-    // which its content waits for. Returns the window, or none when it cannot
-    // be loaded.
+    // active. The app's fonts are installed, and the anonymous sign-in made,
+    // after the window's first frame, which its content waits for. Returns
+    // the window, or none when it cannot be loaded.
     QQuickWindow *buildWindowContent(QQmlApplicationEngine &engine);
 
-    // The root view's objects, made by the window content; none before.
+    // The root view's objects, made by the window content (the sign-in after
+    // its first frame); none before.
     MixerEngine *mixerEngine() const;
     FirebaseManager *firebaseManager() const;
     AuthenticationManager *authenticationManager() const;
@@ -72,6 +73,7 @@ signals:
 private:
     void scenePhaseChanged(ScenePhase::Phase phase);
     void installFontsOnce();
+    void signInOnce();
 
     AuthenticationClient *m_authenticationClient;
     ScenePhase m_scenePhase;

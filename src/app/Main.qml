@@ -6,10 +6,9 @@ import Lunavendrel.Components
 Window {
     id: window
 
-    // The app-wide state objects that only the shell uses; the screens
-    // reach the store's view context and the other services through their
+    // The app-wide state object that only the shell uses; the screens reach
+    // the store's view context and the other services through their
     // environments.
-    required property AuthenticationManager authenticationManager
     required property RootViewState rootViewState
 
     title: qsTr("Lunavendrel")

@@ -214,8 +214,9 @@ void TestLunavendrelApp::startUpOrder()
     QCOMPARE(LibraryEnvironment::instance()->firebaseManager(), app.firebaseManager());
     QVERIFY(app.tabBarController());
     QCOMPARE(TabEnvironment::instance()->tabBarController(), app.tabBarController());
-    QVERIFY(app.authenticationManager());
-    QCOMPARE(app.authenticationManager()->authenticationState(), AuthenticationManager::AuthenticationState::authenticating);
+    // The sign-in, and the keyring it reads, wait for the first frame.
+    QVERIFY(!app.authenticationManager());
+    QTRY_VERIFY(app.authenticationManager());
     QTRY_COMPARE(server.requests().size(), 1);
     QCOMPARE(server.requests().constFirst().path, QStringLiteral("/v1/accounts:signUp"));
 
