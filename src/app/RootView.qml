@@ -16,6 +16,10 @@ Item {
     required property RootViewState state
     // The ended onboarding stays in the overlay while it fades out.
     property bool isOnboardingLeaving: false
+    // The overlay comes once the open is counted: the onboarding marks the
+    // first launch done as it appears, and a first launch closed right then
+    // must have counted its open.
+    property bool isOpenCounted: false
     // The onboarding covers the screens: neither a tap nor the keyboard focus
     // reaches them.
     readonly property bool isCoveredByOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
@@ -140,7 +144,7 @@ Item {
 
         anchors.fill: parent
         z: 1
-        active: isShowingOnboarding || root.state.isPresentingSplashScreen
+        active: root.isOpenCounted && (isShowingOnboarding || root.state.isPresentingSplashScreen)
         onIsShowingOnboardingChanged: update()
         Component.onCompleted: update()
         onLoaded: {
@@ -270,6 +274,7 @@ Item {
 
     Component.onCompleted: {
         root.state.countAppOpen()
+        root.isOpenCounted = true
         if (StoreEnvironment.managedObjectContext.storeError !== "")
             storeErrorSheet.open()
     }

@@ -4,6 +4,7 @@ import Lunavendrel.App
 import Lunavendrel.AppTesting
 import Lunavendrel.Components
 import Lunavendrel.Engagement
+import Lunavendrel.Settings
 import Lunavendrel.Testing
 
 TestCase {
@@ -113,6 +114,22 @@ TestCase {
         tryVerify(function () { return !findByName(view, "Easily Fall Asleep") }, 3000)
         tap("Profile")
         compare(fixture.tabBarController.selectedTab, Tab.Profile)
+    }
+
+    // The open is counted as the view comes on screen, before the onboarding
+    // marks the first launch done: a first launch closed right then still
+    // makes the next one the second open.
+    function test_theFirstOpenIsCountedBeforeTheOnboardingMarksTheLaunchDone() {
+        fixture.launch(0)
+        let opensWhenMarked = null
+        const marked = () => {
+            if (!UserDefaults.isFirstLaunch.value)
+                opensWhenMarked = fixture.setting("appOpenCount")
+        }
+        UserDefaults.isFirstLaunch.valueChanged.connect(marked)
+        createTemporaryObject(rootView, testCase)
+        UserDefaults.isFirstLaunch.valueChanged.disconnect(marked)
+        compare(opensWhenMarked, 1)
     }
 
     function test_skipEndsTheOnboardingWithTheSuggestionAndNoPage_data() {
