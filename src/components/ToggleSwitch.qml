@@ -48,10 +48,14 @@ Switch {
         controlRadius: height / 2
     }
 
-    // A screen reader's press acts as a tap.
+    // A screen reader's press acts as a tap: it flips a switch that flips
+    // itself, and leaves one that its owner flips (not checkable) to the
+    // owner's click handler.
     Accessible.onPressAction: {
-        toggle()
-        toggled()
+        if (checkable) {
+            toggle()
+            toggled()
+        }
         clicked()
     }
 }

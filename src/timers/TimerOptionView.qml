@@ -49,7 +49,6 @@ RowLayout {
         Accessible.name: root.timer ? root.timer.safeName : ""
         Accessible.checkable: true
         Accessible.checked: option.isOn
-        Accessible.onPressAction: option.toggleByTap()
         Accessible.onToggleAction: option.toggleByTap()
     }
 }

@@ -58,23 +58,32 @@ Item {
         compare(names, ["⎯⎯⎯", "clock", "old"])
     }
 
-    // A click on a switch: the tap steps and then the flip.
-    function test_3_switches() {
+    // A switch used as a pointer or a screen reader does: the tap steps and
+    // then the flip, once per use.
+    function test_3_switches_data() {
+        return [
+            { tag: "click", use: control => mouseClick(control) },
+            { tag: "screen reader's press", use: control => control.Accessible.pressAction() },
+            { tag: "screen reader's toggle", use: control => control.Accessible.toggleAction() },
+        ]
+    }
+
+    function test_3_switches(data) {
         const view = createTemporaryObject(selection, scene)
         const rows = rowsOf(view)
         const first = rows[0], second = rows[1]
         const events = environment.trackedEvents().length
 
-        mouseClick(switchOf(first))
+        data.use(switchOf(first))
         compare(environment.mixerEngine.selectedTimer, first.object)
         verify(switchOf(first).checked)
 
-        mouseClick(switchOf(second))
+        data.use(switchOf(second))
         compare(environment.mixerEngine.selectedTimer, second.object)
         verify(switchOf(second).checked)
         verify(!switchOf(first).checked)
 
-        mouseClick(switchOf(second))
+        data.use(switchOf(second))
         compare(environment.mixerEngine.selectedTimer, null)
         verify(!switchOf(second).checked)
 
