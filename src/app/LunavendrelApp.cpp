@@ -133,7 +133,7 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 {
     EscapeKey::instance();
     ObjectContext *viewContext = dataController().container()->viewContext();
-    if (!m_authenticationManager) {
+    if (!m_mixerEngine) {
         m_mixerEngine = std::make_unique<MixerEngine>();
         m_firebaseManager = std::make_unique<FirebaseManager>();
         m_tabBarController = std::make_unique<TabBarController>();
