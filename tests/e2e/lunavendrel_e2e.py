@@ -288,24 +288,16 @@ class App:
         self.move_pointer(x, y)
         subprocess.run(["xdotool", "click", "1"], check=True)
 
-    def act(self, node, action):
-        """Asks for the node's accessible action of that name ("Press", "Toggle"), as a screen
-        reader does: it reaches the control wherever the control is on screen. The flow then
-        waits for the action's effect."""
+    @staticmethod
+    def act(node, action):
+        """Runs the node's accessible action of that name ("Press", "Toggle"), as a screen
+        reader does: it reaches the control wherever the control is on screen."""
         actions = node.queryAction()
-
-        def place():
-            names = [actions.getName(index) for index in range(actions.nActions)]
-            return names.index(action) + 1 if action in names else None
-
-        index = wait_until(place, self.timeout, f'the {action} action of "{node.name}"') - 1
-        try:
-            actions.doAction(index)
-        except GLib.GError as error:
-            # The request is on the app's bus queue: an app too busy to reply within
-            # the reply time still runs it.
-            if not str(error.domain).startswith("atspi"):
-                raise
+        for index in range(actions.nActions):
+            if actions.getName(index) == action:
+                actions.doAction(index)
+                return
+        raise E2EError(f'"{node.name}" has no {action} action')
 
     def drag(self, name, dx, dy, role=None, steps=10, hold=0):
         """Drags from the centre of the showing object with the name by (dx, dy), in steps.
