@@ -288,17 +288,6 @@ class App:
         self.move_pointer(x, y)
         subprocess.run(["xdotool", "click", "1"], check=True)
 
-    @staticmethod
-    def act(node, action):
-        """Runs the node's accessible action of that name ("Press", "Toggle"), as a screen
-        reader does: it reaches the control wherever the control is on screen."""
-        actions = node.queryAction()
-        for index in range(actions.nActions):
-            if actions.getName(index) == action:
-                actions.doAction(index)
-                return
-        raise E2EError(f'"{node.name}" has no {action} action')
-
     def drag(self, name, dx, dy, role=None, steps=10, hold=0):
         """Drags from the centre of the showing object with the name by (dx, dy), in steps.
         A hold (seconds) before the release keeps a wheel or a list from flicking on."""

@@ -67,9 +67,7 @@ def run_once(data_dir, binary):
             switch = wait_until(lambda: timer_switch(app, timer_name), app.timeout, what="the timer's switch")
         except E2EError as error:
             raise E2EError(f"{error}; showing: {app.names()}") from None
-        # Toggled as a screen reader does, which reaches the switch wherever the collector's
-        # stalls leave the list: under load, a click after a stillness check was seen to miss it.
-        App.act(switch, "Toggle")
+        app.click(timer_name, role=switch.getRoleName())
         # A walk of the tree can miss the switch while its row changes: look again.
         wait_until(lambda: switched_on(timer_switch(app, timer_name)), app.timeout, what="the timer switched on")
         click_in_sheet(app, "Close")
