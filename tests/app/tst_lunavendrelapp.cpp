@@ -1,5 +1,4 @@
 #include "RecordingServer.h"
-#include "app/AuthenticationManager.h"
 #include "components/FirebaseAnalyticsManager.h"
 #include "components/MixpanelManager.h"
 #include "components/TabEnvironment.h"
