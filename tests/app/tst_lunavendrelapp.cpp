@@ -19,6 +19,8 @@
 #include "platform/console/Console.h"
 #include "platform/device/Badge.h"
 #include "platform/files/DataLocations.h"
+#include "platform/hosted/AuthenticationClient.h"
+#include "platform/hosted/CredentialStore.h"
 #include "platform/hosted/ProductAnalytics.h"
 #include "platform/hosted/ServicesConfiguration.h"
 #include "platform/settings/SettingsStore.h"
