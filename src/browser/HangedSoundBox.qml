@@ -15,16 +15,14 @@ SoundTile {
     implicitWidth: 110
     implicitHeight: stack.implicitHeight
 
-    SwingMotion { id: swing }
-
     // Ticks only while someone can see the tile; seen again, it appears anew.
+    SwingMotion {
+        id: swing
+        isSeen: root.canBeSeen
+    }
+
     readonly property bool canBeSeen: OnScreen.canBeSeen
     onCanBeSeenChanged: if (canBeSeen) swing.appear(root.shouldSwing())
-
-    FrameAnimation {
-        running: swing.isMoving && root.canBeSeen
-        onTriggered: swing.tick()
-    }
 
     // Read afresh in each handler: a binding may not have caught up yet.
     function shouldSwing(): bool {

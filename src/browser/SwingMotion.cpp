@@ -2,6 +2,8 @@
 
 #include "browser/EaseInOut.h"
 
+#include <QAbstractAnimation>
+
 #include <chrono>
 #include <cmath>
 
@@ -13,6 +15,26 @@ double steadySeconds()
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+// An endless animation that calls back at every frame of the animation clock,
+// which a shown window's render loop drives.
+class FrameClock final : public QAbstractAnimation
+{
+public:
+    FrameClock(std::function<void()> onFrame, QObject *parent)
+        : QAbstractAnimation(parent)
+        , m_onFrame(std::move(onFrame))
+    {
+    }
+
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override { m_onFrame(); }
+
+private:
+    std::function<void()> m_onFrame;
+};
+
 } // namespace
 
 SwingMotion::SwingMotion(QObject *parent)
@@ -23,7 +45,30 @@ SwingMotion::SwingMotion(QObject *parent)
 SwingMotion::SwingMotion(Clock clock, QObject *parent)
     : QObject(parent)
     , m_clock(std::move(clock))
+    , m_frames(new FrameClock([this] { tick(); }, this))
 {
+}
+
+void SwingMotion::setIsSeen(bool isSeen)
+{
+    if (m_isSeen == isSeen)
+        return;
+    m_isSeen = isSeen;
+    emit isSeenChanged();
+    followFrames();
+}
+
+bool SwingMotion::isTicking() const
+{
+    return m_frames->state() == QAbstractAnimation::Running;
+}
+
+void SwingMotion::followFrames()
+{
+    if (isMoving() && m_isSeen)
+        m_frames->start();
+    else
+        m_frames->stop();
 }
 
 double SwingMotion::angleAt(double seconds) const
@@ -98,6 +143,8 @@ void SwingMotion::enter(Phase phase, double from, double firstTarget)
     }
     if (wasSwinging != isSwinging())
         emit isSwingingChanged();
-    if (wasMoving != isMoving())
+    if (wasMoving != isMoving()) {
+        followFrames();
         emit isMovingChanged();
+    }
 }

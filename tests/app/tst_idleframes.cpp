@@ -13,6 +13,7 @@
 #include "platform/store/PersistentContainer.h"
 #include "browser/SoundsRules.h"
 
+#include <QAbstractAnimation>
 #include <QDateTime>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -60,7 +61,9 @@ QStringList runningViewClocks(const QQuickWindow &window)
             seen.insert(object);
             const bool isClock = isA(object, "QQuickAbstractAnimation") || isA(object, "QQuickFrameAnimation")
                 || isA(object, "QQmlTimer");
-            if (isClock && object->property("running").toBool())
+            const auto *animation = qobject_cast<const QAbstractAnimation *>(object);
+            if ((isClock && object->property("running").toBool())
+                || (animation && animation->state() == QAbstractAnimation::Running))
                 running.append(QString::fromLatin1(item->metaObject()->className()));
         }
     }

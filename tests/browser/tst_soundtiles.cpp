@@ -32,6 +32,7 @@ private slots:
     void percentagePrintsLikeC();
     void swingStartsAndSettles();
     void swingStartsAtOnceOnAppear();
+    void swingFollowsTheFramesOnlyWhileMovingAndSeen();
     void soundProperties_data();
     void soundProperties();
     void newness_data();
@@ -174,6 +175,32 @@ void TestSoundTiles::swingStartsAtOnceOnAppear()
     now = 10.75;
     swing.tick();
     QVERIFY(std::abs(swing.angle()) < 1e-9);
+}
+
+void TestSoundTiles::swingFollowsTheFramesOnlyWhileMovingAndSeen()
+{
+    double now = 0;
+    // Each look at the clock is a twentieth of a second later.
+    SwingMotion swing([&] { return now += 0.05; });
+    QSignalSpy angles(&swing, &SwingMotion::angleChanged);
+
+    swing.setIsSeen(true);
+    QVERIFY(!swing.isTicking());
+    swing.appear(true);
+    QVERIFY(swing.isTicking());
+    // Nobody calls tick(): the frames move it.
+    QVERIFY(angles.wait());
+
+    swing.setIsSeen(false);
+    QVERIFY(!swing.isTicking());
+    swing.setIsSeen(true);
+    QVERIFY(swing.isTicking());
+
+    // Settling still moves; at rest the frames stop.
+    swing.update(false);
+    QVERIFY(swing.isTicking());
+    QTRY_VERIFY(!swing.isMoving());
+    QVERIFY(!swing.isTicking());
 }
 
 void TestSoundTiles::soundProperties_data()
