@@ -256,7 +256,11 @@ class App:
 
     @staticmethod
     def centre(node):
-        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        """The centre of the node on the desktop, or None once the node has gone."""
+        try:
+            extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            return None  # a defunct node has no component
         return extents.x + extents.width // 2, extents.y + extents.height // 2
 
     @staticmethod
@@ -268,23 +272,29 @@ class App:
         if (int(current["X"]), int(current["Y"])) != (x, y):
             subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
 
-    def settled_centre(self, name, role=None, timeout=None):
+    def settled_centre(self, name, role=None, timeout=None, looks=2):
         """The centre of the showing object with the name once it is there and has stopped
-        moving (a sheet slides in, a list scrolls to its place)."""
-        node = self.wait_for(name, role, timeout)
-        last = [None]
+        moving (a sheet slides in, a list scrolls to its place): the same centre at `looks`
+        looks in a row. A control that is made anew while the flow looks (a sheet rebuilds
+        its row) is followed to its new object."""
+        node = [self.wait_for(name, role, timeout)]
+        centres = []
 
         def still():
-            centre = self.centre(node)
-            settled, last[0] = centre == last[0], centre
-            return settled
+            centre = self.centre(node[0]) if node[0] is not None else None
+            if centre is None:
+                node[0] = self.find(name, role)
+                centres.clear()
+                return False
+            centres.append(centre)
+            return len(centres) >= looks and len(set(centres[-looks:])) == 1
 
         wait_until(still, timeout or self.timeout, f'"{name}" to stand still')
-        return last[0]
+        return centres[-1]
 
-    def click(self, name, role=None, timeout=None):
+    def click(self, name, role=None, timeout=None, looks=2):
         """Clicks the centre of the showing object with the name, once it is there and still."""
-        x, y = self.settled_centre(name, role, timeout)
+        x, y = self.settled_centre(name, role, timeout, looks)
         self.move_pointer(x, y)
         subprocess.run(["xdotool", "click", "1"], check=True)
 

@@ -46,16 +46,9 @@ def showing_playable_sounds(app, data_dir, count):
 
 
 def click_in_sheet(app, name):
-    """Clicks a button of a sheet once the sheet has slid into place."""
-    node = app.wait_for(name, role="push button")
-    positions = []
-
-    def standing_still():
-        positions.append(App.centre(node))
-        return len(positions) > 1 and positions[-1] == positions[-2]
-
-    wait_until(standing_still, app.timeout, f'"{name}" to stand still')
-    app.click(name, role="push button")
+    """Clicks a button of a sheet once the sheet has slid into place: a slide that a busy
+    app draws seldom can show one place at two looks, so it takes four."""
+    app.click(name, role="push button", looks=4)
 
 
 def click_until(app, name, role, done):
