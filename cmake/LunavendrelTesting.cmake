@@ -3,10 +3,14 @@
 # private session bus with its own keyring and a private sound server. So a
 # test started in any way (ctest in any build tree, an IDE, scripts/test)
 # never reaches the developer's keyring, settings or data folder.
+# The software rasterizer draws each window with one thread: ctest already
+# runs a test per core, and a playing app's 60 frames a second on a thread per
+# core each took over two cores of a busy machine.
 set(LUNAVENDREL_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "QT_LOGGING_RULES=qt.qpa.*=false"
-  "LC_ALL=C.UTF-8")
+  "LC_ALL=C.UTF-8"
+  "LP_NUM_THREADS=1")
 set(LUNAVENDREL_TEST_SESSION ${PROJECT_SOURCE_DIR}/tests/support/test_session.sh)
 
 # lunavendrel_add_session_test(<name> [NO_SOUND_SERVER] COMMAND <command> [<argument>...])
