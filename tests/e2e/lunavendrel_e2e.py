@@ -53,12 +53,49 @@ POLL_INTERVAL = 0.1
 # notification suggestion at the 3rd.
 QUIET_OPEN_COUNT = 6
 SPLASH = "Splash Screen"
+# How long an accessibility call waits for the app's answer. The library's own 0.8 s is
+# shorter than one pass of the script engine's collector on a busy machine, and a walk of
+# the tree makes hundreds of calls.
+REPLY_TIME_MS = 20000
+# The library's own grace for an application that is starting.
+STARTUP_TIME_MS = 15000
+# The message of a call the app did not answer within the reply time.
+NO_REPLY = "Did not receive a reply"
 # The first line of a report of AddressSanitizer, LeakSanitizer or UBSan.
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer: .*|: runtime error: .*")
 
 
 class E2EError(AssertionError):
     pass
+
+
+pyatspi.setTimeout(REPLY_TIME_MS, STARTUP_TIME_MS)
+
+
+def unanswered(error):
+    """Whether an accessibility call failed because the app did not answer within the reply
+    time, not because the object it asked went away."""
+    return isinstance(error, GLib.GError) and NO_REPLY in error.message
+
+
+def visit_tree(root, look):
+    """Calls look(node) on root and on every node under it, depth first, until look returns a
+    true value. A node that goes away while the walk passes it is left out, with what was under
+    it. A call the app leaves unanswered ends the walk with its error: a walk cut short would
+    read as a tree without the nodes it did not reach, so a wait for a control to go would end
+    while the control still shows."""
+    def visit(node, depth):
+        if node is None or depth > 60:
+            return False
+        try:
+            return look(node) or any(visit(node.getChildAtIndex(index), depth + 1)
+                                     for index in range(node.childCount))
+        except Exception as error:
+            if unanswered(error):
+                raise
+            return False
+
+    visit(root, 0)
 
 
 def wait_until(condition, timeout=DEFAULT_TIMEOUT, what="the condition"):
@@ -148,30 +185,21 @@ class App:
             try:
                 if child is not None and child.get_process_id() == self.process.pid:
                     return child
-            except Exception:
-                continue
+            except Exception as error:
+                if unanswered(error):
+                    raise
         return None
 
     def find_all(self, name, role=None):
         """Every showing accessible object with exactly this name (and role name, if given)."""
         found = []
-        application = self.application()
-        if application is None:
-            return found
 
-        def visit(node, depth):
-            if node is None or depth > 60:
-                return
-            try:
-                if node.name == name and (role is None or node.getRoleName() == role):
-                    if node.getState().contains(pyatspi.STATE_SHOWING):
-                        found.append(node)
-                for index in range(node.childCount):
-                    visit(node.getChildAtIndex(index), depth + 1)
-            except Exception:
-                return  # a node that went away while we looked
+        def look(node):
+            if node.name == name and (role is None or node.getRoleName() == role):
+                if node.getState().contains(pyatspi.STATE_SHOWING):
+                    found.append(node)
 
-        visit(application, 0)
+        visit_tree(self.application(), look)
         return found
 
     def find(self, name, role=None):
@@ -181,21 +209,13 @@ class App:
 
     def names(self):
         """The names of every showing object, for failure messages and exploring."""
-        application = self.application()
         result = []
 
-        def visit(node, depth):
-            if node is None or depth > 60:
-                return
-            try:
-                if node.name and node.getState().contains(pyatspi.STATE_SHOWING):
-                    result.append(f"{node.getRoleName()}: {node.name}")
-                for index in range(node.childCount):
-                    visit(node.getChildAtIndex(index), depth + 1)
-            except Exception:
-                return
+        def look(node):
+            if node.name and node.getState().contains(pyatspi.STATE_SHOWING):
+                result.append(f"{node.getRoleName()}: {node.name}")
 
-        visit(application, 0)
+        visit_tree(self.application(), look)
         return result
 
     def wait_for(self, name, role=None, timeout=None):

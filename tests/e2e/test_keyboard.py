@@ -7,7 +7,7 @@ import subprocess
 
 import pyatspi
 
-from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from lunavendrel_e2e import App, E2EError, run_flows, visit_tree, wait_until
 from sounds_tab import catalogue, shown_sounds, wait_for_shown
 from test_mixes import stored_mixes
 
@@ -19,20 +19,14 @@ def focused(app):
     """The showing object that has the keyboard focus, as (role name, name), or None."""
     found = []
 
-    def visit(node, depth):
-        if node is None or depth > 60 or found:
-            return
-        try:
-            state = node.getState()
-            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING) and node.name:
-                found.append((node.getRoleName(), node.name))
-                return
-            for index in range(node.childCount):
-                visit(node.getChildAtIndex(index), depth + 1)
-        except Exception:
-            return
+    def look(node):
+        state = node.getState()
+        if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING) and node.name:
+            found.append((node.getRoleName(), node.name))
+            return True
+        return False
 
-    visit(app.application(), 0)
+    visit_tree(app.application(), look)
     return found[0] if found else None
 
 
