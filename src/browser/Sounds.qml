@@ -9,7 +9,8 @@ import Lunavendrel.Browser
 
 // The Sounds tab: the search field, the filter chips and the layout the
 // user chose in Profile, over the starry background. Each visit collects
-// the chips anew and marks the tab when the catalogue has recent additions.
+// the chips anew and marks the tab when the catalogue has recent additions;
+// the shell keeps the screen between visits, hidden.
 Item {
     id: root
 
@@ -60,8 +61,16 @@ Item {
     }
 
     Component.onCompleted: {
-        collectFilters()
+        visit()
         showLayout()
+    }
+    onVisibleChanged: if (visible) visit()
+
+    function visit() {
+        collectFilters()
+        // The limit may have been reached while another tab was shown.
+        if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert)
+            alertSheet.open()
     }
 
     function collectFilters() {
@@ -206,16 +215,16 @@ Item {
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
         onClosed: EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert = false
-        // The limit may have been reached while another tab was shown.
-        Component.onCompleted: if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert) alertSheet.open()
         MaximumSoundsSelectedAlert {
             objectName: "maximumSoundsSelectedAlert"
             soundType: "sound"
         }
     }
 
+    // Only while shown: another tab's screen shows over a hidden one.
     Connections {
         target: EngineEnvironment.mixerEngine
+        enabled: root.visible
         function onIsShowingMaximumSoundsSelectedAlertChanged() {
             if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert)
                 alertSheet.open()
