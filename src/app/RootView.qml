@@ -49,34 +49,59 @@ Item {
         readonly property Loader shownSlot: selectedTab === Tab.Mixes ? mixesSlot
             : selectedTab === Tab.Profile ? profileSlot : soundsSlot
         readonly property int status: shownSlot.status
-        readonly property Item item: shownSlot.item
+        readonly property Item item: shownSlot.item as Item
         // On a later launch the first screen is built in slices once the
         // splash is on screen, so the splash shows first; the screens of
         // later tab changes are built at once.
-        property bool isFirstBuild: true
+        readonly property bool buildsInSlices: !root.state.isFirstLaunch
+            && !(soundsSlot.wasBuilt || mixesSlot.wasBuilt || profileSlot.wasBuilt)
 
         anchors.fill: parent
         enabled: !root.isCoveredByOnboarding
 
         component TabScreenSlot: Loader {
+            id: slot
+
             required property int tab
+            required property int selectedTab
+            required property bool buildsInSlices
             property bool keepsScreen: true
-            readonly property bool isSelected: tabScreen.selectedTab === tab
+            property bool wasBuilt: false
+            readonly property bool isSelected: slot.selectedTab === slot.tab
 
             anchors.fill: parent
-            visible: isSelected
-            active: isSelected
-            asynchronous: tabScreen.isFirstBuild && !root.state.isFirstLaunch
+            visible: slot.isSelected
+            active: slot.isSelected
+            asynchronous: slot.buildsInSlices
             onLoaded: {
-                tabScreen.isFirstBuild = false
-                if (keepsScreen)
-                    active = true
+                slot.wasBuilt = true
+                if (slot.keepsScreen)
+                    slot.active = true
             }
         }
 
-        TabScreenSlot { id: soundsSlot; tab: Tab.Sounds; sourceComponent: soundsScreen }
-        TabScreenSlot { id: mixesSlot; tab: Tab.Mixes; sourceComponent: mixesScreen }
-        TabScreenSlot { id: profileSlot; tab: Tab.Profile; keepsScreen: false; sourceComponent: profileScreen }
+        TabScreenSlot {
+            id: soundsSlot
+            tab: Tab.Sounds
+            selectedTab: tabScreen.selectedTab
+            buildsInSlices: tabScreen.buildsInSlices
+            sourceComponent: soundsScreen
+        }
+        TabScreenSlot {
+            id: mixesSlot
+            tab: Tab.Mixes
+            selectedTab: tabScreen.selectedTab
+            buildsInSlices: tabScreen.buildsInSlices
+            sourceComponent: mixesScreen
+        }
+        TabScreenSlot {
+            id: profileSlot
+            tab: Tab.Profile
+            selectedTab: tabScreen.selectedTab
+            buildsInSlices: tabScreen.buildsInSlices
+            keepsScreen: false
+            sourceComponent: profileScreen
+        }
     }
 
     Column {
