@@ -3,7 +3,8 @@
 // large as a hanged tile's block) 5 degrees either way about their top
 // centre, 1.5 s each way, over a still full-window picture; with `--ticker` a
 // text that changes each second instead, with `--fade` the picture fading in
-// and out as the splash does. Nothing else is drawn.
+// and out as the splash does, with `--field` a text field that has the focus.
+// Nothing else is drawn.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,7 +24,7 @@ public:
 
     QImage requestImage(const QString &, QSize *size, const QSize &requested) override
     {
-        const QSize shown = requested.isValid() ? requested : QSize(430, 932);
+        const QSize shown = requested.isEmpty() ? QSize(430, 932) : requested;
         QImage image(shown, QImage::Format_RGB32);
         image.fill(QColor(0x0b, 0x0d, 0x1c));
         QPainter painter(&image);
@@ -49,7 +50,8 @@ int main(int argc, char *argv[])
     engine.addImageProvider(QStringLiteral("still"), new StillPicture);
     engine.setInitialProperties({{QStringLiteral("tiles"), option(arguments, QStringLiteral("--tiles"), 3)},
                                  {QStringLiteral("ticker"), arguments.contains(QStringLiteral("--ticker"))},
-                                 {QStringLiteral("fade"), arguments.contains(QStringLiteral("--fade"))}});
+                                 {QStringLiteral("fade"), arguments.contains(QStringLiteral("--fade"))},
+                                 {QStringLiteral("field"), arguments.contains(QStringLiteral("--field"))}});
     engine.load(QUrl(QStringLiteral("qrc:/SwingFloor.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

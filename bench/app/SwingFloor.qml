@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 
 Window {
     id: window
@@ -6,6 +7,7 @@ Window {
     required property int tiles
     required property bool ticker
     required property bool fade
+    required property bool field
 
     width: 430
     height: 932
@@ -53,6 +55,14 @@ Window {
                 sourceSize: Qt.size(26, 26)
             }
         }
+    }
+
+    TextField {
+        visible: window.field
+        focus: window.field
+        x: 20
+        y: 20
+        width: 390
     }
 
     Text {
