@@ -14,7 +14,7 @@ a bare C program that plays the same mix through PulseAudio for (d). With
 IDLE_COSTS_OTHER_BINARY, a second build of the app runs the same cases in the
 same rounds.
 
-Run through idle_costs.sh, which provides the X server, the session bus, the
+Run through idle_costs.sh (in_session.sh), which provides the X server, the session bus, the
 accessibility bus and a sound server:
     bench/app/idle_costs.sh <build folder> [seconds per case] [rounds]
 Frames are counted from the scene graph's render-loop timing lines
@@ -91,10 +91,10 @@ class FloorWindow:
     """One of our floor programs, running on the X server with the app's accessibility
     setting; `renderer` names Qt Quick's ("software"), else Qt's default draws."""
 
-    def __init__(self, build, program, arguments=(), renderer=None):
+    def __init__(self, build, program, arguments=(), renderer=None, logging=None):
         self.scratch = tempfile.mkdtemp()
         self.log_path = os.path.join(self.scratch, "floor.log")
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **TIMING)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **(logging or TIMING))
         if renderer:
             environment["QT_QUICK_BACKEND"] = renderer
         with open(self.log_path, "w") as log:
@@ -291,7 +291,9 @@ def main():
             if prefix + key not in samples:
                 continue
             floor = FLOORS.get(key)
-            ratio = f"{median(prefix + key, 'cpu') / max(median(floor, 'cpu'), 1e-9):10.2f}x" if floor else ""
+            # A floor that costs next to nothing gives no ratio worth reading.
+            usable = floor and median(floor, "cpu") >= 0.1
+            ratio = f"{median(prefix + key, 'cpu') / median(floor, 'cpu'):10.2f}x" if usable else ""
             print(f"{prefix + NAMES[key]:32} {median(prefix + key, 'fps'):9.1f} {median(prefix + key, 'cpu'):8.2f}"
                   f" {median(prefix + key, 'switches'):11.0f} {median(prefix + key, 'main'):8.1f} {ratio:>11}")
 

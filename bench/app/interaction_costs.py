@@ -7,7 +7,7 @@ The press of a tab is sent first and its release timed alone (the tab changes
 on the release); a frame is one render-loop timing line, stamped by Qt on the
 monotonic clock, the first one after the input counts.
 
-Run through interaction_costs.sh, which provides the X server, the session
+Run through interaction_costs.sh (in_session.sh), which provides the X server, the session
 bus, the accessibility bus and a sound server:
     bench/app/interaction_costs.sh <build folder> [rounds]
 With INTERACTION_COSTS_OTHER_BINARY, a second build of the app runs the same
@@ -102,10 +102,16 @@ def app_cases(binary, data_dir, samples, prefix, size):
 
 
 def field_floor(build, samples):
-    floor = FloorWindow(build, "bench_swing_floor", ["--tiles", "0", "--field"])
+    floor = FloorWindow(build, "bench_swing_floor", ["--tiles", "0", "--field"], logging=STAMPED)
     try:
         time.sleep(2)
-        xdotool("windowactivate", "--sync", floor.window)
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", floor.window],
+                                  capture_output=True, text=True, check=True).stdout
+        place = dict(line.split("=") for line in geometry.split())
+        # A click into the field gives it the keyboard.
+        App.move_pointer(int(place["X"]) + 200, int(place["Y"]) + 40)
+        xdotool("click", "1")
+        time.sleep(0.5)
         for key in KEYS:
             samples.setdefault("search floor", []).append(to_next_frame(floor.log_path, lambda: xdotool("key", key)))
     finally:

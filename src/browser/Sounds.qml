@@ -166,6 +166,8 @@ Item {
 
         Shortcut {
             sequence: "Ctrl+F"
+            // Not while another tab shows over the kept screen.
+            enabled: root.visible
             onActivated: searchField.focusField()
         }
 

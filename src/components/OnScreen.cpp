@@ -155,7 +155,12 @@ bool OnScreen::isUnderCover() const
     const QList<QPointer<QQuickItem>> &covers = WindowExposure::of(m_window)->covers();
     if (covers.isEmpty())
         return false;
-    const QRectF area = m_item->mapRectToScene(m_item->boundingRect());
+    // What of the item lies in the window: a tile cut off by the window's
+    // edge is hidden when its part inside is, and one wholly outside stays
+    // outside while the modal cover is there.
+    const QRectF area = m_item->mapRectToScene(m_item->boundingRect()) & QRectF(QPointF(), m_window->size());
+    if (area.isEmpty())
+        return true;
     for (QQuickItem *cover : covers) {
         if (cover && cover != m_item && cover->isVisible()
             && cover->mapRectToScene(cover->boundingRect()).contains(area) && paintsAbove(cover, m_item))
