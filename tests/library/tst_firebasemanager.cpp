@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr double syncTime = 1765870000.25;
+// The largest "lastModifiedDate" of the catalogue fixture.
+constexpr double latestModification = 1730000300;
 
 QJsonObject text(const QString &value)
 {
@@ -157,7 +158,7 @@ private slots:
         m_intercepting = new InterceptingDatabase(*m_database);
         m_storage = new RestFileStorage;
         m_data = new DataController;
-        m_manager = new FirebaseManager(m_intercepting, m_storage, [] { return syncTime; });
+        m_manager = new FirebaseManager(m_intercepting, m_storage);
         m_output.clear();
         Console::setSink([this](const QString &text) {
             QMutexLocker locker(&m_outputMutex);
@@ -180,7 +181,8 @@ private slots:
 
     // First sync after install: every dated document is fetched, built-in
     // sounds are updated, new ones created with their icons downloaded,
-    // withdrawn ones removed with their folders, and the time stored.
+    // withdrawn ones removed with their folders, and the latest modification
+    // stored as the next bound.
     void firstSync()
     {
         QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(sync());
 
         QCOMPARE(lastQueryValue(), 0.0);
-        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(syncTime));
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification));
         QTRY_COMPARE(published.count(), 3);
         QVERIFY(m_manager->didCreateOrUpdatedSounds());
         QCOMPARE(errorLines(), 0);
@@ -263,7 +265,30 @@ private slots:
         QVERIFY(!soundWithId(QStringLiteral("RAIN")));
         QVERIFY(soundWithId(QStringLiteral("CHOIR")));
         QVERIFY(soundWithId(QStringLiteral("FOREST")));
-        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(syncTime));
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification));
+    }
+
+    // A document the catalogue changes while a sync runs is dated after that
+    // sync's documents but may be long before the device's clock: the next
+    // sync fetches it.
+    void changeDuringSyncComesWithTheNext()
+    {
+        QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        m_server->putFile(QStringLiteral("sounds/LATE/LATE.png"), "late icon");
+        m_intercepting->beforeQueryResult = [this] {
+            m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("doc-late"),
+                                  {{QStringLiteral("id"), text(QStringLiteral("LATE"))},
+                                   {QStringLiteral("lastModifiedDate"), number(latestModification + 1)}});
+        };
+        QVERIFY(sync());
+        m_intercepting->beforeQueryResult = {};
+        QVERIFY(!soundWithId(QStringLiteral("LATE")));
+
+        QVERIFY(sync());
+
+        QCOMPARE(lastQueryValue(), latestModification);
+        QVERIFY(soundWithId(QStringLiteral("LATE")));
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification + 1));
     }
 
     // Nothing changed: no time stored, and still the tags and the view

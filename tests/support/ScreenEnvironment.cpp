@@ -58,8 +58,7 @@ ScreenEnvironment::ScreenEnvironment(QObject *parent)
     HostedServices::setConfiguration(m_server.configuration());
     m_database = std::make_unique<RestDocumentDatabase>();
     m_storage = std::make_unique<RestFileStorage>();
-    m_firebaseManager = std::make_unique<FirebaseManager>(m_database.get(), m_storage.get(),
-                                                          [this] { return double(now().toMSecsSinceEpoch()) / 1000.0; });
+    m_firebaseManager = std::make_unique<FirebaseManager>(m_database.get(), m_storage.get());
     MixerEngine::Dependencies dependencies;
     dependencies.now = [this] { return now(); };
     dependencies.fileStorage = m_storage.get();
