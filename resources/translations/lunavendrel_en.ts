@@ -288,6 +288,10 @@
         <source>%1 Sounds</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MixDeletion</name>
