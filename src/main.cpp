@@ -21,11 +21,28 @@
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
+    // The names make the data folder's path: they stay as they are.
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
-    // The window's app id under Wayland; under X11 its class is the
-    // application name, which the desktop entry names as StartupWMClass.
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUNAVENDREL_VERSION));
+    // --help and --version need no display, data folder or running app: a
+    // plain application answers them before the window system is reached.
+    // When the window system's own options (-platform, -display) are on the
+    // line, only the application below knows them, and it answers.
+    {
+        QCoreApplication console(argc, argv);
+        QString ignored;
+        const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &ignored);
+        if (options && !options->answer.isEmpty()) {
+            Console::printOutput(options->answer);
+            return 0;
+        }
+    }
+
+    QGuiApplication application(argc, argv);
+    // The window's app id under Wayland; under X11 the instance name of its
+    // class (the class is the application name, the desktop entry's
+    // StartupWMClass).
     QGuiApplication::setDesktopFileName(DesktopEntry::name);
     // The interface texts in the user's language where the package has a
     // catalogue for it; the English sources otherwise.
@@ -38,6 +55,10 @@ int main(int argc, char *argv[])
     if (!options) {
         Console::printError(error);
         return 2;
+    }
+    if (!options->answer.isEmpty()) {
+        Console::printOutput(options->answer);
+        return 0;
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
@@ -87,7 +108,7 @@ int main(int argc, char *argv[])
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     // The launch's timing: the first frame, whatever it shows.
     if (options->printsFirstFrame) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printLine(QStringLiteral("first frame")); },
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printOutput(QStringLiteral("first frame")); },
                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     // The start-up task starts once the root view is on screen, the splash

@@ -1,6 +1,7 @@
 #include "app/LaunchOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -8,6 +9,11 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral("Mix ambient sounds to fall asleep to."));
+    // Not addHelpOption(): its --help-all lists Qt's options only from process(), which exits.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Data root."), QStringLiteral("DIR"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the window as a PNG and quit."),
                                         QStringLiteral("FILE"));
@@ -35,6 +41,14 @@ std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QS
     }
 
     LaunchOptions options;
+    if (parser.isSet(help)) {
+        options.answer = parser.helpText().trimmed();
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.answer = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+        return options;
+    }
     options.dataDirectory = parser.value(dataDir);
     options.screenshotFile = parser.value(screenshot);
     options.servicesConfigFile = parser.value(servicesConfig);
