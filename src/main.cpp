@@ -3,6 +3,7 @@
 #include "app/LunavendrelApp.h"
 #include "app/StartupTask.h"
 #include "app/TerminationSignals.h"
+#include "app/WindowInstanceName.h"
 #include "app/WindowScreenshot.h"
 #include "engine/AppExit.h"
 #include "library/DataController.h"
@@ -95,7 +96,10 @@ int main(int argc, char *argv[])
 
     // The window content loads the store, before any screen fetches.
     QQmlApplicationEngine engine;
-    auto *window = app.buildWindowContent(engine);
+    auto *window = [&] {
+        const WindowInstanceName instanceName(DesktopEntry::name);
+        return app.buildWindowContent(engine);
+    }();
     if (!window)
         return 1;
     // The window is the phone's screen.
