@@ -48,11 +48,24 @@ for arguments in --bogus "--help --bogus" "--device tiny" "--after soon"; do
 done
 [[ ${errors%.} == $'\n❌ Error: --after takes a number of seconds, not “soon”.\n\n' ]] || fail "the error line"
 
-# A store that cannot be opened: the app runs on, and says so on standard error.
-store=$work/data/Library/Application\ Support/LunavendrelDataModel.sqlite
-mkdir -p "$store"
-run --data-dir "$work/data" --screenshot "$work/window.png" --after 0.2
-((status == 0)) || fail "the app exited with $status"
-[[ -s $work/window.png ]]
-[[ ! -s $work/out ]] || fail "the app wrote on standard output"
-grep -qF "❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded" "$work/err" || fail "no store error line"
+# A store that cannot be opened and a settings file that cannot be read: the
+# app runs on, with an error line for the store and a warning of
+# lunavendrel.settings for the settings, both on standard error; the rules
+# switch the warning off and leave the error line.
+mkdir -p "$work/data/Library/Application Support/LunavendrelDataModel.sqlite" "$work/data/Library/Preferences"
+echo '{ not json' > "$work/data/Library/Preferences/settings.json"
+store_error="❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded"
+settings_warning="lunavendrel.settings: The settings file settings.json cannot be read; it is left as it is."
+for rules in "" "lunavendrel.settings.warning=false"; do
+    rm -f "$work/window.png"
+    QT_LOGGING_RULES=$rules run --data-dir "$work/data" --screenshot "$work/window.png" --after 0.2
+    ((status == 0)) || fail "the app exited with $status"
+    [[ -s $work/window.png ]]
+    [[ ! -s $work/out ]] || fail "the app wrote on standard output"
+    grep -qF "$store_error" "$work/err" || fail "no store error line"
+    if [[ -z $rules ]]; then
+        grep -qxF "$settings_warning" "$work/err" || fail "no settings warning"
+    elif grep -qF "$settings_warning" "$work/err"; then
+        fail "$rules left the settings warning on"
+    fi
+done
