@@ -9,11 +9,12 @@ metainfo=$prefix/share/metainfo/org.lunavendrel.Lunavendrel.metainfo.xml
 remarks=$(desktop-file-validate "$desktop" 2>&1) || { echo "$remarks"; exit 1; }
 [[ -z $remarks ]] || { echo "$remarks"; exit 1; }
 
-# Success is one summary line; every remark is a line of its own (E:, W:,
-# I:, P:). The one remark left is the upper case of the reverse-DNS id, which
-# the desktops' own apps carry too.
-remarks=$(appstreamcli validate --strict --pedantic --no-net "$metainfo" 2>&1) || { echo "$remarks"; exit 1; }
-if grep -E '^[EWIP]:' <<< "$remarks" | grep -v ': cid-contains-uppercase-letter '; then exit 1; fi
+# The metadata with the installed tree it names (the desktop entry of its
+# launchable, the icon). Success is one summary line; every remark is a line
+# of its own (E:, W:, I:, P:). The one remark left is the upper case of the
+# reverse-DNS id, which the desktops' own apps carry too.
+remarks=$(appstreamcli validate-tree --strict --pedantic --no-net "$prefix" 2>&1) || { echo "$remarks"; exit 1; }
+if grep -E '^ *[EWIP]:' <<< "$remarks" | grep -v ': cid-contains-uppercase-letter '; then exit 1; fi
 
 # One value of a key of the desktop entry's main group.
 entry() {
