@@ -41,9 +41,7 @@ int main(int argc, char *argv[])
     }
 
     QGuiApplication application(argc, argv);
-    // The window's app id under Wayland; under X11 the instance name of its
-    // class (the class is the application name, the desktop entry's
-    // StartupWMClass).
+    // The window's app id under Wayland (under X11, see WindowInstanceName).
     QGuiApplication::setDesktopFileName(DesktopEntry::name);
     // The interface texts in the user's language where the package has a
     // catalogue for it; the English sources otherwise.
