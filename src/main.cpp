@@ -26,18 +26,20 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LUNAVENDREL_VERSION));
-    // --help and --version need no display, data folder or running app: a
-    // plain application answers them before the window system is reached.
-    // When the window system's own options (-platform, -display) are on the
-    // line, only the application below knows them, and it answers.
-    {
-        QCoreApplication console(argc, argv);
-        QString ignored;
-        const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &ignored);
-        if (options && !options->answer.isEmpty()) {
-            Console::printOutput(options->answer);
-            return 0;
-        }
+    // --help and --version need no display, data folder or running app: they
+    // are answered before the window system is reached, by a plain
+    // application that ends with the process (one made and gone before the
+    // window's would leave Qt's accessibility without the window). When the
+    // window system's own options (-platform, -display) are on the line, only
+    // the application below knows them, and it answers.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    if (const auto options = parseLaunchOptions(arguments, &error); options && options->request != LaunchOptions::Request::Run) {
+        const QCoreApplication console(argc, argv);
+        Console::printOutput(launchOptionsAnswer(options->request));
+        return 0;
     }
 
     QGuiApplication application(argc, argv);
@@ -49,14 +51,13 @@ int main(int argc, char *argv[])
     if (translator.load(QLocale(), QStringLiteral("lunavendrel"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&translator);
 
-    QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
     if (!options) {
         Console::printError(error);
         return 2;
     }
-    if (!options->answer.isEmpty()) {
-        Console::printOutput(options->answer);
+    if (options->request != LaunchOptions::Request::Run) {
+        Console::printOutput(launchOptionsAnswer(options->request));
         return 0;
     }
     if (!options->dataDirectory.isEmpty())
