@@ -1,5 +1,7 @@
 #include "components/CatalogueTextRules.h"
 
+#include <QTextBoundaryFinder>
+
 namespace {
 
 bool separatesWords(char32_t codePoint)
@@ -7,10 +9,25 @@ bool separatesWords(char32_t codePoint)
     return QChar::isSpace(codePoint) || QChar::category(codePoint) == QChar::Punctuation_Dash;
 }
 
+// The text cut to shownTextLength characters at most, never inside a
+// user-perceived character, with "…" when something was cut.
+QString shownPart(const QString &text)
+{
+    if (text.size() <= shownTextLength)
+        return text;
+    // A character is never longer than a few dozen code units.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.left(shownTextLength + 64));
+    characters.setPosition(shownTextLength);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return text.left(qMax(characters.position(), qsizetype(0))) + QChar(0x2026);
+}
+
 } // namespace
 
-QString capitalized(const QString &text)
+QString capitalized(const QString &fullText)
 {
+    const QString text = shownPart(fullText);
     QString result;
     result.reserve(text.size());
     // The rest of a word is lower-cased as one run, so mappings that depend on

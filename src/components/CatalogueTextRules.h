@@ -9,6 +9,11 @@
 // "Deep Sleep", "ASMR" shows "Asmr"). Words are separated by white space and
 // by dashes, so "lo-fi beats" shows "Lo-Fi Beats"; an apostrophe or a digit
 // stays inside its word ("rain's 2nd hour" shows "Rain's 2nd Hour").
+//
+// No screen shows more than shownTextLength characters of a catalogue text: a
+// longer one is cut at a character boundary and ends in "…", so no view ever
+// lays out megabytes of a damaged name.
+constexpr qsizetype shownTextLength = 1000;
 QString capitalized(const QString &text);
 
 // The same for QML: `CatalogueTextRules.capitalized(name)`.

@@ -11,10 +11,13 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +82,8 @@ private slots:
     void secondLaunchLeavesTheFolderAlone_data();
     void secondLaunchLeavesTheFolderAlone();
     void runningAppComesForwardAndALockOfAKilledAppIsTakenOver();
+    void takeOverLeftByAKillDoesNotDelayALaunch();
+    void launchesAtTheSameMomentEndWithOneAppComeForward();
     void damagedStoreIsLeftUntouched_data();
     void damagedStoreIsLeftUntouched();
 };
@@ -165,6 +170,53 @@ void TestLaunches::runningAppComesForwardAndALockOfAKilledAppIsTakenOver()
                              QStringLiteral("--after"), QStringLiteral("0.2")});
     QCOMPARE(next.exitCode, 0);
     QVERIFY(QFile::exists(shot));
+}
+
+// A kill during the take-over of an earlier version's lock left its helper
+// file behind, and a lock naming a process that is gone.
+void TestLaunches::takeOverLeftByAKillDoesNotDelayALaunch()
+{
+    QTemporaryDir root;
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Library"))));
+    QFile lock(root.filePath(QStringLiteral("Library/Lunavendrel.lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(gone) + "\nLunavendrel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile helper(root.filePath(QStringLiteral("Library/Lunavendrel.lock.rmlock")));
+    QVERIFY(helper.open(QIODevice::WriteOnly));
+    helper.close();
+
+    const QString shot = root.filePath(QStringLiteral("window.png"));
+    const Run run = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
+                            QStringLiteral("--after"), QStringLiteral("0.2")});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY(QFile::exists(shot));
+}
+
+// The first publishes its bus name only after its first frame; the second
+// waits for it and brings it forward rather than giving up.
+void TestLaunches::launchesAtTheSameMomentEndWithOneAppComeForward()
+{
+    if (!hasSessionBus())
+        QSKIP("needs a session bus (the test command runs one)");
+    QTemporaryDir root;
+    QProcess apps[2];
+    for (QProcess &app : apps)
+        app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE), {QStringLiteral("--data-dir"), root.path()});
+    QVERIFY(QTest::qWaitFor([&] { return apps[0].state() == QProcess::NotRunning || apps[1].state() == QProcess::NotRunning; },
+                            60'000));
+    QProcess &second = apps[0].state() == QProcess::NotRunning ? apps[0] : apps[1];
+    QProcess &first = &second == &apps[0] ? apps[1] : apps[0];
+    QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+             qPrintable(QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError())));
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(InstanceLock::serviceName(root.path())));
+    first.kill();
+    QVERIFY(first.waitForFinished(30'000));
 }
 
 void TestLaunches::damagedStoreIsLeftUntouched_data()
