@@ -1,6 +1,7 @@
 #include "components/CatalogueTextRules.h"
 
-#include <QTextBoundaryFinder>
+#include "components/TextLength.h"
+
 
 namespace {
 
@@ -15,12 +16,10 @@ QString shownPart(const QString &text)
 {
     if (text.size() <= shownTextLength)
         return text;
-    // A character is never longer than a few dozen code units.
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text.left(shownTextLength + 64));
-    characters.setPosition(shownTextLength);
-    if (!characters.isAtBoundary())
-        characters.toPreviousBoundary();
-    return text.left(qMax(characters.position(), qsizetype(0))) + QChar(0x2026);
+    // Only the start is read: the rest may be megabytes.
+    const QString start = text.left(shownTextLength * 2);
+    const QString shown = firstCharacters(start, shownTextLength);
+    return shown.size() == text.size() ? shown : shown + QChar(0x2026);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "app/InstanceLock.h"
 #include "library/DataController.h"
+#include "library/Sound.h"
 #include "platform/files/DataLocations.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/store/PersistentContainer.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -84,6 +87,8 @@ private slots:
     void runningAppComesForwardAndALockOfAKilledAppIsTakenOver();
     void takeOverLeftByAKillDoesNotDelayALaunch();
     void launchesAtTheSameMomentEndWithOneAppComeForward();
+    void nameOfMegabytesInTheStoreLeavesTheLaunchDrawing_data();
+    void nameOfMegabytesInTheStoreLeavesTheLaunchDrawing();
     void damagedStoreIsLeftUntouched_data();
     void damagedStoreIsLeftUntouched();
 };
@@ -217,6 +222,42 @@ void TestLaunches::launchesAtTheSameMomentEndWithOneAppComeForward()
     QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(InstanceLock::serviceName(root.path())));
     first.kill();
     QVERIFY(first.waitForFinished(30'000));
+}
+
+void TestLaunches::nameOfMegabytesInTheStoreLeavesTheLaunchDrawing_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("1 MB") << 1'000'000;
+    QTest::newRow("10 MB") << 10'000'000;
+}
+
+// The newest sound's tile, the first of the Sounds tab, shows a name of
+// megabytes in its few lines; the launch draws and quits as any other.
+void TestLaunches::nameOfMegabytesInTheStoreLeavesTheLaunchDrawing()
+{
+    QFETCH(int, length);
+    QTemporaryDir root;
+    DataLocations::setRoot(root.path());
+    {
+        DataController controller;
+        ObjectContext *context = controller.container()->viewContext();
+        auto *sound = context->insertNew<Sound>();
+        sound->setId(QStringLiteral("LONG"));
+        sound->setName(QString(length, u'w'));
+        sound->setCategories(QStringList{QStringLiteral("nature")});
+        sound->setCreationDate(QDateTime::currentDateTimeUtc());
+        QVERIFY(context->save());
+    }
+    QFile settings(DataLocations::settingsFile());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("{\"isFirstLaunch\": false}");
+    settings.close();
+
+    const QString shot = root.filePath(QStringLiteral("window.png"));
+    const Run run = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
+                            QStringLiteral("--after"), QStringLiteral("0.5")});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY(QFile::exists(shot));
 }
 
 void TestLaunches::damagedStoreIsLeftUntouched_data()
