@@ -248,6 +248,7 @@ void TestLaunches::nameOfMegabytesInTheStoreLeavesTheLaunchDrawing()
         sound->setCreationDate(QDateTime::currentDateTimeUtc());
         QVERIFY(context->save());
     }
+    QVERIFY(QDir().mkpath(QFileInfo(DataLocations::settingsFile()).absolutePath()));
     QFile settings(DataLocations::settingsFile());
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write("{\"isFirstLaunch\": false}");
