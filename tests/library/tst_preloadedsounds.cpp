@@ -277,10 +277,6 @@ void TestPreloadedSounds::copyBundledFile()
     const std::optional<QString> path = PreloadedSoundsManager::copyBundledFile(id, extension);
     fullDisk.reset();
 
-    QCOMPARE(m_printed.size(), reported ? 1 : 0);
-    if (reported)
-        QVERIFY2(m_printed.first().contains(QStringLiteral("❌ Error: ")), qPrintable(m_printed.first()));
-    QCOMPARE(path, copied ? SoundFiles::relativeFilePath(id, extension) : std::nullopt);
     if (copied || before == QLatin1String("older file")) {
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -295,6 +291,10 @@ void TestPreloadedSounds::copyBundledFile()
         QCOMPARE(theirs.readAll(), older);
         QCOMPARE(QDir(outside.path()).entryList(QDir::Files).size(), 1);
     }
+    QCOMPARE(path, copied ? SoundFiles::relativeFilePath(id, extension) : std::nullopt);
+    QCOMPARE(m_printed.size(), reported ? 1 : 0);
+    if (reported)
+        QVERIFY2(m_printed.first().contains(QStringLiteral("❌ Error: ")), qPrintable(m_printed.first()));
 }
 
 // Each row lists sounds in store order: creation time (-1 for unset) and

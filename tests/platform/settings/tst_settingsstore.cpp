@@ -152,13 +152,13 @@ void TestSettingsStore::fullDiskLeavesTheFileAsItWas()
     }
     Console::setSink({});
 
-    QCOMPARE(store.integer(QStringLiteral("appOpenCount")), 4);
-    QCOMPARE(printed.size(), 1);
-    QVERIFY2(printed.first().contains(QStringLiteral("❌ Error: “%1” cannot be written").arg(path)), qPrintable(printed.first()));
     const SettingsStore reopened(path);
     QVERIFY(reopened.isPersistent());
     QCOMPARE(reopened.flag(QStringLiteral("isFirstLaunch")), false);
     QCOMPARE(reopened.integer(QStringLiteral("appOpenCount")), 3);
+    QCOMPARE(store.integer(QStringLiteral("appOpenCount")), 4);
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(printed.first().contains(QStringLiteral("❌ Error: “%1” cannot be written").arg(path)), qPrintable(printed.first()));
 }
 
 void TestSettingsStore::changeSignalPerKey()
