@@ -110,7 +110,7 @@ public:
     Q_INVOKABLE QVariantList pendingNotificationRequests() const;
 
     // While set, every file write of the process fails as on a full disk
-    // (FullDisk.h): saves of the store fail with "database or disk is full".
+    // (FullDisk.h), saves of the store included.
     Q_INVOKABLE void setDiskFull(bool isFull);
     // The names of the entity's records in the store file itself, read
     // apart from the contexts.
