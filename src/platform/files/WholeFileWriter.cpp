@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +81,36 @@ int openFolderSafely(const QString &path, QString *reason)
     return fd;
 }
 
+// New files are named after the file and the process that writes them.
+QByteArray partialPrefix(const QByteArray &fileName)
+{
+    return fileName + ".partial-";
+}
+
+// Removes the new files of this file that a process which is gone left
+// behind (it was killed while writing). Those of a running process stay.
+void removeLeftovers(int folder, const QByteArray &fileName)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    const QByteArray prefix = partialPrefix(fileName);
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix))
+            continue;
+        bool isNumber = false;
+        const pid_t writer = pid_t(name.mid(prefix.size()).split('-').constFirst().toLongLong(&isNumber));
+        if (isNumber && writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH)
+            ::unlinkat(folder, name.constData(), 0);
+    }
+    ::closedir(entries);
+}
+
 } // namespace
 
 WholeFileWriter::WholeFileWriter(QString path)
@@ -100,8 +132,10 @@ bool WholeFileWriter::open()
         return fail(reason);
 
     m_fileName = QFile::encodeName(QFileInfo(m_path).fileName());
+    removeLeftovers(m_folder, m_fileName);
     for (int attempt = 0; attempt < 16 && m_file < 0; ++attempt) {
-        m_temporaryName = m_fileName + ".partial-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        m_temporaryName = partialPrefix(m_fileName) + QByteArray::number(qint64(::getpid())) + '-'
+            + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         m_file = ::openat(m_folder, m_temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_file < 0 && errno != EEXIST)
             break;

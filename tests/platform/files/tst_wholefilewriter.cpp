@@ -154,6 +154,7 @@ void TestWholeFileWriter::killedWriteLeavesTheOldFileOrTheNewOne()
     QVERIFY(writeWholeFile(path, first));
 
     int damaged = 0;
+    int insideAWrite = 0; // a new file was left beside the file
     for (int run = 0; run < kills; ++run) {
         int ready[2];
         QCOMPARE(::pipe(ready), 0);
@@ -177,10 +178,14 @@ void TestWholeFileWriter::killedWriteLeavesTheOldFileOrTheNewOne()
         const QByteArray now = contents(path);
         if (now != first && now != second)
             ++damaged;
+        if (entries(root.path()).size() > 1)
+            ++insideAWrite;
     }
-    qInfo("%d kills, %d damaged files, %lld unfinished new files left beside the file", kills, damaged,
-          qint64(entries(root.path()).size() - 1));
+    qInfo("%d kills, %d of them inside a write, %d damaged files", kills, insideAWrite, damaged);
     QCOMPARE(damaged, 0);
+    // The new files the killed writers left are gone with the next write.
+    QVERIFY(writeWholeFile(path, first));
+    QCOMPARE(entries(root.path()), QStringList{QStringLiteral("settings.json")});
 }
 
 QTEST_GUILESS_MAIN(TestWholeFileWriter)
