@@ -44,6 +44,7 @@ struct Run
     int exitCode = -1;
     QString output;
     qint64 milliseconds = 0;
+    bool hasScreenshot = false;
 };
 
 // Runs the app to its end; the app never runs longer than a minute here.
@@ -65,6 +66,24 @@ Run runApp(const QStringList &arguments, const QProcessEnvironment &environment 
     run.exitCode = app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
     run.output = QString::fromUtf8(app.readAllStandardOutput());
     return run;
+}
+
+// Runs the app on the data root until it has saved its window as a picture.
+Run runToScreenshot(const QString &root)
+{
+    const QString shot = QDir(root).filePath(QStringLiteral("window.png"));
+    Run run = runApp({QStringLiteral("--data-dir"), root, QStringLiteral("--screenshot"), shot, QStringLiteral("--after"),
+                      QStringLiteral("0.2")});
+    run.hasScreenshot = QFile::exists(shot);
+    return run;
+}
+
+// Writes the bytes as the file, with its folder.
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool hasSessionBus()
@@ -170,11 +189,9 @@ void TestLaunches::runningAppComesForwardAndALockOfAKilledAppIsTakenOver()
     ::kill(pid_t(first.processId()), SIGKILL);
     QVERIFY(first.waitForFinished(30'000));
     QVERIFY(QFile::exists(root.filePath(QStringLiteral("Library/Lunavendrel.lock"))));
-    const QString shot = root.filePath(QStringLiteral("window.png"));
-    const Run next = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
-                             QStringLiteral("--after"), QStringLiteral("0.2")});
+    const Run next = runToScreenshot(root.path());
     QCOMPARE(next.exitCode, 0);
-    QVERIFY(QFile::exists(shot));
+    QVERIFY(next.hasScreenshot);
 }
 
 // A kill during the take-over of an earlier version's lock left its helper
@@ -186,20 +203,13 @@ void TestLaunches::takeOverLeftByAKillDoesNotDelayALaunch()
     if (gone == 0)
         ::_exit(0);
     QCOMPARE(::waitpid(gone, nullptr, 0), gone);
-    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Library"))));
-    QFile lock(root.filePath(QStringLiteral("Library/Lunavendrel.lock")));
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(gone) + "\nLunavendrel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
-    QFile helper(root.filePath(QStringLiteral("Library/Lunavendrel.lock.rmlock")));
-    QVERIFY(helper.open(QIODevice::WriteOnly));
-    helper.close();
+    QVERIFY(put(root.filePath(QStringLiteral("Library/Lunavendrel.lock")),
+                QByteArray::number(gone) + "\nLunavendrel\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    QVERIFY(put(root.filePath(QStringLiteral("Library/Lunavendrel.lock.rmlock")), {}));
 
-    const QString shot = root.filePath(QStringLiteral("window.png"));
-    const Run run = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
-                            QStringLiteral("--after"), QStringLiteral("0.2")});
+    const Run run = runToScreenshot(root.path());
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-    QVERIFY(QFile::exists(shot));
+    QVERIFY(run.hasScreenshot);
 }
 
 // The first publishes its bus name only after its first frame; the second
@@ -248,17 +258,11 @@ void TestLaunches::nameOfMegabytesInTheStoreLeavesTheLaunchDrawing()
         sound->setCreationDate(QDateTime::currentDateTimeUtc());
         QVERIFY(context->save());
     }
-    QVERIFY(QDir().mkpath(QFileInfo(DataLocations::settingsFile()).absolutePath()));
-    QFile settings(DataLocations::settingsFile());
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("{\"isFirstLaunch\": false}");
-    settings.close();
+    QVERIFY(put(DataLocations::settingsFile(), "{\"isFirstLaunch\": false}"));
 
-    const QString shot = root.filePath(QStringLiteral("window.png"));
-    const Run run = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
-                            QStringLiteral("--after"), QStringLiteral("0.5")});
+    const Run run = runToScreenshot(root.path());
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-    QVERIFY(QFile::exists(shot));
+    QVERIFY(run.hasScreenshot);
 }
 
 void TestLaunches::damagedStoreIsLeftUntouched_data()
@@ -297,11 +301,9 @@ void TestLaunches::damagedStoreIsLeftUntouched()
     const QByteArray before = store.readAll();
     store.close();
 
-    const QString shot = root.filePath(QStringLiteral("window.png"));
-    const Run run = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
-                            QStringLiteral("--after"), QStringLiteral("0.2")});
+    const Run run = runToScreenshot(root.path());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(QFile::exists(shot));
+    QVERIFY(run.hasScreenshot);
     QVERIFY2(run.output.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
              qPrintable(run.output));
     QVERIFY(store.open(QIODevice::ReadOnly));
