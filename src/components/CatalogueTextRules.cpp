@@ -2,7 +2,6 @@
 
 #include "components/TextLength.h"
 
-
 namespace {
 
 bool separatesWords(char32_t codePoint)
@@ -10,19 +9,16 @@ bool separatesWords(char32_t codePoint)
     return QChar::isSpace(codePoint) || QChar::category(codePoint) == QChar::Punctuation_Dash;
 }
 
-// The text cut to shownTextLength characters at most, never inside a
-// user-perceived character, with "…" when something was cut.
+} // namespace
+
 QString shownPart(const QString &text)
 {
     if (text.size() <= shownTextLength)
         return text;
     // Only the start is read: the rest may be megabytes.
-    const QString start = text.left(shownTextLength * 2);
-    const QString shown = firstCharacters(start, shownTextLength);
+    const QString shown = firstCharacters(text.left(shownTextLength * 2), shownTextLength);
     return shown.size() == text.size() ? shown : shown + QChar(0x2026);
 }
-
-} // namespace
 
 QString capitalized(const QString &fullText)
 {

@@ -16,6 +16,10 @@
 constexpr qsizetype shownTextLength = 1000;
 QString capitalized(const QString &text);
 
+// The part of a text that a screen shows, as stored: the text itself, or its
+// first shownTextLength characters and "…".
+QString shownPart(const QString &text);
+
 // The same for QML: `CatalogueTextRules.capitalized(name)`.
 class CatalogueTextRules : public QObject
 {
@@ -26,4 +30,5 @@ class CatalogueTextRules : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE QString capitalized(const QString &text) const { return ::capitalized(text); }
+    Q_INVOKABLE QString shownPart(const QString &text) const { return ::shownPart(text); }
 };
