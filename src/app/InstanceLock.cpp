@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -65,13 +66,31 @@ QString unwritableReason(const QString &folder)
     return probe.open() ? QString() : probe.errorString();
 }
 
-// Opens the lock file without following a link; read-only where it cannot
-// be written, which locks all the same.
-int openLockFile(const QString &path)
+// Opens the lock file, without following a link, and locks it. The app that
+// ends removes the file while it still holds the lock, so a lock taken on a
+// file that has gone from its place meanwhile is let go and taken anew.
+// Returns the open file, or -1 with errno set (EWOULDBLOCK: another process
+// holds it).
+int lockTheFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    return fd >= 0 ? fd : ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    for (;;) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return -1;
+        }
+        struct stat opened{};
+        struct stat inPlace{};
+        if (::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &inPlace) == 0 && opened.st_dev == inPlace.st_dev
+            && opened.st_ino == inPlace.st_ino)
+            return fd;
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -114,9 +133,10 @@ InstanceLock::Outcome InstanceLock::acquire(QString *error)
     // The system holds the lock for the process and lets it go when the
     // process ends however it ends, so a lock is never stale and a kill never
     // blocks the next launch.
-    const int fd = openLockFile(lockFile());
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    const int fd = lockTheFile(lockFile());
+    if (fd >= 0) {
         m_lockFile = fd;
+        m_lockPath = QFile::encodeName(lockFile());
         // Who holds it, in the form of QLockFile, which earlier versions read;
         // the lock holds without it.
         const QByteArray holder = QByteArray::number(qint64(::getpid())) + '\n'
@@ -127,10 +147,7 @@ InstanceLock::Outcome InstanceLock::acquire(QString *error)
         ::unlink(QFile::encodeName(lockFile() + QStringLiteral(".rmlock")).constData());
         return Outcome::Locked;
     }
-    const int lockError = fd >= 0 ? errno : 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (lockError != EWOULDBLOCK) {
+    if (errno != EWOULDBLOCK) {
         // A folder that cannot be written any more: saying so beats blaming
         // an app that does not run.
         if (const QString reason = unwritableReason(library); !reason.isEmpty()) {
@@ -148,8 +165,12 @@ InstanceLock::Outcome InstanceLock::acquire(QString *error)
 
 void InstanceLock::release()
 {
-    if (m_lockFile >= 0)
-        ::close(m_lockFile);
+    if (m_lockFile < 0)
+        return;
+    // Removed while still held: a launch that opened it meanwhile sees it gone
+    // and locks a new one.
+    ::unlink(m_lockPath.constData());
+    ::close(m_lockFile);
     m_lockFile = -1;
 }
 

@@ -44,8 +44,8 @@ public:
     // runs. Sets the error for InUse and Unlocked.
     Outcome acquire(QString *error);
 
-    // Gives the lock up (also done when the lock goes); for exits that skip
-    // destructors.
+    // Gives the lock up and removes its file (also done when the lock goes);
+    // for exits that skip destructors.
     void release();
 
     // Answers later launches at the data root's bus name: each runs activate.
@@ -56,5 +56,6 @@ public slots:
 
 private:
     int m_lockFile = -1;
+    QByteArray m_lockPath;
     std::function<void()> m_activate;
 };
