@@ -44,6 +44,7 @@ SoundTile {
             spacing: 3
 
             StaticText {
+                objectName: "name"
                 width: parent.width
                 text: root.behavior.shownName
                 color: Colors.Snow
