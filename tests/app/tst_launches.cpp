@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Files = QMap<QString, QByteArray>;
@@ -43,6 +45,7 @@ struct Run
 {
     int exitCode = -1;
     QString output;
+    QString errors;
     qint64 milliseconds = 0;
     bool hasScreenshot = false;
 };
@@ -65,6 +68,7 @@ Run runApp(const QStringList &arguments, const QProcessEnvironment &environment 
     run.milliseconds = timer.elapsed();
     run.exitCode = app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
     run.output = QString::fromUtf8(app.readAllStandardOutput());
+    run.errors = QString::fromUtf8(app.readAllStandardError());
     return run;
 }
 
@@ -120,13 +124,28 @@ void TestLaunches::cleanup()
 void TestLaunches::secondLaunchLeavesTheFolderAlone_data()
 {
     QTest::addColumn<bool>("withBus");
-    QTest::newRow("session bus: the running app comes forward") << true;
-    QTest::newRow("no session bus: the folder is in use") << false;
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("activations");
+    QTest::addColumn<QString>("outputStart");
+    QTest::addColumn<QString>("errors");
+    const QString inUse = QStringLiteral("\n❌ Error: The data folder “ROOT” is in use by another Lunavendrel.\n\n");
+    QTest::newRow("session bus: the running app comes forward") << true << QString() << 0 << 1 << QString() << QString();
+    QTest::newRow("no session bus: the folder is in use") << false << QString() << 1 << 0 << QString() << inUse;
+    // Asked for its help or version, the app answers and reaches for nothing.
+    QTest::newRow("--help: the running app stays behind") << true << u"--help"_s << 0 << 0 << u"Usage: "_s << QString();
+    QTest::newRow("--version: the running app stays behind") << true << u"--version"_s << 0 << 0 << u"Lunavendrel "_s << QString();
+    QTest::newRow("--help without a session bus") << false << u"--help"_s << 0 << 0 << u"Usage: "_s << QString();
 }
 
 void TestLaunches::secondLaunchLeavesTheFolderAlone()
 {
     QFETCH(bool, withBus);
+    QFETCH(QString, argument);
+    QFETCH(int, exitCode);
+    QFETCH(int, activations);
+    QFETCH(QString, outputStart);
+    QFETCH(QString, errors);
     if (withBus && !hasSessionBus())
         QSKIP("needs a session bus (the test command runs one)");
 
@@ -136,9 +155,9 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone()
     InstanceLock running;
     QString error;
     QCOMPARE(running.acquire(&error), InstanceLock::Outcome::Locked);
-    int activations = 0;
+    int activationsSeen = 0;
     if (withBus)
-        QVERIFY(running.publish(QDBusConnection::sessionBus(), [&] { ++activations; }));
+        QVERIFY(running.publish(QDBusConnection::sessionBus(), [&] { ++activationsSeen; }));
     DataController().container();
     SettingsStore::standard().setValue(QStringLiteral("appOpenCount"), 3);
     QDir().mkpath(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN"));
@@ -151,15 +170,17 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!withBus)
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + root.filePath("no-bus"));
-    const Run second = runApp({QStringLiteral("--data-dir"), root.path()}, environment);
+    QStringList arguments{QStringLiteral("--data-dir"), root.path()};
+    if (!argument.isEmpty())
+        arguments.append(argument);
+    const Run second = runApp(arguments, environment);
 
-    QCOMPARE(second.exitCode, withBus ? 0 : 1);
+    QCOMPARE(second.exitCode, exitCode);
     // A second is what a person notices; the limit leaves room for a loaded machine.
     QVERIFY2(second.milliseconds < 10'000, qPrintable(QString::number(second.milliseconds)));
-    QCOMPARE(activations, withBus ? 1 : 0);
-    QCOMPARE(second.output, withBus ? QString()
-                                    : QStringLiteral("\n❌ Error: The data folder “%1” is in use by another Lunavendrel.\n\n")
-                                          .arg(root.path()));
+    QCOMPARE(activationsSeen, activations);
+    QVERIFY2(outputStart.isEmpty() ? second.output.isEmpty() : second.output.startsWith(outputStart), qPrintable(second.output));
+    QCOMPARE(second.errors, errors.replace(u"ROOT"_s, root.path()));
     QCOMPARE(filesUnder(root.path()), before);
 }
 
@@ -175,7 +196,7 @@ void TestLaunches::runningAppComesForwardAndALockOfAKilledAppIsTakenOver()
         const QString name = InstanceLock::serviceName(root.path());
         QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(name), 30'000);
         const Run second = runApp({QStringLiteral("--data-dir"), root.path()});
-        QVERIFY2(second.exitCode == 0, qPrintable(second.output));
+        QVERIFY2(second.exitCode == 0, qPrintable(second.errors));
         QCOMPARE(first.state(), QProcess::Running);
     }
     // Another data root is another app's.
@@ -208,7 +229,7 @@ void TestLaunches::takeOverLeftByAKillDoesNotDelayALaunch()
     QVERIFY(put(root.filePath(QStringLiteral("Library/Lunavendrel.lock.rmlock")), {}));
 
     const Run run = runToScreenshot(root.path());
-    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QVERIFY(run.hasScreenshot);
 }
 
@@ -261,7 +282,7 @@ void TestLaunches::nameOfMegabytesInTheStoreLeavesTheLaunchDrawing()
     QVERIFY(put(DataLocations::settingsFile(), "{\"isFirstLaunch\": false}"));
 
     const Run run = runToScreenshot(root.path());
-    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QVERIFY(run.hasScreenshot);
 }
 
@@ -304,8 +325,8 @@ void TestLaunches::damagedStoreIsLeftUntouched()
     const Run run = runToScreenshot(root.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.hasScreenshot);
-    QVERIFY2(run.output.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
-             qPrintable(run.output));
+    QVERIFY2(run.errors.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
+             qPrintable(run.errors));
     QVERIFY(store.open(QIODevice::ReadOnly));
     QCOMPARE(store.readAll(), before);
 }

@@ -1,5 +1,6 @@
 #include "platform/notifications/StoredJsonFile.h"
 
+#include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/WholeFileWriter.h"
 
@@ -23,8 +24,7 @@ QJsonObject StoredJsonFile::read()
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isWritable = false;
-        Console::printError(QStringLiteral("The file %1 cannot be read; it is left as it is.")
-                                .arg(QFileInfo(m_path).fileName()));
+        qCWarning(lcNotifications, "The file %s cannot be read; it is left as it is.", qUtf8Printable(QFileInfo(m_path).fileName()));
         return {};
     }
     return document.object();

@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsStore.h"
 
+#include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
 #include "platform/files/WholeFileWriter.h"
@@ -132,8 +133,7 @@ void SettingsStore::load()
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isPersistent = false;
-        Console::printError(QStringLiteral("The settings file %1 cannot be read; it is left as it is.")
-                                .arg(QFileInfo(m_filePath).fileName()));
+        qCWarning(lcSettings, "The settings file %s cannot be read; it is left as it is.", qUtf8Printable(QFileInfo(m_filePath).fileName()));
         return;
     }
     m_values = document.object().toVariantMap();

@@ -1,7 +1,7 @@
 #include "platform/store/PersistentStore.h"
 
+#include "platform/LogCategories.h"
 #include "platform/files/WholeFileWriter.h"
-
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/ValueCoding.h"
 
@@ -201,8 +201,8 @@ void PersistentStore::readRow(const SqliteStatement &statement, StoredRow &row) 
         if (!value) {
             // One damaged value should not hide the whole record: it reads as
             // unset, and the accessors give their fallbacks.
-            qWarning("%s %lld: unreadable %s, read as unset", qPrintable(row.entity->name), row.id,
-                     qPrintable(attribute.name));
+            qCWarning(lcStore, "%s %lld: unreadable %s, read as unset", qPrintable(row.entity->name), row.id,
+                               qPrintable(attribute.name));
             value = attribute.defaultValue();
         }
         row.values.append(std::move(*value));
