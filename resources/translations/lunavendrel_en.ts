@@ -601,6 +601,13 @@
     </message>
 </context>
 <context>
+    <name>RootView</name>
+    <message>
+        <source>Couldn&apos;t Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SoundCell</name>
     <message>
         <source>Remove %1</source>

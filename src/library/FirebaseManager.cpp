@@ -25,6 +25,26 @@
 
 namespace {
 
+// No name or tag of a sleep-sound catalogue comes near these; an entry past
+// them is damaged or hostile, and a screen would spend its frames on it.
+constexpr qsizetype maximumTextLength = 4096;
+constexpr qsizetype maximumListLength = 100;
+
+bool hasBoundedTexts(const Document &document)
+{
+    for (const char *field : {"id", "name", "type"}) {
+        if (document.text(QString::fromLatin1(field)).size() > maximumTextLength)
+            return false;
+    }
+    for (const char *field : {"categories", "tags"}) {
+        const QStringList texts = document.textList(QString::fromLatin1(field));
+        if (texts.size() > maximumListLength
+            || std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) { return text.size() > maximumTextLength; }))
+            return false;
+    }
+    return true;
+}
+
 const QString collection = QStringLiteral("sounds");
 const QString withdrawalDocument = QStringLiteral("deletedSoundsIDs");
 
@@ -194,6 +214,13 @@ std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &c
                 storedById.insert(sound->safeID(), sound);
         QHash<QString, Sound *> createdById;
         for (const Document &document : *documents) {
+            if (!hasBoundedTexts(document)) {
+                Console::printError(QStringLiteral("A catalogue entry with a text longer than %1 characters, or more "
+                                                   "than %2 categories or tags, is left out.")
+                                        .arg(maximumTextLength)
+                                        .arg(maximumListLength));
+                continue;
+            }
             const QString id = document.text(QStringLiteral("id"));
             // A later document with an id created earlier in this pass updates
             // that sound: there is at most one sound per id.

@@ -235,6 +235,11 @@ void TestComponentLogic::capitalizedWords_data()
     row("élan VITAL", "Élan Vital");
     row("ǆungla", "ǅungla");
     row("𐐨𐐨", "𐐀𐐨");
+    // A damaged name of megabytes shows its start, cut between characters.
+    QTest::newRow("10 MB name") << QString(10'000'000, u'a') << u'A' + QString(shownTextLength - 1, u'a') + u'…';
+    QTest::newRow("cut between characters") << QString::fromUtf16(u"e\u0301").repeated(shownTextLength + 1)
+                                           << QString::fromUtf16(u"E\u0301") + QString::fromUtf16(u"e\u0301").repeated(shownTextLength - 1) + u'…';
+    QTest::newRow("as long as shown") << QString(shownTextLength, u'b') << u'B' + QString(shownTextLength - 1, u'b');
 }
 
 void TestComponentLogic::capitalizedWords()

@@ -382,6 +382,43 @@ private slots:
         verifyFilesStayInLibrary();
     }
 
+    // A text no catalogue needs (a name of megabytes) leaves its document
+    // out, as an unsafe id does: no screen ever meets it.
+    void skipsDocumentsWithTextsPastTheBound()
+    {
+        const auto texts = [](const QStringList &values) {
+            QJsonArray array;
+            for (const QString &value : values)
+                array.append(text(value));
+            return QJsonObject{{QStringLiteral("arrayValue"), QJsonObject{{QStringLiteral("values"), array}}}};
+        };
+        const QString longest(4096, u'n');
+        const QList<std::pair<QString, QJsonValue>> damaged{
+            {QStringLiteral("name"), text(QString(10'000'000, u'n'))},
+            {QStringLiteral("name"), text(QString(5000, u'n'))},
+            {QStringLiteral("tags"), texts({QStringLiteral("calm"), QString(5000, u't')})},
+            {QStringLiteral("categories"), texts(QStringList(101, QStringLiteral("nature")))},
+        };
+        int index = 0;
+        for (const auto &[field, value] : damaged) {
+            const QString id = QStringLiteral("BAD%1").arg(index);
+            m_server->putDocument(QStringLiteral("sounds"), id,
+                                  {{QStringLiteral("id"), text(id)}, {field, value}, {QStringLiteral("lastModifiedDate"), number(100 + index)}});
+            ++index;
+        }
+        m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("good"),
+                              {{QStringLiteral("id"), text(QStringLiteral("GOOD"))}, {QStringLiteral("name"), text(longest)},
+                               {QStringLiteral("categories"), texts(QStringList(100, QStringLiteral("nature")))},
+                               {QStringLiteral("lastModifiedDate"), number(50)}});
+        m_server->putFile(QStringLiteral("sounds/GOOD/GOOD.png"), "good");
+
+        QVERIFY(sync());
+
+        QCOMPARE(soundCount(), 1);
+        QCOMPARE(soundWithId(QStringLiteral("GOOD"))->safeName(), longest);
+        QCOMPARE(errorLines(), int(damaged.size()));
+    }
+
     void duplicateNewIdsCreateOneSound()
     {
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("first"),

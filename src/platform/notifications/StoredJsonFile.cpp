@@ -2,12 +2,11 @@
 
 #include "platform/LogCategories.h"
 #include "platform/console/Console.h"
+#include "platform/files/WholeFileWriter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 StoredJsonFile::StoredJsonFile(QString path)
     : m_path(std::move(path))
@@ -35,13 +34,5 @@ bool StoredJsonFile::write(const QJsonObject &object)
 {
     if (!m_isWritable)
         return false;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-        if (file.commit())
-            return true;
-    }
-    Console::printError(file.errorString());
-    return false;
+    return writeWholeFile(m_path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

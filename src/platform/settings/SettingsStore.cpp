@@ -3,15 +3,14 @@
 #include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/settings/StoredValueRules.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
@@ -142,13 +141,5 @@ void SettingsStore::load()
 
 void SettingsStore::writeToDisk(const QVariantMap &values) const
 {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Console::printError(file.errorString());
-        return;
-    }
-    file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        Console::printError(file.errorString());
+    writeWholeFile(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
 }

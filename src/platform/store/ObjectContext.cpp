@@ -305,9 +305,12 @@ bool ObjectContext::save(QString *error)
     QString failure;
     const bool saved = saveChanges(&failure);
     setSaveError(saved ? QString() : failure.isEmpty() ? QStringLiteral("The changes could not be saved.") : failure);
-    if (!saved && error)
+    if (saved)
+        return true;
+    if (error)
         *error = m_saveError;
-    return saved;
+    emit saveFailed(m_saveError);
+    return false;
 }
 
 bool ObjectContext::saveChanges(QString *error)
