@@ -1,13 +1,17 @@
 // The floor of the shown, playing window: a plain Qt Quick window of the
 // app's size that swings `--tiles N` tiles (rounded squares with an icon, as
-// large as a hanged tile's block) 5 degrees either way about their top
-// centre, 1.5 s each way, over a still full-window picture; with `--ticker` a
-// text that changes each second instead, with `--fade` the picture fading in
-// and out as the splash does, with `--field` a text field that has the focus.
-// Nothing else is drawn.
+// large as a hanged tile's block, with the faint glow of a selected tile
+// under them) 5 degrees either way about their top centre, 1.5 s each way,
+// over a still full-window picture; with `--ticker` a text that changes each
+// second instead, with `--fade` the splash's three texts fading in on its
+// schedule, with `--field` a text field that has the focus. Nothing else is
+// drawn.
+#include "browser/ShadowImage.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
 #include <QSvgRenderer>
@@ -22,8 +26,10 @@ class StillPicture : public QQuickImageProvider
 public:
     StillPicture() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-    QImage requestImage(const QString &, QSize *size, const QSize &requested) override
+    QImage requestImage(const QString &id, QSize *size, const QSize &requested) override
     {
+        if (id == QLatin1String("glow"))
+            return glow(size);
         const QSize shown = requested.isEmpty() ? QSize(430, 932) : requested;
         QImage image(shown, QImage::Format_RGB32);
         image.fill(QColor(0x0b, 0x0d, 0x1c));
@@ -31,6 +37,24 @@ public:
         QSvgRenderer(QStringLiteral(":/background.stars.svg")).render(&painter);
         *size = shown;
         return image;
+    }
+
+    // A selected tile's glow: its block (56 square, corners of 10) blurred by
+    // 10 in Snow at a tenth, grown by the blur's reach on every side.
+    static QImage glow(QSize *size)
+    {
+        constexpr int block = 56;
+        const int reach = shadowReach(10);
+        QImage shape(block + 2 * reach, block + 2 * reach, QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        QPainter painter(&shape);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(reach, reach, block, block), 10, 10);
+        painter.fillPath(path, Qt::black);
+        painter.end();
+        *size = shape.size();
+        return shadowImage(shape, 10, QColor::fromRgbF(0xf4 / 255.0, 0xf4 / 255.0, 0xfa / 255.0, 0.1));
     }
 };
 

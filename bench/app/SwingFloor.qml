@@ -18,11 +18,47 @@ Window {
         anchors.fill: parent
         source: "image://still/stars"
         sourceSize: Qt.size(width, height)
-        SequentialAnimation on opacity {
-            running: window.fade
-            loops: Animation.Infinite
-            NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+    }
+
+    // The splash's title and its slogan's two parts, fading in on its schedule.
+    Column {
+        visible: window.fade
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -20
+        spacing: 5
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Lunavendrel"
+            color: "#f4f4fa"
+            font.pixelSize: 48
+            font.weight: Font.Bold
+            NumberAnimation on opacity { running: window.fade; from: 0; to: 1; duration: 2500; easing.type: Easing.InOutQuad }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 5
+            Text {
+                text: "Sleep better than ever."
+                color: "#f4f4fa"
+                font.pixelSize: 20
+                opacity: 0
+                SequentialAnimation on opacity {
+                    running: window.fade
+                    PauseAnimation { duration: 1000 }
+                    NumberAnimation { to: 1; duration: 2000; easing.type: Easing.InOutQuad }
+                }
+            }
+            Text {
+                text: "probably"
+                color: "#f4f4fa"
+                font.pixelSize: 20
+                opacity: 0
+                SequentialAnimation on opacity {
+                    running: window.fade
+                    PauseAnimation { duration: 3000 }
+                    NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+                }
+            }
         }
     }
 
@@ -43,6 +79,10 @@ Window {
                     NumberAnimation { from: -5; to: 5; duration: 1500; easing.type: Easing.InOutSine }
                     NumberAnimation { from: 5; to: -5; duration: 1500; easing.type: Easing.InOutSine }
                 }
+            }
+            Image {
+                anchors.centerIn: parent
+                source: "image://still/glow"
             }
             Rectangle {
                 anchors.fill: parent

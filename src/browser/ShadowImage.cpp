@@ -32,7 +32,21 @@ void boxBlur(std::vector<float> &alpha, int width, int height, int box, bool alo
     }
 }
 
+// Three box passes come close to a Gaussian whose deviation is half the
+// radius, the reach a shadow's radius usually names.
+constexpr int passes = 3;
+
+int boxOf(double radius)
+{
+    return std::max(1, int(std::lround(radius / 2.0)));
+}
+
 } // namespace
+
+int shadowReach(double radius)
+{
+    return passes * boxOf(radius);
+}
 
 QImage shadowImage(const QImage &shape, double radius, const QColor &color)
 {
@@ -45,10 +59,8 @@ QImage shadowImage(const QImage &shape, double radius, const QColor &color)
         for (int x = 0; x < width; ++x)
             alpha[size_t(y * width + x)] = float(qAlpha(row[x])) / 255.0f;
     }
-    // Three box passes come close to a Gaussian whose deviation is half the
-    // radius, the reach a shadow's radius usually names.
-    const int box = std::max(1, int(std::lround(radius / 2.0)));
-    for (int pass = 0; pass < 3; ++pass) {
+    const int box = boxOf(radius);
+    for (int pass = 0; pass < passes; ++pass) {
         boxBlur(alpha, width, height, box, true);
         boxBlur(alpha, width, height, box, false);
     }

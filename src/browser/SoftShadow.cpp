@@ -82,6 +82,11 @@ void SoftShadow::setBlurRadius(double radius)
     invalidate();
 }
 
+double SoftShadow::margin() const
+{
+    return shadowReach(m_blurRadius);
+}
+
 void SoftShadow::invalidate()
 {
     m_shadow = QImage();

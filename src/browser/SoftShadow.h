@@ -6,8 +6,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // The blurred shadow of a rounded rectangle, drawn without shader effects.
-// The item is the rectangle grown by `margin` on every side (twice the blur
-// radius), so it lies under the rectangle it shades:
+// The item is the rectangle grown by `margin` on every side, as far as the
+// blur reaches and no further, so it lies under the rectangle it shades and
+// a moving shadow repaints no more of the window than it covers:
 //   SoftShadow { anchors.fill: block; anchors.margins: -margin; cornerRadius: 10; blurRadius: 10; color: ... }
 class SoftShadow : public QQuickPaintedItem
 {
@@ -27,7 +28,7 @@ public:
     void setCornerRadius(double radius);
     double blurRadius() const { return m_blurRadius; }
     void setBlurRadius(double radius);
-    double margin() const { return 2 * m_blurRadius; }
+    double margin() const;
 
     void paint(QPainter *painter) override;
 
