@@ -5,12 +5,14 @@ measured in the same run, interleaved round by round.
 Cases: (a) the Sounds tab shown, nothing playing, nothing new; (b) the same
 with sounds marked new; (c) 3 and 12 sounds playing, shown; (d) 12 playing
 with the window unmapped; (e) 12 playing with another window over the whole
-of ours; (f) 12 playing under the mixer sheet; (g) the process CPU of a later
+of ours; (f) 12 playing under the mixer sheet; (h) a sleep timer counting
+under the mixer sheet and (i) on the Mixes tab; (g) the process CPU of a later
 launch in its first 12 s. Floors, our own programs: a minimal Qt Quick app (a
-430x932 window, one text) for (a), (b), (e) and (g); a plain window of the same
+430x932 window, one text) for (a), (b) and (e); a plain window of the same
 size swinging 3 or 12 tiles the same way over a still full-window picture for
-(c), by Qt's default renderer and by the software one; a ticking text for (f);
-a bare C program that plays the same mix through PulseAudio for (d). With
+(c), by Qt's default renderer and by the software one; a ticking text for (f),
+(h) and (i); the splash's texts fading in over the picture for (g); a bare C
+program that plays the same mix through PulseAudio for (d). With
 IDLE_COSTS_OTHER_BINARY, a second build of the app runs the same cases in the
 same rounds.
 
@@ -29,10 +31,14 @@ import sys
 import tempfile
 import time
 
+import pyatspi
+
 from lunavendrel_e2e import QUIET_OPEN_COUNT, App, wait_until
 from sounds_tab import catalogue, open_sounds_tab
 
 TICKS = os.sysconf("SC_CLK_TCK")
+# The roles a switch takes on the accessibility bus.
+SWITCH_ROLES = ("push button", "check box", "toggle button")
 
 
 def cpu_seconds(pid):
@@ -120,9 +126,9 @@ def window_floor(build, seconds, program="bench_minimal_window", arguments=(), r
         floor.close()
 
 
-def launch_floor(build, seconds=12):
-    """Process CPU of the minimal window in its first seconds."""
-    floor = FloorWindow(build, "bench_minimal_window")
+def launch_floor(build, seconds=12, program="bench_minimal_window", arguments=(), renderer=None):
+    """Process CPU of a floor window in its first seconds."""
+    floor = FloorWindow(build, program, arguments, renderer)
     try:
         return first_seconds_cpu(floor.process, seconds)
     finally:
@@ -163,6 +169,24 @@ def select(app, name):
     app.click("Search for sounds...")
     app.key("ctrl+a")
     app.key("BackSpace")
+
+
+def start_timer(app):
+    """From the open mixer sheet: a new timer, switched on, its list closed again."""
+    app.click("Set Time", role="push button", looks=4)
+    app.click("New timer", role="push button", looks=4)
+    app.click("Create", role="push button", looks=4)
+    app.wait_gone("Create")
+    name = wait_until(lambda: (App.query_store(app.data_dir, "SELECT name FROM SleepTimer") or [[None]])[0][0],
+                      what="the timer in the store")
+    switch = wait_until(lambda: next((node for node in app.find_all(name) if node.getRoleName() in SWITCH_ROLES), None),
+                        what="the timer's switch")
+    app.click(name, role=switch.getRoleName())
+    wait_until(lambda: any(node.getRoleName() in SWITCH_ROLES and node.getState().contains(pyatspi.STATE_CHECKED)
+                           for node in app.find_all(name)), what="the timer switched on")
+    app.click("Close", role="push button", looks=4)
+    app.wait_gone("New timer")
+    time.sleep(1)  # past the list's slide
 
 
 def mix_of_twelve(data_dir):
@@ -232,8 +256,15 @@ def app_cases(binary, build, seconds, mark_new):
             app.wait_for("Close", role="push button")
             time.sleep(1)  # past the sheet's slide
             results["sheet"] = measure(app.process.pid, log_path, seconds)
+            start_timer(app)
+            results["timer sheet"] = measure(app.process.pid, log_path, seconds)
             app.key("Escape")
             app.wait_gone("Close", role="push button")
+            app.select_tab("Mixes")
+            time.sleep(1)  # past the tab's change
+            results["timer mixes"] = measure(app.process.pid, log_path, seconds)
+            app.select_tab("Sounds")
+            app.wait_for("Search for sounds...")
             subprocess.run(["xdotool", "windowunmap", window], check=True)
             time.sleep(1)  # the unmap reaches the app
             results["d"] = measure(app.process.pid, log_path, seconds)
@@ -245,13 +276,16 @@ NAMES = {
     "floor": "minimal Qt Quick app", "a": "(a) Sounds tab, idle", "b": "(b) a sound marked new",
     "c3": "(c) 3 playing, shown", "swing3": "floor: 3 tiles swing", "swing3 software": "  same, software renderer",
     "c12": "(c) 12 playing, shown", "swing12": "floor: 12 tiles swing", "swing12 software": "  same, software renderer",
-    "covered": "(e) 12 playing, covered", "sheet": "(f) 12 playing, mixer sheet", "ticker": "floor: a ticking text",
+    "covered": "(e) 12 playing, covered", "sheet": "(f) 12 playing, mixer sheet",
+    "timer sheet": "(h) timer counting, mixer sheet", "timer mixes": "(i) timer counting, Mixes tab",
+    "ticker": "floor: a ticking text",
     "pulse floor": "C mix through PulseAudio", "d": "(d) 12 playing, unmapped",
     "launch": "(g) later launch, first 12 s", "launch floor": "floor: minimal window, 12 s",
+    "fade floor": "floor: splash's fades, 12 s",
 }
 # Each case and the floor it is read against.
-FLOORS = {"a": "floor", "b": "floor", "c3": "swing3", "c12": "swing12", "covered": "floor", "sheet": "ticker",
-          "d": "pulse floor", "launch": "launch floor"}
+FLOORS = {"a": "floor", "b": "floor", "c3": "swing3 software", "c12": "swing12 software", "covered": "floor", "sheet": "ticker",
+          "timer sheet": "ticker", "timer mixes": "ticker", "d": "pulse floor", "launch": "fade floor"}
 
 
 def main():
@@ -270,11 +304,13 @@ def main():
     for _ in range(rounds):
         add("floor", window_floor(build, seconds))
         add("launch floor", launch_floor(build))
+        add("fade floor", launch_floor(build, program="bench_swing_floor", arguments=["--tiles", "0", "--fade"],
+                                          renderer="software"))
         for tiles in (3, 12):
             add(f"swing{tiles}", window_floor(build, seconds, "bench_swing_floor", ["--tiles", str(tiles)]))
             add(f"swing{tiles} software",
                 window_floor(build, seconds, "bench_swing_floor", ["--tiles", str(tiles)], renderer="software"))
-        add("ticker", window_floor(build, seconds, "bench_swing_floor", ["--tiles", "0", "--ticker"]))
+        add("ticker", window_floor(build, seconds, "bench_swing_floor", ["--tiles", "0", "--ticker"], renderer="software"))
         add("pulse floor", pulse_floor(build, seconds))
         for prefix, app_binary in binaries.items():
             for mark_new in (False, True):
