@@ -17,26 +17,29 @@ Item {
         })
     }
 
-    // The backdrop: 10 rows of 3 rounded squares, scaled past every edge.
+    // The backdrop: 10 rows of 3 rounded squares, 1.3 times their size so
+    // they pass every edge. Sized in whole pixels, not scaled: a scaled
+    // rounded square drawn by the software renderer shows seams at its corners.
     Rectangle {
         anchors.fill: parent
         color: Colors.Void
         clip: true
 
         Column {
+            id: squares
+            readonly property real enlargement: 1.3
             anchors.centerIn: parent
-            spacing: 30
-            scale: 1.3
+            spacing: Math.round(30 * enlargement)
             Repeater {
                 model: 10
                 Row {
-                    spacing: 30
+                    spacing: squares.spacing
                     Repeater {
                         model: 3
                         Rectangle {
-                            width: Device.screenWidth / 2.5
+                            width: Math.round(Device.screenWidth / 2.5 * squares.enlargement)
                             height: width
-                            radius: 8
+                            radius: Math.round(8 * squares.enlargement)
                             color: Colors.Sodalite
                             opacity: 0.3
                         }
