@@ -6,7 +6,6 @@ import Lunavendrel.App
 import Lunavendrel.Engagement
 import Lunavendrel.Engine
 import Lunavendrel.Settings
-import Lunavendrel.Store
 
 // The Profile tab: the settings in four sections, in a navigation stack of
 // its own. Pushed screens show their own back button and close on a swipe
