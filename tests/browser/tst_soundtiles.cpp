@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
 #include "browser/DownloadPercentage.h"
-#include "browser/EaseInOut.h"
+#include "components/EaseInOut.h"
 #include "browser/FavoritedAnimationState.h"
 #include "browser/SoundAnalytics.h"
 #include "browser/SoundTileState.h"
