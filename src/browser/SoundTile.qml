@@ -15,26 +15,7 @@ Tappable {
 
     required property Sound sound
 
-    readonly property SoundTileState behavior: tileBehavior
-    readonly property bool isSelected: tileBehavior.isSelected
-    readonly property bool isDownloading: tileBehavior.isDownloading
-    readonly property bool isNew: root.sound !== null
-        && tileBehavior.isRecentlyAdded(root.sound.creationDateInSeconds, UserDefaults.lastSoundsUpdateDate.value)
-
-    // Before the shared appear handler: the hanged tile sets its swing here.
-    signal appearing()
-
-    enabled: !isDownloading
-
-    hasLongPress: true
-    Accessible.name: tileBehavior.shownName
-    Accessible.selectable: true
-    Accessible.selected: isSelected
-    onTapped: tileBehavior.handleTap()
-    onLongPressed: tileBehavior.handleLongPress()
-
-    SoundTileState {
-        id: tileBehavior
+    readonly property SoundTileState tileState: SoundTileState {
         sound: root.sound
         mixerEngine: EngineEnvironment.mixerEngine
         managedObjectContext: StoreEnvironment.managedObjectContext
@@ -42,12 +23,28 @@ Tappable {
         // A reused delegate shows another sound: it comes into view anew.
         onSoundChanged: if (root.isComplete) root.appear()
     }
+    readonly property bool isSelected: root.tileState.isSelected
+    readonly property bool isDownloading: root.tileState.isDownloading
+    readonly property bool isNew: root.sound !== null
+        && root.tileState.isRecentlyAdded(root.sound.creationDateInSeconds, UserDefaults.lastSoundsUpdateDate.value)
+
+    // Before the shared appear handler: the hanged tile sets its swing here.
+    signal appearing()
+
+    enabled: !isDownloading
+
+    hasLongPress: true
+    Accessible.name: root.tileState.shownName
+    Accessible.selectable: true
+    Accessible.selected: isSelected
+    onTapped: root.tileState.handleTap()
+    onLongPressed: root.tileState.handleLongPress()
 
     property bool isComplete: false
 
     function appear() {
         root.appearing()
-        tileBehavior.handleAppear()
+        root.tileState.handleAppear()
     }
 
     Component.onCompleted: {

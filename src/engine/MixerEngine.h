@@ -143,12 +143,10 @@ public:
     // Stops and discards the sound's node and updates the counts. A sound that
     // is not selected is left alone.
     Q_INVOKABLE void removeSound(Sound *sound);
-    // Starts the audio engine while playing, pauses it otherwise.
-    Q_INVOKABLE void updatePlaybackState();
+    // Starts the audio engine while playing, pauses it otherwise. Public
+    // because a mix card's tap runs it once more after its own assignment.
+    void updatePlaybackState();
 
-    // Starts the countdown of the selected timer unless one runs, or stops it
-    // when no timer is selected.
-    Q_INVOKABLE void updateTimer();
     // The countdown's tick.
     Q_INVOKABLE void updateCountdown();
     // Carries out the selected timer's action.
@@ -182,7 +180,7 @@ public:
     QString nowPlayingTitle() const;
     QString nowPlayingArtist() const;
     // Hands the texts and the artwork to the desktop's now-playing display.
-    Q_INVOKABLE void updateNowPlayingInfo();
+    void updateNowPlayingInfo();
     // The desktop's play/pause command: inverts isPlaying.
     void handleTogglePlayPauseCommand();
     // An audio-session interruption notice: began pauses, ended resumes.
@@ -213,6 +211,9 @@ signals:
     void soundPlayed(Sound *sound);
 
 private:
+    // Starts the countdown of the selected timer unless one runs, or stops it
+    // when no timer is selected.
+    void updateTimer();
     void setUpNowPlaying();
     void updateNowPlayingPlaybackState();
     void subscribeToAudioInterruptions();

@@ -53,14 +53,9 @@ QList<Sound *> SoundTypeSectionRules::sounds(const MixerEngine *engine, SoundTyp
     QList<Sound *> sounds;
     if (engine)
         for (const auto &selected : engine->selectedSounds())
-            if (belongs(selected.sound, type))
+            if (selected.sound && selected.sound->soundType() == SoundType(type))
                 sounds.append(selected.sound);
     return sounds;
-}
-
-bool SoundTypeSectionRules::belongs(const Sound *sound, SoundTypeForQml::Case type) const
-{
-    return sound && sound->soundType() == SoundType(type);
 }
 
 QString SoundTypeSectionRules::emptyText() const

@@ -36,8 +36,6 @@ public:
     Q_INVOKABLE int count(const QVariantMap &soundTypeCount, SoundTypeForQml::Case type) const;
     // The selected sounds of the type's section, in the selection's order.
     Q_INVOKABLE QList<Sound *> sounds(const MixerEngine *engine, SoundTypeForQml::Case type) const;
-    // Whether the sound is listed in the type's section.
-    Q_INVOKABLE bool belongs(const Sound *sound, SoundTypeForQml::Case type) const;
 
     // What an empty section says.
     Q_INVOKABLE QString emptyText() const;

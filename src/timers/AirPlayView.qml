@@ -16,7 +16,7 @@ Tappable {
     onTapped: outputsMenu.open()
 
     AudioRoutePickerState {
-        id: picker
+        id: routeState
         mixerEngine: EngineEnvironment.mixerEngine
     }
 
@@ -24,13 +24,13 @@ Tappable {
         objectName: "icon"
         anchors.fill: parent
         name: "airplay.tv"
-        color: picker.isSystemDefault ? Colors.Snow : Colors.Mushroom
+        color: routeState.isSystemDefault ? Colors.Snow : Colors.Mushroom
     }
 
     AudioOutputMenu {
         id: outputsMenu
         objectName: "outputsMenu"
         y: root.height
-        picker: picker
+        routeState: routeState
     }
 }

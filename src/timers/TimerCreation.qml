@@ -12,18 +12,15 @@ import Lunavendrel.Store
 Rectangle {
     id: root
 
-    readonly property alias form: timerForm
+    readonly property TimerCreationState creationState: TimerCreationState {
+        managedObjectContext: StoreEnvironment.managedObjectContext
+    }
 
     signal dismiss()
 
     color: Colors.Void
     implicitWidth: Device.screenWidth
     implicitHeight: Device.screenHeight
-
-    TimerCreationState {
-        id: timerForm
-        managedObjectContext: StoreEnvironment.managedObjectContext
-    }
 
     Flickable {
         id: scroll
@@ -58,7 +55,7 @@ Rectangle {
                     objectName: "createButton"
                     accessibleName: createText.text
                     onTapped: {
-                        timerForm.createTimer()
+                        root.creationState.createTimer()
                         root.dismiss()
                     }
                     Text {
@@ -117,14 +114,14 @@ Rectangle {
                             objectName: "countdownSegment"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            form: timerForm
+                            creationState: root.creationState
                             timerType: TimerType.Countdown
                         }
                         TimerTypeSegmentedView {
                             objectName: "clockSegment"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            form: timerForm
+                            creationState: root.creationState
                             timerType: TimerType.Clock
                         }
                     }
@@ -132,13 +129,13 @@ Rectangle {
                     // Changing the kind swaps the picker at once.
                     DurationPicker {
                         Layout.alignment: Qt.AlignHCenter
-                        visible: timerForm.selectedTimerType !== TimerType.Clock
-                        form: timerForm
+                        visible: root.creationState.selectedTimerType !== TimerType.Clock
+                        creationState: root.creationState
                     }
                     ClockWheel {
                         Layout.alignment: Qt.AlignHCenter
-                        visible: timerForm.selectedTimerType === TimerType.Clock
-                        form: timerForm
+                        visible: root.creationState.selectedTimerType === TimerType.Clock
+                        creationState: root.creationState
                     }
                 }
             }
@@ -181,14 +178,14 @@ Rectangle {
                         objectName: "stopSoundsOption"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        form: timerForm
+                        creationState: root.creationState
                         timerAction: TimerAction.StopSounds
                     }
                     TimerActionOptionView {
                         objectName: "closeAppOption"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        form: timerForm
+                        creationState: root.creationState
                         timerAction: TimerAction.CloseApp
                     }
                 }
@@ -231,7 +228,7 @@ Rectangle {
                     Text {
                         id: fadeLabel
                         objectName: "fadeLabel"
-                        text: TimerRules.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
+                        text: TimerRules.fadeDurationLabel(root.creationState.fadeOutDurationInSeconds)
                         color: Colors.Snow
                         font: TextStyle.message
                     }
@@ -254,7 +251,7 @@ Rectangle {
 
         // The sheet's content, in its scroller, which also takes the swipe that closes it.
         FadeOutSelection {
-            form: timerForm
+            creationState: root.creationState
         }
     }
 }

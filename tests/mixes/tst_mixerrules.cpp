@@ -138,8 +138,8 @@ private slots:
         const SoundTypeSectionRules rules;
         QTEST(rules.shownName(sound), "shownName");
         QTEST(rules.firstCategory(sound), "category");
-        for (int other = 0; other < 3; ++other)
-            QCOMPARE(rules.belongs(sound, SoundTypeForQml::Case(other)), other == section);
+        // The section that lists the sound.
+        QCOMPARE(int(sound->soundType()), section);
     }
 
     void emptySectionText()

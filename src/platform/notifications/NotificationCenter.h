@@ -139,7 +139,7 @@ public:
 
     // Shows what is due and looks again for the next fire: after the clock
     // or the time zone was changed (the centre also looks every minute).
-    Q_INVOKABLE void reschedule();
+    void reschedule();
 
 signals:
     // A consent presenter shows "Allow" / "Don't Allow" and calls answerConsent.

@@ -93,7 +93,7 @@ Item {
 
         function test_aFavouriteToggleOutlivesTheCollector() {
             const box = createTemporaryObject(hangedTile, scene, { sound: environment.addSound("lifetimeWind", "sound") })
-            box.behavior.handleLongPress()
+            box.tileState.handleLongPress()
             box.destroy()
             collect()
 
