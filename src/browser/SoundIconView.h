@@ -2,6 +2,7 @@
 
 #include "library/FirebaseManager.h"
 #include "library/Sound.h"
+#include "platform/EnvironmentService.h"
 
 #include <QColor>
 #include <QImage>
@@ -37,7 +38,8 @@ public:
 
     Sound *sound() const { return m_sound; }
     void setSound(Sound *sound);
-    FirebaseManager *firebaseManager() const { return m_firebaseManager; }
+    // The environment's unless a test sets its own.
+    FirebaseManager *firebaseManager() const { return m_firebaseManager.get(); }
     void setFirebaseManager(FirebaseManager *manager);
     double iconWidth() const { return m_iconWidth; }
     void setIconWidth(double width);
@@ -69,7 +71,11 @@ private:
     QImage renderedIcon(qreal scale) const;
 
     QPointer<Sound> m_sound;
-    QPointer<FirebaseManager> m_firebaseManager;
+    void firebaseManagerSwitched();
+
+    EnvironmentService<FirebaseManager> m_firebaseManager;
+    QMetaObject::Connection m_refreshed;
+    QMetaObject::Connection m_updated;
     double m_iconWidth = 24;
     QColor m_color = Qt::white;
     QColor m_shadowColor = Qt::transparent;

@@ -1,7 +1,5 @@
 import QtQuick
-import Lunavendrel.Engine
 import Lunavendrel.Library
-import Lunavendrel.Store
 import Lunavendrel.Settings
 import Lunavendrel.Browser
 
@@ -17,9 +15,6 @@ Tappable {
 
     readonly property SoundTileState tileState: SoundTileState {
         sound: root.sound
-        mixerEngine: EngineEnvironment.mixerEngine
-        managedObjectContext: StoreEnvironment.managedObjectContext
-        firebaseManager: LibraryEnvironment.firebaseManager
         // A reused delegate shows another sound: it comes into view anew.
         onSoundChanged: if (root.isComplete) root.appear()
     }

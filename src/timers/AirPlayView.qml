@@ -1,7 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Timers
-import Lunavendrel.Engine
 
 // The audio-output button: "airplay.tv" in Snow while the mix plays on the
 // system's default output, in Mushroom while it plays elsewhere. A tap lists
@@ -17,7 +16,6 @@ Tappable {
 
     AudioRoutePickerState {
         id: routeState
-        mixerEngine: EngineEnvironment.mixerEngine
     }
 
     AssetImage {

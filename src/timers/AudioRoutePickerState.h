@@ -2,6 +2,7 @@
 
 #include "engine/MixerEngine.h"
 #include "platform/audio/AudioOutputDevices.h"
+#include "platform/EnvironmentService.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,10 +37,11 @@ signals:
     void routeChanged();
 
 private:
+    void mixerEngineSwitched();
     // The output the mix plays on: the chosen one while the system offers
     // it, otherwise the default.
     QByteArray playingId() const;
 
-    QPointer<MixerEngine> m_mixerEngine;
+    EnvironmentService<MixerEngine> m_mixerEngine;
     AudioOutputDevices m_devices;
 };

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Timers
 import Lunavendrel.Library
-import Lunavendrel.Store
 
 // The screen that makes a new sleep timer: its kind with the countdown length
 // or the time of day, the action at its end and the fade-out. "Create" stores
@@ -12,9 +11,7 @@ import Lunavendrel.Store
 Rectangle {
     id: root
 
-    readonly property TimerCreationState creationState: TimerCreationState {
-        managedObjectContext: StoreEnvironment.managedObjectContext
-    }
+    readonly property TimerCreationState creationState: TimerCreationState {}
 
     signal dismiss()
 

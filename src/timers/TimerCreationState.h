@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EnvironmentService.h"
 #include "platform/store/ObjectContext.h"
 #include "timers/NewTimer.h"
 
@@ -16,7 +17,9 @@ class TimerCreationState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ObjectContext *managedObjectContext MEMBER m_context NOTIFY managedObjectContextChanged)
+    // The environment's unless a test sets its own.
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
+                   NOTIFY managedObjectContextChanged)
     Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds
                    NOTIFY fadeOutDurationInSecondsChanged)
     Q_PROPERTY(double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
@@ -28,6 +31,9 @@ class TimerCreationState : public QObject
 
 public:
     explicit TimerCreationState(QObject *parent = nullptr);
+
+    ObjectContext *managedObjectContext() const { return m_context; }
+    void setManagedObjectContext(ObjectContext *context) { m_context.set(context); }
 
     float fadeOutDurationInSeconds() const { return m_timer.fadeOutDurationInSeconds; }
     void setFadeOutDurationInSeconds(float seconds);
@@ -59,6 +65,6 @@ signals:
 private:
     static QDateTime now();
 
-    QPointer<ObjectContext> m_context;
+    EnvironmentService<ObjectContext> m_context;
     NewTimer m_timer;
 };
