@@ -30,7 +30,7 @@ Tappable {
     readonly property bool isShowingMixOptions: optionsSheet.visible
 
     function handleTap() {
-        root.soundLookup.handleTap(EngineEnvironment.mixerEngine, root.mix)
+        root.soundLookup.handleTap(root.mix)
     }
 
     function showMixOptions() {

@@ -1,10 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
-import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // Asks before a saved mix is deleted. Deleting never stops the sound: the
 // selection plays on, unlinked when it came from this mix.
@@ -16,8 +14,13 @@ SheetFrame {
     // The views that show the selection as saved turn to unsaved in an
     // animated change.
     function deleteMix() {
-        AnimatedChange.run(400, () => MixRules.deleteMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix))
+        AnimatedChange.run(400, () => sheetState.deleteMix())
         root.dismiss()
+    }
+
+    MixSheetState {
+        id: sheetState
+        mix: root.mix
     }
 
     title: {

@@ -2,10 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
-import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // Names a mix: without a mix "Save" stores the current selection as a new
 // mix, with one it renames that mix. The field keeps the focus while the
@@ -27,12 +25,12 @@ SheetFrame {
     }
 
     function renameMix() {
-        MixRules.renameMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix, root.mixName)
+        sheetState.renameMix(root.mixName)
         root.dismiss()
     }
 
     function createMix() {
-        MixRules.createMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mixName)
+        sheetState.createMix(root.mixName)
         root.dismiss()
     }
 
@@ -61,6 +59,11 @@ SheetFrame {
     closeButtonAlignment: Qt.AlignRight
     backgroundColor: Colors.Sodalite
     bottomPadding: root.isKeyboardShown ? 25 : 0
+
+    MixSheetState {
+        id: sheetState
+        mix: root.mix
+    }
 
     Component.onCompleted: root.prepareField()
     // A sheet hands its mix over once the view is made.

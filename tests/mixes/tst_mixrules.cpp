@@ -2,7 +2,7 @@
 
 #include "library/RecordID.h"
 #include "mixes/MixPlayback.h"
-#include "mixes/MixRecords.h"
+#include "mixes/MixSheetState.h"
 #include "platform/console/Console.h"
 #include "platform/device/Haptics.h"
 #include "platform/store/ObjectContext.h"
@@ -29,6 +29,16 @@ QStringList selectedIDs(const MixerEngine &engine)
         ids.append(selected.sound->safeID());
     ids.sort();
     return ids;
+}
+
+// A mix sheet's state on the test's own context and engine.
+std::unique_ptr<MixSheetState> sheetOn(ObjectContext &context, MixerEngine &engine, Mix *mix = nullptr)
+{
+    auto state = std::make_unique<MixSheetState>();
+    state->setManagedObjectContext(&context);
+    state->setMixerEngine(&engine);
+    state->setMix(mix);
+    return state;
 }
 
 Mix *insertMix(ObjectContext &context, const std::optional<QString> &name, const QHash<QString, float> &volumes = {})
@@ -206,7 +216,7 @@ private slots:
         unnamed->setId(std::nullopt);
         engine->setNodeVolume(rain, 0.8f);
 
-        Mix *mix = createMix(context, *engine, QStringLiteral(" "));
+        Mix *mix = sheetOn(context, *engine)->createMix(QStringLiteral(" "));
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(mix->id().value_or(QString())).hasMatch());
         QCOMPARE(mix->name(), QStringLiteral(" "));
         QCOMPARE(mix->soundVolumes(), (QHash<QString, float>{{"rain", 0.8f}, {"wind", 0.5f}}));
@@ -214,7 +224,7 @@ private slots:
         QCOMPARE(engine->nowPlayingArtist(), QStringLiteral("Saved Mix"));
         QCOMPARE(engine->selectedSounds().size(), size_t(3));
         QVERIFY(!context.hasChanges());
-        QVERIFY(createMix(context, *engine, QStringLiteral(" "))->id() != mix->id());
+        QVERIFY(sheetOn(context, *engine)->createMix(QStringLiteral(" "))->id() != mix->id());
     }
 
     void renameRestartsPlaybackInPlace_data()
@@ -236,7 +246,7 @@ private slots:
         engine->setSelectedMix(mix);
         engine->setIsPlaying(isPlaying);
         EngineLog log(*engine);
-        renameMix(context, *engine, *mix, QStringLiteral("New"));
+        sheetOn(context, *engine, mix)->renameMix(QStringLiteral("New"));
         QCOMPARE(log.entries(), expected);
         QCOMPARE(engine->isPlaying(), isPlaying);
         QCOMPARE(engine->nowPlayingTitle(), QStringLiteral("New"));
@@ -258,11 +268,11 @@ private slots:
         QVERIFY(context.save());
         engine->setSelectedMix(playing);
 
-        deleteMix(context, *engine, twin);
+        sheetOn(context, *engine, twin)->deleteMix();
         QCOMPARE(engine->selectedMix(), playing);
         QCOMPARE(engine->nowPlayingTitle(), QStringLiteral("Twin"));
 
-        deleteMix(context, *engine, playing);
+        sheetOn(context, *engine, playing)->deleteMix();
         QCOMPARE(engine->selectedMix(), nullptr);
         QCOMPARE(engine->nowPlayingTitle(), QStringLiteral("Current Mix"));
         QCOMPARE(engine->selectedSounds().size(), size_t(4));
@@ -293,7 +303,7 @@ private slots:
             createStatement = query.value(0).toString();
             QVERIFY(query.exec(QStringLiteral("DROP TABLE \"Mix\"")));
         }
-        Mix *mix = createMix(context, *engine, QStringLiteral("Kept"));
+        Mix *mix = sheetOn(context, *engine)->createMix(QStringLiteral("Kept"));
         QVERIFY2(printed.startsWith(QStringLiteral("\n❌ Error: ")) && printed.endsWith(QStringLiteral("\n\n")), qPrintable(printed));
         QVERIFY(context.hasChanges());
         QCOMPARE(engine->selectedMix(), mix);

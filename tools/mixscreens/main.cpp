@@ -9,7 +9,6 @@
 #include "library/PreloadedSoundsManager.h"
 #include "library/RecordID.h"
 #include "library/Sound.h"
-#include "mixes/MixRecords.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/StoreEnvironment.h"
 
