@@ -123,7 +123,7 @@ Item {
                             title: qsTr("Play with other apps")
                             description: qsTr("Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center.")
                             isOn: UserDefaults.isOutsideAudioAllowed
-                            onSwitched: isOn => ProfileRules.updateOutsideAudio(EngineEnvironment.mixerEngine, isOn)
+                            onSwitched: isOn => EngineEnvironment.mixerEngine.updateOutsideAudio(isOn)
                         }
                     }
                 }
@@ -179,7 +179,7 @@ Item {
                         Layout.fillWidth: true
                         title: qsTr("Help & Support")
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
-                        onTapped: ProfileRules.openSupportPage()
+                        onTapped: Device.openSupportPage()
                     }
                     ListItemButton {
                         id: rateRow

@@ -5,7 +5,8 @@
 
 // The QML face of the namespace Device (platform/device), known to QML by
 // that name: the screen size and classes (fixed for the run), the app's
-// settings page, the key window's bottom inset and byte counts as text.
+// settings page, the support and legal pages, the key window's bottom inset
+// and byte counts as text.
 class DeviceForQml : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
     bool isLargeScreen() const;
 
     Q_INVOKABLE void openAppSettings() const;
+    Q_INVOKABLE void openSupportPage() const;
+    Q_INVOKABLE void openLegalPage() const;
     Q_INVOKABLE double keyWindowBottomSafeAreaInset() const;
     Q_INVOKABLE QString formatByteCount(qint64 count) const;
 };

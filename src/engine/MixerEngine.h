@@ -181,6 +181,13 @@ public:
     QString nowPlayingArtist() const;
     // Hands the texts and the artwork to the desktop's now-playing display.
     void updateNowPlayingInfo();
+    // The "Play with other apps" switch: sets the shared audio session's
+    // playback category, mixing with other apps' audio when allowed, without
+    // activating it again, and restarts the engine through its playback state
+    // (the flag is inverted and applied twice, so it ends as it began). A
+    // failed change prints the error line and leaves "isOutsideAudioAllowed"
+    // at what the session really does, which is returned.
+    Q_INVOKABLE bool updateOutsideAudio(bool isAllowed);
     // The desktop's play/pause command: inverts isPlaying.
     void handleTogglePlayPauseCommand();
     // An audio-session interruption notice: began pauses, ended resumes.

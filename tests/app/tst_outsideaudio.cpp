@@ -2,7 +2,6 @@
 #include "EngineFixture.h"
 #include "FakeMediaPlayer.h"
 
-#include "app/ProfileRules.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/media/MprisPlayer.h"
 #include "platform/media/NowPlayingInfoCenter.h"
@@ -110,7 +109,7 @@ private slots:
     void allowedLeavesTheOtherPlayerAloneAndTakesTheAppOffTheBus()
     {
         Run run;
-        QVERIFY(ProfileRules::updateOutsideAudio(*run.engine, true));
+        QVERIFY(run.engine->updateOutsideAudio(true));
         QVERIFY(!run.isAppOnTheBus());
 
         run.engine->toggleSound(run.rain, 0.5f);
@@ -122,7 +121,7 @@ private slots:
 
         // Off again while the mix plays: the restart under the new category
         // pauses the other player, and the app is back on the bus.
-        QVERIFY(!ProfileRules::updateOutsideAudio(*run.engine, false));
+        QVERIFY(!run.engine->updateOutsideAudio(false));
         QVERIFY(run.isAppOnTheBus());
         QVERIFY(run.answered());
         QCOMPARE(run.otherPlayer.pausedBy, QStringList{QDBusConnection::sessionBus().baseService()});

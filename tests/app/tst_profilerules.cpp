@@ -71,7 +71,7 @@ void TestProfileRules::outsideAudioRestartsTheEngineTwice()
     connect(engine.get(), &MixerEngine::isPlayingChanged, this, [&] { seen.append(engine->isPlaying()); });
     UserDefaults::isOutsideAudioAllowed.set(isAllowed);
 
-    QCOMPARE(ProfileRules::updateOutsideAudio(*engine, isAllowed), isAllowed);
+    QCOMPARE(engine->updateOutsideAudio(isAllowed), isAllowed);
 
     QCOMPARE(seen, QList<bool>({!isPlaying, isPlaying}));
     QCOMPARE(engine->engine().isRunning(), isPlaying);
@@ -96,7 +96,7 @@ void TestProfileRules::failedCategoryChangeKeepsTheRealState()
 
     // The switch wrote the new value before the change runs.
     UserDefaults::isOutsideAudioAllowed.set(true);
-    QCOMPARE(ProfileRules::updateOutsideAudio(*engine, true), false);
+    QCOMPARE(engine->updateOutsideAudio(true), false);
     Console::setSink(previous);
 
     QCOMPARE(printed, QStringLiteral("\n❌ Error: The category is refused.\n\n"));
