@@ -22,6 +22,8 @@ struct Row
 
 const QList<Row> &rows()
 {
+    // One sound a row, as the catalogue lists them.
+    // clang-format off
     static const QList<Row> table = {
         // nature
         {u"A12F5499-57BD-4058-BD37-036AA55EA956"_s, u"Forest"_s, SoundType::sound, {u"nature"_s}, {u"popular"_s}, 1696511730, Stamped::atBuild},
@@ -165,6 +167,7 @@ const QList<Row> &rows()
         {u"FC8D6FFA-3C80-4C13-A07D-B00966BD6837"_s, u"Dreams"_s, SoundType::brainwave, {u"brainwave"_s}, {}, 1696511730, Stamped::atBuild},
         {u"0A67A26B-D559-4557-8F4C-9AF9C2B28556"_s, u"Dreamless Sleep"_s, SoundType::brainwave, {u"brainwave"_s}, {}, 1696511730, Stamped::atBuild},
     };
+    // clang-format on
     return table;
 }
 
