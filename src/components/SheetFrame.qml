@@ -21,6 +21,8 @@ Item {
     // None by default: the sheet's own shows through.
     property color backgroundColor: "transparent"
     property real bottomPadding: 0
+    // Of everything but the background.
+    property real contentOpacity: 1
     default property alias content: column.data
 
     signal dismiss()
@@ -41,6 +43,7 @@ Item {
         anchors.leftMargin: 20
         anchors.rightMargin: 20
         spacing: 0
+        opacity: root.contentOpacity
 
         CloseButton {
             objectName: "closeButton"

@@ -27,6 +27,13 @@ SheetFrame {
     closeButtonAlignment: Qt.AlignRight
     backgroundColor: Colors.Sodalite
     bottomPadding: 30
+    // A shorter sheet over this one would show the top of these, the close
+    // mark cut through: the covered sheet is seen as an edge only.
+    contentOpacity: root.isShowingMixName || root.isShowingMixDeletion ? 0 : 1
+
+    Behavior on contentOpacity {
+        NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+    }
 
     StaticText {
         Layout.topMargin: 5
