@@ -148,7 +148,7 @@ public:
     // because a mix card's tap runs it once more after its own assignment.
     void updatePlaybackState();
 
-    // The countdown's tick.
+    // The countdown's tick; invokable so a Quick test ticks it by hand.
     Q_INVOKABLE void updateCountdown();
     // Carries out the selected timer's action.
     void executeTimerBehavior();
@@ -174,7 +174,8 @@ public:
     // there, else once downloadAudio has brought it, also when the tile has
     // gone by then.
     // Playing clears selectedMix, toggles the sound at volume 0.5 and emits
-    // soundPlayed.
+    // soundPlayed. Invokable for the Quick tests that start a download; views
+    // tap through SoundTileState.
     Q_INVOKABLE void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
 
     // The texts of the now-playing display and of the mini player bar.
