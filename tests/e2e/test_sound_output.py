@@ -1,10 +1,15 @@
 """The mix's sound as the desktop around it changes: the only output goes and comes back,
-the sound server restarts, the desktop's player controls play and pause it, and a paused
-mix stays silent when "Play with other apps" is switched or a mix renamed. Each flow checks
-what is heard on the test session's own sound server and what MPRIS says."""
+the sound server restarts, the machine sleeps and wakes, the desktop's player controls play
+and pause it, and a paused mix stays silent when "Play with other apps" is switched or a mix
+renamed. Each flow checks what is heard on the test session's own sound server and what
+MPRIS says."""
 
-from lunavendrel_e2e import (App, PlaybackStatusWatch, SinkRecording, load_test_sink, playerctl, run_flows,
-                             start_sound_server, stop_sound_server, unload_test_sink, wait_until)
+import os
+
+from gi.repository import Gio, GLib
+
+from lunavendrel_e2e import (MPRIS_NAME, App, PlaybackStatusWatch, SinkRecording, load_test_sink, playerctl,
+                             run_flows, start_sound_server, stop_sound_server, unload_test_sink, wait_until)
 from sounds_tab import open_sounds_tab
 from test_mixes import click_in_sheet, click_until, stored_mixes
 
@@ -68,6 +73,60 @@ def test_the_sound_server_restarts(data_dir, binary):
         app.wait_for_own_level(lambda level: level > loud / 2, "the sound on the new server")
 
 
+class StandInLogind:
+    """logind's sleep and wake-up signal, sent from a connection of its own on the session
+    bus, which the app is given as its system bus. The app's playback status is read through
+    the same connection, so it is read after every signal sent before it."""
+
+    def __enter__(self):
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            os.environ["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+                           GLib.Variant("(su)", ("org.freedesktop.login1", 4)), None, Gio.DBusCallFlags.NONE, -1, None)
+        return self
+
+    def __exit__(self, *exc):
+        self.bus.close_sync(None)
+        return False
+
+    def prepare_for_sleep(self, is_going_to_sleep):
+        self.bus.emit_signal(None, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep",
+                             GLib.Variant("(b)", (is_going_to_sleep,)))
+
+    def playback_status(self):
+        reply = self.bus.call_sync(MPRIS_NAME, "/org/mpris/MediaPlayer2", "org.freedesktop.DBus.Properties", "Get",
+                                   GLib.Variant("(ss)", ("org.mpris.MediaPlayer2.Player", "PlaybackStatus")),
+                                   None, Gio.DBusCallFlags.NONE, -1, None)
+        return reply.unpack()[0]
+
+
+def test_the_wake_up_resumes_only_what_the_sleep_paused(data_dir, binary):
+    App.write_returning_user(data_dir)
+    with StandInLogind() as logind, \
+            App(binary, data_dir, environment={"DBUS_SYSTEM_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]}) as app:
+        loud = play_a_sound(app, data_dir)
+
+        # The app learns who owns logind's name in the background: the sleep is told
+        # until it is heard.
+        def asleep():
+            logind.prepare_for_sleep(True)
+            return logind.playback_status() == "Paused"
+
+        wait_until(asleep, what="the sleep to pause the mix")
+        logind.prepare_for_sleep(False)
+        assert logind.playback_status() == "Playing"
+        app.wait_for_own_level(lambda level: level > loud / 2, "the sound after the wake-up")
+
+        # Paused by the user (or a timer) before the night: the morning leaves it paused.
+        playerctl("pause")
+        app.wait_for_playback_status("Paused")
+        logind.prepare_for_sleep(True)
+        logind.prepare_for_sleep(False)
+        assert logind.playback_status() == "Paused"
+        app.wait_for_own_level(lambda level: level <= AUDIBLE_LEVEL, "silence after the wake-up")
+
+
 def test_player_controls_go_only_their_way(data_dir, binary):
     App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
@@ -119,16 +178,17 @@ def test_a_paused_mix_stays_silent(data_dir, binary):
         app.click("Pause", role="push button")
         app.wait_for_playback_status("Paused")
 
-        with SinkRecording() as recording, PlaybackStatusWatch() as statuses:
-            app.select_tab("Profile")
-            for turn in range(10):
-                app.click("Play with other apps", role="check box")
-                app.wait_for_setting("isOutsideAudioAllowed", turn % 2 == 0)
-            click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
-            for turn in range(5):
-                rename_the_mix(app, data_dir, f"night {turn}")
-            recording.wait_for_more(0.5)
-            # The sink still holds only silence; then a play ends what the app announces.
+        with PlaybackStatusWatch() as statuses:
+            with SinkRecording() as recording:
+                app.select_tab("Profile")
+                for turn in range(10):
+                    app.click("Play with other apps", role="check box")
+                    app.wait_for_setting("isOutsideAudioAllowed", turn % 2 == 0)
+                click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+                for turn in range(5):
+                    rename_the_mix(app, data_dir, f"night {turn}")
+                recording.wait_for_more(0.5)
+            # A play ends what the app announces: every announcement before it has come.
             playerctl("play")
             statuses.wait_for_last("Playing")
         assert recording.peak_dbfs() < SILENT_DBFS, f"a paused mix was heard at {recording.peak_dbfs():.1f} dBFS"

@@ -7,6 +7,7 @@
 
 #include <pulse/context.h>
 #include <pulse/introspect.h>
+#include <pulse/mainloop-api.h>
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
@@ -40,10 +41,26 @@ SoundServer::SoundServer()
     m_mainloop = pa_threaded_mainloop_new();
     pa_threaded_mainloop_set_name(m_mainloop, "audio render");
     pa_threaded_mainloop_start(m_mainloop);
-    pid_t thread = 0;
-    pa_threaded_mainloop_once_unlocked(
-        m_mainloop, [](pa_threaded_mainloop *, void *tid) { *static_cast<pid_t *>(tid) = gettid(); }, &thread);
-    AudioThreadPriority::raise(thread);
+    // The audio thread names its kernel thread id from inside.
+    struct ThreadId
+    {
+        pa_threaded_mainloop *mainloop;
+        pid_t id = 0;
+    } thread { m_mainloop };
+    {
+        Lock lock(*this);
+        pa_mainloop_api_once(
+            api(),
+            [](pa_mainloop_api *, void *asked) {
+                auto *thread = static_cast<ThreadId *>(asked);
+                thread->id = gettid();
+                pa_threaded_mainloop_signal(thread->mainloop, 0);
+            },
+            &thread);
+        while (thread.id == 0)
+            pa_threaded_mainloop_wait(m_mainloop);
+    }
+    AudioThreadPriority::raise(thread.id);
     Lock lock(*this);
     connectToServer();
 }
