@@ -17,12 +17,14 @@ static const long minimumGapFrames = rate / 1000;
 /* A click jumps more than this many times the mean jump of the last ~50 ms. */
 static const double clickRatio = 12.0;
 static const double clickFloor = 1500.0;
+/* The mean jump is learnt over the first 100 ms and again after each gap. */
+static const long learningFrames = rate / 10;
 
 int main(void)
 {
     int16_t frames[block * 2];
     long position = 0, started = -1, silentRun = 0;
-    long gaps = 0, longestGap = 0, totalGap = 0, clicks = 0;
+    long gaps = 0, longestGap = 0, totalGap = 0, clicks = 0, learning = learningFrames;
     double previous = 0, meanSquare = 0;
     const double smoothing = 1.0 / (rate * 0.05);
     size_t count;
@@ -47,11 +49,14 @@ int main(void)
                     longestGap = silentRun;
                 printf("gap at %.3f s: %.1f ms\n", (double)(position - silentRun - started) / rate,
                        1000.0 * silentRun / rate);
+                learning = learningFrames;
             }
             const double sample = (left + right) / 2.0;
             const double jump = fabs(sample - previous);
             /* Across a gap the jump is the gap's own edge, counted there. */
-            if (silentRun == 0 && meanSquare > 0 && jump > clickFloor && jump > clickRatio * sqrt(meanSquare)) {
+            if (learning > 0)
+                --learning;
+            else if (silentRun == 0 && jump > clickFloor && jump > clickRatio * sqrt(meanSquare)) {
                 ++clicks;
                 printf("click at %.3f s: jump %.0f, %.1f times the mean\n", (double)(position - started) / rate, jump,
                        jump / sqrt(meanSquare));

@@ -75,8 +75,7 @@ def test_the_sound_server_restarts(data_dir, binary):
 
 class StandInLogind:
     """logind's sleep and wake-up signal, sent from a connection of its own on the session
-    bus, which the app is given as its system bus. The app's playback status is read through
-    the same connection, so it is read after every signal sent before it."""
+    bus, which the app is given as its system bus."""
 
     def __enter__(self):
         self.bus = Gio.DBusConnection.new_for_address_sync(
@@ -115,7 +114,7 @@ def test_the_wake_up_resumes_only_what_the_sleep_paused(data_dir, binary):
 
         wait_until(asleep, what="the sleep to pause the mix")
         logind.prepare_for_sleep(False)
-        assert logind.playback_status() == "Playing"
+        wait_until(lambda: logind.playback_status() == "Playing", what="the wake-up to resume the mix")
         app.wait_for_own_level(lambda level: level > loud / 2, "the sound after the wake-up")
 
         # Paused by the user (or a timer) before the night: the morning leaves it paused.
@@ -123,8 +122,8 @@ def test_the_wake_up_resumes_only_what_the_sleep_paused(data_dir, binary):
         app.wait_for_playback_status("Paused")
         logind.prepare_for_sleep(True)
         logind.prepare_for_sleep(False)
+        assert app.wait_for_own_level(lambda level: True, "a look at the stream after the wake-up") <= AUDIBLE_LEVEL
         assert logind.playback_status() == "Paused"
-        app.wait_for_own_level(lambda level: level <= AUDIBLE_LEVEL, "silence after the wake-up")
 
 
 def test_player_controls_go_only_their_way(data_dir, binary):
