@@ -476,6 +476,16 @@ def load_test_sink():
                    check=True, stdout=subprocess.DEVNULL)
 
 
+def restore_sound_server():
+    """Brings the sound server and its sink back if an earlier flow that took them away
+    ended before it gave them back."""
+    if subprocess.run(["pactl", "info"], capture_output=True).returncode != 0:
+        start_sound_server()
+    sinks = subprocess.run(["pactl", "list", "short", "sinks"], capture_output=True, text=True, check=True).stdout
+    if TEST_SINK not in sinks.split():
+        load_test_sink()
+
+
 class SinkRecording:
     """Everything the test sink plays while the block runs, recorded from its monitor as float
     samples, so that a burst of a few milliseconds from any stream is in it too."""

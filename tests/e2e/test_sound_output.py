@@ -9,7 +9,8 @@ import os
 from gi.repository import Gio, GLib
 
 from lunavendrel_e2e import (MPRIS_NAME, App, PlaybackStatusWatch, SinkRecording, load_test_sink, playerctl,
-                             run_flows, start_sound_server, stop_sound_server, unload_test_sink, wait_until)
+                             restore_sound_server, run_flows, start_sound_server, stop_sound_server,
+                             unload_test_sink, wait_until)
 from sounds_tab import open_sounds_tab
 from test_mixes import click_in_sheet, click_until, stored_mixes
 
@@ -23,6 +24,7 @@ SILENT_DBFS = -80
 
 def play_a_sound(app, data_dir):
     """Plays one sound and returns its level on the app's stream."""
+    restore_sound_server()
     open_sounds_tab(app, data_dir)
     app.click(SOUND, role="push button")
     app.wait_for("Mixer", role="push button")
