@@ -190,7 +190,7 @@ def test_a_paused_mix_stays_silent(data_dir, binary):
                     rename_the_mix(app, data_dir, f"night {turn}")
                 recording.wait_for_more(0.5)
             # A play ends what the app announces: every announcement before it has come.
-            playerctl("play")
+            playerctl("play-pause")
             statuses.wait_for_last("Playing")
         assert recording.peak_dbfs() < SILENT_DBFS, f"a paused mix was heard at {recording.peak_dbfs():.1f} dBFS"
         assert statuses.seen() == ["Playing"], statuses.seen()
