@@ -32,18 +32,23 @@ def play_a_sound(app, data_dir):
     return app.wait_for_own_level(lambda level: level > AUDIBLE_LEVEL, "the sound to be heard")
 
 
+def taken_away_and_given_back(app, loud, take_away, give_back):
+    """Takes away what the playing mix sounds through, then gives it back. While nothing can
+    be heard the mix counts as interrupted: it does not say it plays. Then it is heard again."""
+    take_away()
+    app.wait_for_playback_status("Paused")
+    app.wait_for("Play", role="push button")
+    give_back()
+    app.wait_for_playback_status("Playing")
+    app.wait_for_own_level(lambda level: level > loud / 2, f"the sound again after {give_back.__name__}")
+
+
 def test_the_only_output_goes_and_comes_back(data_dir, binary):
     App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         loud = play_a_sound(app, data_dir)
-
-        # Unplugged while playing: nothing can be heard, so the mix is interrupted.
-        unload_test_sink()
-        app.wait_for_playback_status("Paused")
-        app.wait_for("Play", role="push button")
-        load_test_sink()
-        app.wait_for_playback_status("Playing")
-        app.wait_for_own_level(lambda level: level > loud / 2, "the sound again on the output that came back")
+        # Unplugged while playing, as the only headset can be.
+        taken_away_and_given_back(app, loud, unload_test_sink, load_test_sink)
 
         # Paused by the user first: the output that comes back does not start it.
         app.click("Pause", role="push button")
@@ -65,14 +70,7 @@ def test_the_sound_server_restarts(data_dir, binary):
     App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         loud = play_a_sound(app, data_dir)
-
-        stop_sound_server()
-        # While no server answers, nothing can be heard: the mix does not say it plays.
-        app.wait_for_playback_status("Paused")
-        app.wait_for("Play", role="push button")
-        start_sound_server()
-        app.wait_for_playback_status("Playing")
-        app.wait_for_own_level(lambda level: level > loud / 2, "the sound on the new server")
+        taken_away_and_given_back(app, loud, stop_sound_server, start_sound_server)
 
 
 class StandInLogind:
