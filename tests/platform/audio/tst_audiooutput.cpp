@@ -4,6 +4,8 @@
 #include "platform/audio/DeviceAudioOutput.h"
 #include "platform/audio/SoundServer.h"
 
+#include "Pactl.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -37,15 +39,6 @@ bool hasOutput()
     while (!server.hasAnswered() && !deadline.hasExpired())
         QTest::qWait(10);
     return server.isOutputAvailable();
-}
-
-// A command of the sound server's own client (pactl) on the test session's server.
-QString pactl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("pactl"), arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
