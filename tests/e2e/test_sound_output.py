@@ -22,9 +22,16 @@ AUDIBLE_LEVEL = 0.002
 SILENT_DBFS = -80
 
 
+def launched(binary, data_dir, environment=None):
+    """The app of a returning user, on a sound server as the test session made it: an earlier
+    flow that took the server or its sink away may have ended before it gave them back."""
+    restore_sound_server()
+    App.write_returning_user(data_dir)
+    return App(binary, data_dir, environment=environment)
+
+
 def play_a_sound(app, data_dir):
     """Plays one sound and returns its level on the app's stream."""
-    restore_sound_server()
     open_sounds_tab(app, data_dir)
     app.click(SOUND, role="push button")
     app.wait_for("Mixer", role="push button")
@@ -44,8 +51,7 @@ def taken_away_and_given_back(app, loud, take_away, give_back):
 
 
 def test_the_only_output_goes_and_comes_back(data_dir, binary):
-    App.write_returning_user(data_dir)
-    with App(binary, data_dir) as app:
+    with launched(binary, data_dir) as app:
         loud = play_a_sound(app, data_dir)
         # Unplugged while playing, as the only headset can be.
         taken_away_and_given_back(app, loud, unload_test_sink, load_test_sink)
@@ -67,8 +73,7 @@ def test_the_only_output_goes_and_comes_back(data_dir, binary):
 
 
 def test_the_sound_server_restarts(data_dir, binary):
-    App.write_returning_user(data_dir)
-    with App(binary, data_dir) as app:
+    with launched(binary, data_dir) as app:
         loud = play_a_sound(app, data_dir)
         taken_away_and_given_back(app, loud, stop_sound_server, start_sound_server)
 
@@ -101,9 +106,8 @@ class StandInLogind:
 
 
 def test_the_wake_up_resumes_only_what_the_sleep_paused(data_dir, binary):
-    App.write_returning_user(data_dir)
     with StandInLogind() as logind, \
-            App(binary, data_dir, environment={"DBUS_SYSTEM_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]}) as app:
+            launched(binary, data_dir, {"DBUS_SYSTEM_BUS_ADDRESS": os.environ["DBUS_SESSION_BUS_ADDRESS"]}) as app:
         loud = play_a_sound(app, data_dir)
 
         # The app learns who owns logind's name in the background: the sleep is told
@@ -127,8 +131,7 @@ def test_the_wake_up_resumes_only_what_the_sleep_paused(data_dir, binary):
 
 
 def test_player_controls_go_only_their_way(data_dir, binary):
-    App.write_returning_user(data_dir)
-    with App(binary, data_dir) as app:
+    with launched(binary, data_dir) as app:
         loud = play_a_sound(app, data_dir)
         with PlaybackStatusWatch() as statuses:
             for command, status in [("pause", "Paused"), ("pause", "Paused"), ("play", "Playing"),
@@ -170,8 +173,7 @@ def rename_the_mix(app, data_dir, name):
 
 
 def test_a_paused_mix_stays_silent(data_dir, binary):
-    App.write_returning_user(data_dir)
-    with App(binary, data_dir) as app:
+    with launched(binary, data_dir) as app:
         play_a_sound(app, data_dir)
         save_the_mix(app, data_dir, "night")
         app.click("Pause", role="push button")
