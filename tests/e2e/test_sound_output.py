@@ -122,7 +122,7 @@ def test_the_wake_up_resumes_only_what_the_sleep_paused(data_dir, binary):
         app.wait_for_own_level(lambda level: level > loud / 2, "the sound after the wake-up")
 
         # Paused by the user (or a timer) before the night: the morning leaves it paused.
-        playerctl("pause")
+        app.click("Pause", role="push button")
         app.wait_for_playback_status("Paused")
         logind.prepare_for_sleep(True)
         logind.prepare_for_sleep(False)
