@@ -125,7 +125,8 @@ public:
     void restartPlayback();
 
     SleepTimer *selectedTimer() const { return m_selectedTimer; }
-    // Every assignment runs updateTimer, also of an equal value.
+    // Every assignment runs updateTimer, also of an equal value; another
+    // timer restarts the countdown from its own time, at full level.
     void setSelectedTimer(SleepTimer *timer);
 
     QTimer *timer() const { return m_timer; }

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioThreadPriority.h"
 
-#include "platform/audio/AudioLogging.h"
+#include "platform/LogCategories.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -60,7 +60,7 @@ void AudioThreadPriority::raise(pid_t thread)
                 const QDBusMessage reply = callRtkit(bus, rtkitService, QStringLiteral("MakeThreadRealtime"),
                                                     {quint64(thread), quint32(std::min(wantedRealtimePriority, maxPriority.toInt()))});
                 if (reply.type() == QDBusMessage::ReplyMessage) {
-                    qCInfo(lunavendrelAudio, "The audio thread renders in real time.");
+                    qCDebug(lcAudio, "The audio thread renders in real time.");
                     return;
                 }
                 refusal = reply.errorMessage();
@@ -73,16 +73,16 @@ void AudioThreadPriority::raise(pid_t thread)
             const QDBusMessage reply = callRtkit(bus, rtkitService, QStringLiteral("MakeThreadHighPriority"),
                                                   {quint64(thread), qint32(std::max(wantedNiceLevel, minNice.toInt()))});
             if (reply.type() == QDBusMessage::ReplyMessage) {
-                qCInfo(lunavendrelAudio, "The audio thread renders at a raised priority.");
+                qCDebug(lcAudio, "The audio thread renders at a raised priority.");
                 return;
             }
         }
     }
     // On Linux a thread's nice level is set by its thread id.
     if (setpriority(PRIO_PROCESS, id_t(thread), wantedNiceLevel) == 0) {
-        qCInfo(lunavendrelAudio, "The audio thread renders at a raised priority.");
+        qCDebug(lcAudio, "The audio thread renders at a raised priority.");
         return;
     }
-    qCInfo(lunavendrelAudio, "The audio thread renders at the normal priority (real time: %s; raised priority: %s).",
+    qCDebug(lcAudio, "The audio thread renders at the normal priority (real time: %s; raised priority: %s).",
            qPrintable(refusal), std::strerror(errno));
 }

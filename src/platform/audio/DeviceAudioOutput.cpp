@@ -1,6 +1,9 @@
 #include "platform/audio/DeviceAudioOutput.h"
 
+#include "platform/LogCategories.h"
+
 #include <pulse/context.h>
+#include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/rtclock.h>
 #include <pulse/stream.h>
@@ -193,6 +196,8 @@ void DeviceAudioOutput::streamStateChanged(pa_stream *stream, void *self)
         // not asked for again at once, so a server that keeps refusing is not
         // asked in a loop.
         const bool hadPlayed = output->m_streamWasReady;
+        qCDebug(lcAudio) << "The sound server ended the mix's stream:"
+                         << pa_strerror(pa_context_errno(pa_stream_get_context(stream)));
         output->closeStream();
         if (!hadPlayed)
             output->retryLater();
