@@ -13,11 +13,7 @@ bool MixerEngine::updateOutsideAudio(bool isAllowed)
     if (!session.setCategory(AudioSession::Category::Playback, options, &error))
         Console::printError(error);
 
-    // Setting the flag applies it through updatePlaybackState: a playing
-    // engine pauses and starts again under the new category, a paused one
-    // starts and pauses again.
-    for (int pass = 0; pass < 2; ++pass)
-        setIsPlaying(!isPlaying());
+    restartPlayback();
 
     const bool isMixing = session.category() == AudioSession::Category::Playback
         && session.categoryOptions().testFlag(AudioSession::MixWithOthers);

@@ -59,8 +59,7 @@ void MixSheetState::renameMix(const QString &name)
     m_mix->setName(name);
     save();
     m_engine->updateNowPlayingInfo();
-    m_engine->setIsPlaying(!m_engine->isPlaying());
-    m_engine->setIsPlaying(!m_engine->isPlaying());
+    m_engine->restartPlayback();
 }
 
 void MixSheetState::deleteMix()

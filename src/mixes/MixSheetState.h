@@ -40,7 +40,7 @@ public:
     // mix under the name and links the selection to it; the sounds play on.
     Q_INVOKABLE Mix *createMix(const QString &name);
     // Gives the mix a new name, refreshes the now-playing texts and restarts
-    // playback in place (paused and resumed, or started and paused again).
+    // playback in place when it plays (MixerEngine::restartPlayback).
     Q_INVOKABLE void renameMix(const QString &name);
     // Deletes the mix; the selection plays on, unlinked only when it came from
     // this very record.
