@@ -24,8 +24,8 @@ class ManageStorageState : public QObject
     Q_OBJECT
     QML_ELEMENT
     // The environment's unless a test sets its own.
-    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
-                   NOTIFY environmentChanged)
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   environmentChanged)
     Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine WRITE setMixerEngine NOTIFY environmentChanged)
     // The listed Sound records, in list order.
     Q_PROPERTY(QVariantList filteredSounds READ filteredSoundObjects NOTIFY filteredSoundsChanged)
@@ -39,7 +39,8 @@ public:
         // None: the wall clock.
         ViewClock *clock = nullptr;
         // None: ManageStorageRules::removeAudioFile.
-        std::function<bool(const QString &id, const std::optional<QString> &storedPath, QString *error)> removeAudioFile;
+        std::function<bool(const QString &id, const std::optional<QString> &storedPath, QString *error)>
+            removeAudioFile;
     };
 
     explicit ManageStorageState(QObject *parent = nullptr);

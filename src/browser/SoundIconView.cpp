@@ -112,8 +112,8 @@ void SoundIconView::load(bool isFreshReadWanted)
         : std::nullopt;
     if (path)
         image = IconImageCache::image(*path, isFreshReadWanted);
-    const bool sizeChanges = (image.isNull() != m_image.isNull())
-        || (!image.isNull() && image.size() != m_image.size());
+    const bool sizeChanges
+        = (image.isNull() != m_image.isNull()) || (!image.isNull() && image.size() != m_image.size());
     m_image = image;
     m_rendered = QImage();
     emit imageChanged();

@@ -24,7 +24,8 @@ class SoundIconView : public QQuickPaintedItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Sound *sound READ sound WRITE setSound NOTIFY soundChanged)
-    Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
+    Q_PROPERTY(
+        FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
     Q_PROPERTY(double iconWidth READ iconWidth WRITE setIconWidth NOTIFY geometryChanged)
     Q_PROPERTY(double iconHeight READ iconHeight NOTIFY geometryChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)

@@ -75,7 +75,8 @@ void SoundTileState::setFirebaseManager(FirebaseManager *manager)
 void SoundTileState::setAudioDownloadProgress(double progress)
 {
     // Compared bit for bit, so NaN can be replaced and set again.
-    if (progress == m_audioDownloadProgress || (progress != progress && m_audioDownloadProgress != m_audioDownloadProgress))
+    if (progress == m_audioDownloadProgress
+        || (progress != progress && m_audioDownloadProgress != m_audioDownloadProgress))
         return;
     m_audioDownloadProgress = progress;
     emit audioDownloadProgressChanged();
@@ -169,7 +170,8 @@ void SoundTileState::followDownload()
     const bool downloading = isDownloading();
     // The ring follows whichever task runs for the sound, also one started
     // before this tile was built.
-    FileDownloadTask *task = downloading ? m_engine.get()->audioDownloadTasks().value(m_sound->safeID()).data() : nullptr;
+    FileDownloadTask *task
+        = downloading ? m_engine.get()->audioDownloadTasks().value(m_sound->safeID()).data() : nullptr;
     if (task != m_followedTask) {
         disconnect(m_progress);
         m_followedTask = task;

@@ -25,15 +25,16 @@ class SoundTileState : public QObject
     QML_ELEMENT
     Q_PROPERTY(Sound *sound READ sound WRITE setSound NOTIFY soundChanged)
     Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine WRITE setMixerEngine NOTIFY mixerEngineChanged)
-    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
-                   NOTIFY managedObjectContextChanged)
-    Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
-    Q_PROPERTY(double audioDownloadProgress READ audioDownloadProgress WRITE setAudioDownloadProgress
-                   NOTIFY audioDownloadProgressChanged)
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   managedObjectContextChanged)
+    Q_PROPERTY(
+        FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
+    Q_PROPERTY(double audioDownloadProgress READ audioDownloadProgress WRITE setAudioDownloadProgress NOTIFY
+                   audioDownloadProgressChanged)
     Q_PROPERTY(bool isShowingFavoritedAnimation READ isShowingFavoritedAnimation WRITE setIsShowingFavoritedAnimation
                    NOTIFY isShowingFavoritedAnimationChanged)
-    Q_PROPERTY(bool isShowingFavoritedIndication READ isShowingFavoritedIndication
-                   WRITE setIsShowingFavoritedIndication NOTIFY isShowingFavoritedIndicationChanged)
+    Q_PROPERTY(bool isShowingFavoritedIndication READ isShowingFavoritedIndication WRITE setIsShowingFavoritedIndication
+                   NOTIFY isShowingFavoritedIndicationChanged)
     Q_PROPERTY(bool isSelected READ isSelected NOTIFY isSelectedChanged)
     Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY isDownloadingChanged)
     Q_PROPERTY(QString shownName READ shownName NOTIFY shownNameChanged)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QEasingCurve>
-#include <QVariantList>
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The ease-in-out timing curve of the app's timed changes: the cubic Bézier

@@ -6,11 +6,11 @@
 #include "library/SleepTimer.h"
 #include "library/Sound.h"
 #include "library/SoundType.h"
-#include "platform/media/AudioSessionInterruptionCenter.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioPlayerNode.h"
 #include "platform/hosted/FileDownloadTask.h"
+#include "platform/media/AudioSessionInterruptionCenter.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QDateTime>
@@ -51,8 +51,8 @@ class MixerEngine : public QObject
     Q_PROPERTY(QTimer *timer READ timer NOTIFY timerChanged)
     Q_PROPERTY(double timeLeftInSeconds READ timeLeftInSeconds NOTIFY timeLeftInSecondsChanged)
     Q_PROPERTY(QVariantMap soundTypeCount READ soundTypeCountMap NOTIFY soundTypeCountChanged)
-    Q_PROPERTY(bool isShowingMaximumSoundsSelectedAlert READ isShowingMaximumSoundsSelectedAlert
-                   WRITE setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
+    Q_PROPERTY(bool isShowingMaximumSoundsSelectedAlert READ isShowingMaximumSoundsSelectedAlert WRITE
+                   setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
     Q_PROPERTY(QVariantMap audioDownloadTasks READ audioDownloadTasksMap NOTIFY audioDownloadTasksChanged)
     Q_PROPERTY(SelectedSoundsModel *selection READ selection CONSTANT)
     Q_PROPERTY(QString nowPlayingTitle READ nowPlayingTitle NOTIFY nowPlayingChanged)
@@ -63,16 +63,16 @@ public:
     struct Dependencies
     {
         // Where the mix plays; none means the system's audio output.
-        std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput {};
+        std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput{};
         // The current moment.
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         // The zone of the user's calendar, read once when the engine is made.
         std::function<QTimeZone()> timeZone = [] { return QTimeZone::systemTimeZone(); };
         // Ends the app for a "Close App" timer.
-        std::function<void()> closeApp {};
+        std::function<void()> closeApp{};
         // The countdown's tick. Tests that call updateCountdown themselves
         // make it long enough never to fire.
-        std::chrono::milliseconds tickInterval { 1000 };
+        std::chrono::milliseconds tickInterval{1000};
         // Where audio downloads come from; none means the app's hosted file storage.
         FileStorage *fileStorage = nullptr;
     };
@@ -265,7 +265,7 @@ private:
     QPointer<SleepTimer> m_selectedTimer;
     QTimer *m_timer;
     double m_timeLeftInSeconds = 0;
-    std::array<int, 3> m_soundTypeCount {};
+    std::array<int, 3> m_soundTypeCount{};
     bool m_isShowingMaximumSoundsSelectedAlert = false;
     QTimeZone m_timeZone;
     AudioEngine m_engine;

@@ -7,8 +7,8 @@
 bool MixerEngine::updateOutsideAudio(bool isAllowed)
 {
     AudioSession &session = AudioSession::sharedInstance();
-    const AudioSession::CategoryOptions options =
-        isAllowed ? AudioSession::CategoryOptions(AudioSession::MixWithOthers) : AudioSession::CategoryOptions();
+    const AudioSession::CategoryOptions options
+        = isAllowed ? AudioSession::CategoryOptions(AudioSession::MixWithOthers) : AudioSession::CategoryOptions();
     QString error;
     if (!session.setCategory(AudioSession::Category::Playback, options, &error))
         Console::printError(error);

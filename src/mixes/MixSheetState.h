@@ -22,8 +22,8 @@ class MixSheetState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Mix *mix READ mix WRITE setMix NOTIFY mixChanged)
-    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
-                   NOTIFY managedObjectContextChanged)
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   managedObjectContextChanged)
     Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine WRITE setMixerEngine NOTIFY mixerEngineChanged)
 
 public:

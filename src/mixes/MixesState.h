@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/MixerEngine.h"
-#include "mixes/MixPlayback.h"
 #include "library/Mix.h"
+#include "mixes/MixPlayback.h"
 #include "platform/EnvironmentService.h"
 #include "platform/store/FetchedResultsModel.h"
 

@@ -28,7 +28,10 @@ public:
 
     Q_INVOKABLE QString title(SoundTypeForQml::Case type) const { return title(SoundType(type)); }
     Q_INVOKABLE QString addFilter(SoundTypeForQml::Case type) const { return addFilter(SoundType(type)); }
-    Q_INVOKABLE QString countText(int count, SoundTypeForQml::Case type) const { return countText(count, SoundType(type)); }
+    Q_INVOKABLE QString countText(int count, SoundTypeForQml::Case type) const
+    {
+        return countText(count, SoundType(type));
+    }
     Q_INVOKABLE QString addPillText(SoundTypeForQml::Case type) const { return addPillText(SoundType(type)); }
     // The selected sounds of one type from the engine's count per raw value
     // (an absent entry counts 0).

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/MixerEngine.h"
-#include "platform/audio/AudioOutputDevices.h"
 #include "platform/EnvironmentService.h"
+#include "platform/audio/AudioOutputDevices.h"
 
 #include <QObject>
 #include <QPointer>

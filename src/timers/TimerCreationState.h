@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-
 // The values of the timer creation screen, from the moment it opens until
 // "Create" stores them. The kind and the action are the enumerations' cases
 // (TimerType.Countdown, TimerAction.StopSounds in QML).
@@ -18,15 +17,16 @@ class TimerCreationState : public QObject
     Q_OBJECT
     QML_ELEMENT
     // The environment's unless a test sets its own.
-    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
-                   NOTIFY managedObjectContextChanged)
-    Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds
-                   NOTIFY fadeOutDurationInSecondsChanged)
-    Q_PROPERTY(double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   managedObjectContextChanged)
+    Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds NOTIFY
+                   fadeOutDurationInSecondsChanged)
+    Q_PROPERTY(
+        double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
     Q_PROPERTY(QDateTime timerDate READ timerDate WRITE setTimerDate NOTIFY timerDateChanged)
     Q_PROPERTY(int selectedTimerType READ selectedTimerType WRITE setSelectedTimerType NOTIFY selectedTimerTypeChanged)
-    Q_PROPERTY(int selectedTimerAction READ selectedTimerAction WRITE setSelectedTimerAction
-                   NOTIFY selectedTimerActionChanged)
+    Q_PROPERTY(
+        int selectedTimerAction READ selectedTimerAction WRITE setSelectedTimerAction NOTIFY selectedTimerActionChanged)
     Q_PROPERTY(QString timerName READ timerName NOTIFY timerNameChanged)
 
 public:

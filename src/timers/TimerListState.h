@@ -2,8 +2,8 @@
 
 #include "engine/MixerEngine.h"
 #include "library/SleepTimer.h"
-#include "platform/store/FetchedResultsModel.h"
 #include "platform/EnvironmentService.h"
+#include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QObject>
@@ -17,8 +17,8 @@ class TimerListState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
-                   NOTIFY managedObjectContextChanged)
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   managedObjectContextChanged)
     Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine WRITE setMixerEngine NOTIFY mixerEngineChanged)
     Q_PROPERTY(FetchedResultsModel *timers READ timers NOTIFY timersChanged)
 

@@ -30,7 +30,8 @@ void TimerOptionState::mixerEngineSwitched()
     MixerEngine *engine = m_mixerEngine;
     disconnect(m_engineConnection);
     if (engine)
-        m_engineConnection = connect(engine, &MixerEngine::selectedTimerChanged, this, &TimerOptionState::selectedTimerChanged);
+        m_engineConnection
+            = connect(engine, &MixerEngine::selectedTimerChanged, this, &TimerOptionState::selectedTimerChanged);
     emit mixerEngineChanged();
 }
 

@@ -42,10 +42,7 @@ private:
         {
         }
 
-        bool isAppOnTheBus() const
-        {
-            return QDBusConnection::sessionBus().interface()->isServiceRegistered(appName);
-        }
+        bool isAppOnTheBus() const { return QDBusConnection::sessionBus().interface()->isServiceRegistered(appName); }
 
         // Waits until the players have answered what they were asked.
         bool answered()
@@ -75,10 +72,7 @@ private slots:
     }
 
     // The default: the app's audio does not mix.
-    void init()
-    {
-        QVERIFY(AudioSession::sharedInstance().setCategory(AudioSession::Category::Playback, {}, nullptr));
-    }
+    void init() { QVERIFY(AudioSession::sharedInstance().setCategory(AudioSession::Category::Playback, {}, nullptr)); }
 
     void cleanup() { AudioSession::sharedInstance().reset(); }
 

@@ -28,10 +28,14 @@ void TestProfileRules::bedtimeReminderText_data()
     QTest::addColumn<QString>("expected");
 
     const double stored = QDateTime(QDate(2025, 1, 2), QTime(21, 30), Qt::LocalTime).toSecsSinceEpoch();
-    QTest::newRow("nothing stored, 12-hour") << std::optional<double>() << "en_US" << "10:00 PM";
-    QTest::newRow("nothing stored, 24-hour") << std::optional<double>() << "de_DE" << "22:00";
-    QTest::newRow("stored time") << std::optional<double>(stored) << "de_DE" << "21:30";
-    QTest::newRow("short style with seconds") << std::optional<double>(stored) << "C" << "21:30";
+    QTest::newRow("nothing stored, 12-hour") << std::optional<double>() << "en_US"
+                                             << "10:00 PM";
+    QTest::newRow("nothing stored, 24-hour") << std::optional<double>() << "de_DE"
+                                             << "22:00";
+    QTest::newRow("stored time") << std::optional<double>(stored) << "de_DE"
+                                 << "21:30";
+    QTest::newRow("short style with seconds") << std::optional<double>(stored) << "C"
+                                              << "21:30";
 }
 
 void TestProfileRules::bedtimeReminderText()

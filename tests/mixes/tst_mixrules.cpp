@@ -57,10 +57,12 @@ public:
     explicit EngineLog(MixerEngine &engine)
     {
         QObject::connect(&engine, &MixerEngine::selectedMixChanged, &m_receiver, [this, &engine] {
-            m_entries.append(QStringLiteral("mix ") + shownMixName(engine.selectedMix()).replace(QStringLiteral("☽"), QStringLiteral("none")));
+            m_entries.append(QStringLiteral("mix ")
+                             + shownMixName(engine.selectedMix()).replace(QStringLiteral("☽"), QStringLiteral("none")));
         });
         QObject::connect(&engine, &MixerEngine::selectionUpdated, &m_receiver, [this, &engine] {
-            m_entries.append(QStringLiteral("selection [%1] titled %2").arg(selectedIDs(engine).join(QLatin1Char(' ')), engine.nowPlayingTitle()));
+            m_entries.append(QStringLiteral("selection [%1] titled %2")
+                                 .arg(selectedIDs(engine).join(QLatin1Char(' ')), engine.nowPlayingTitle()));
         });
         QObject::connect(&engine, &MixerEngine::isPlayingChanged, &m_receiver, [this, &engine] {
             m_entries.append(engine.isPlaying() ? QStringLiteral("playing") : QStringLiteral("paused"));
@@ -114,7 +116,8 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("letters") << QStringList{"A", "B", "C", "D"} << QStringList{"D", "C", "B", "A"};
-        QTest::newRow("lower case first") << QStringList{"Zebra", "apple", "Moss"} << QStringList{"apple", "Zebra", "Moss"};
+        QTest::newRow("lower case first")
+            << QStringList{"Zebra", "apple", "Moss"} << QStringList{"apple", "Zebra", "Moss"};
         // U+1D49C lies beyond every letter of the first plane, also beyond U+FF41.
         QTest::newRow("beyond the first plane") << QStringList{"ａ", "\U0001D49C"} << QStringList{"\U0001D49C", "ａ"};
         QTest::newRow("canonical forms are one name")
@@ -173,8 +176,9 @@ private slots:
         {
             EngineLog log(*engine);
             handleMixTap(*engine, a, mixSounds(*a, fetched));
-            QCOMPARE(log.entries(), (QStringList{
-                "mix A", "selection [] titled A", "selection [rain] titled A", "selection [rain wind] titled A"}));
+            QCOMPARE(log.entries(),
+                     (QStringList{"mix A", "selection [] titled A", "selection [rain] titled A",
+                                  "selection [rain wind] titled A"}));
         }
         QCOMPARE(engine->nodeVolume(rain), 0.3f);
         QVERIFY(engine->isPlaying());
@@ -189,8 +193,8 @@ private slots:
         {
             EngineLog log(*engine);
             handleMixTap(*engine, b, mixSounds(*b, fetched));
-            QCOMPARE(log.entries(), (QStringList{
-                "selection [wind] titled B", "selection [] titled B", "mix none", "paused"}));
+            QCOMPARE(log.entries(),
+                     (QStringList{"selection [wind] titled B", "selection [] titled B", "mix none", "paused"}));
         }
         QCOMPARE(engine->selectedMix(), nullptr);
         QCOMPARE(haptics.feedback().size(), 3);
@@ -219,7 +223,9 @@ private slots:
         engine->setNodeVolume(rain, 0.8f);
 
         Mix *mix = sheetOn(context, *engine)->createMix(QStringLiteral(" "));
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(mix->id().value_or(QString())).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"))
+                    .match(mix->id().value_or(QString()))
+                    .hasMatch());
         QCOMPARE(mix->name(), QStringLiteral(" "));
         QCOMPARE(mix->soundVolumes(), (QHash<QString, float>{{"rain", 0.8f}, {"wind", 0.5f}}));
         QCOMPARE(engine->selectedMix(), mix);
@@ -299,7 +305,8 @@ private slots:
         QString createStatement;
         {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
-            database.setDatabaseName(fixture.dataRoot() + QStringLiteral("/Library/Application Support/LunavendrelDataModel.sqlite"));
+            database.setDatabaseName(fixture.dataRoot()
+                                     + QStringLiteral("/Library/Application Support/LunavendrelDataModel.sqlite"));
             QVERIFY(database.open());
             QSqlQuery query(database);
             QVERIFY(query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Mix'")) && query.next());
@@ -307,7 +314,8 @@ private slots:
             QVERIFY(query.exec(QStringLiteral("DROP TABLE \"Mix\"")));
         }
         Mix *mix = sheetOn(context, *engine)->createMix(QStringLiteral("Kept"));
-        QVERIFY2(printed.startsWith(QStringLiteral("\n❌ Error: ")) && printed.endsWith(QStringLiteral("\n\n")), qPrintable(printed));
+        QVERIFY2(printed.startsWith(QStringLiteral("\n❌ Error: ")) && printed.endsWith(QStringLiteral("\n\n")),
+                 qPrintable(printed));
         QVERIFY(context.hasChanges());
         QCOMPARE(engine->selectedMix(), mix);
 
