@@ -24,7 +24,10 @@ namespace {
 class StillPicture : public QQuickImageProvider
 {
 public:
-    StillPicture() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    StillPicture()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
 
     QImage requestImage(const QString &id, QSize *size, const QSize &requested) override
     {

@@ -20,7 +20,10 @@ bool isInPopup(const QQuickItem *item)
     return false;
 }
 
-double number(const QObject *object, const char *name) { return object->property(name).toDouble(); }
+double number(const QObject *object, const char *name)
+{
+    return object->property(name).toDouble();
+}
 
 } // namespace
 
@@ -54,7 +57,8 @@ void ScrollIntoView::reveal(QQuickItem *item) const
         auto *content = view->property("contentItem").value<QQuickItem *>();
         if (!content)
             continue;
-        const QRectF shown = item->mapRectToItem(content, item->boundingRect()).adjusted(-margin, -margin, margin, margin);
+        const QRectF shown
+            = item->mapRectToItem(content, item->boundingRect()).adjusted(-margin, -margin, margin, margin);
 
         const double width = view->width();
         const double contentWidth = number(view, "contentWidth");
@@ -77,7 +81,8 @@ void ScrollIntoView::reveal(QQuickItem *item) const
         const double contentHeight = number(view, "contentHeight");
         if (contentHeight > view->height()) {
             const double minimum = number(view, "originY") - number(view, "topMargin");
-            const double maximum = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
+            const double maximum
+                = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
             const double y = number(view, "contentY");
             const double revealed = revealedStart(y, height, shown.top(), shown.bottom(), minimum, maximum);
             if (revealed != y)

@@ -28,10 +28,14 @@ void TestProfileRules::bedtimeReminderText_data()
     QTest::addColumn<QString>("expected");
 
     const double stored = QDateTime(QDate(2025, 1, 2), QTime(21, 30), Qt::LocalTime).toSecsSinceEpoch();
-    QTest::newRow("nothing stored, 12-hour") << std::optional<double>() << "en_US" << "10:00 PM";
-    QTest::newRow("nothing stored, 24-hour") << std::optional<double>() << "de_DE" << "22:00";
-    QTest::newRow("stored time") << std::optional<double>(stored) << "de_DE" << "21:30";
-    QTest::newRow("short style with seconds") << std::optional<double>(stored) << "C" << "21:30";
+    QTest::newRow("nothing stored, 12-hour") << std::optional<double>() << "en_US"
+                                             << "10:00 PM";
+    QTest::newRow("nothing stored, 24-hour") << std::optional<double>() << "de_DE"
+                                             << "22:00";
+    QTest::newRow("stored time") << std::optional<double>(stored) << "de_DE"
+                                 << "21:30";
+    QTest::newRow("short style with seconds") << std::optional<double>(stored) << "C"
+                                              << "21:30";
 }
 
 void TestProfileRules::bedtimeReminderText()
@@ -71,9 +75,10 @@ void TestProfileRules::outsideAudioRestartsTheEngineTwice()
     connect(engine.get(), &MixerEngine::isPlayingChanged, this, [&] { seen.append(engine->isPlaying()); });
     UserDefaults::isOutsideAudioAllowed.set(isAllowed);
 
-    QCOMPARE(ProfileRules::updateOutsideAudio(*engine, isAllowed), isAllowed);
+    QCOMPARE(engine->updateOutsideAudio(isAllowed), isAllowed);
 
-    QCOMPARE(seen, QList<bool>({!isPlaying, isPlaying}));
+    // A paused mix is never started, not even for a moment.
+    QCOMPARE(seen, isPlaying ? QList<bool>({false, true}) : QList<bool>());
     QCOMPARE(engine->engine().isRunning(), isPlaying);
     QCOMPARE(engine->isPlaying(), isPlaying);
     const AudioSession &session = AudioSession::sharedInstance();
@@ -96,12 +101,12 @@ void TestProfileRules::failedCategoryChangeKeepsTheRealState()
 
     // The switch wrote the new value before the change runs.
     UserDefaults::isOutsideAudioAllowed.set(true);
-    QCOMPARE(ProfileRules::updateOutsideAudio(*engine, true), false);
+    QCOMPARE(engine->updateOutsideAudio(true), false);
     Console::setSink(previous);
 
     QCOMPARE(printed, QStringLiteral("\n❌ Error: The category is refused.\n\n"));
     QCOMPARE(UserDefaults::isOutsideAudioAllowed(), false);
-    QCOMPARE(playing.count(), 2);
+    QCOMPARE(playing.count(), 0);
     QCOMPARE(engine->isPlaying(), false);
 }
 

@@ -7,7 +7,8 @@
 #include <optional>
 
 // A notice that something outside the app took the audio away or gave it back.
-struct AudioSessionInterruptionNotification {
+struct AudioSessionInterruptionNotification
+{
     // Absent when the sender attached none.
     std::optional<QVariantMap> userInfo;
 };
@@ -18,6 +19,9 @@ namespace AudioSessionInterruption {
 inline const QString typeKey = QStringLiteral("AudioSessionInterruptionTypeKey");
 
 enum class Type : quint64 { ended = 0, began = 1 };
+
+// What keeps the audio from being heard.
+enum class Cause : quint8 { sleep = 1, noOutput = 2 };
 
 } // namespace AudioSessionInterruption
 
@@ -37,7 +41,15 @@ public:
     void post(const AudioSessionInterruptionNotification &notification);
     // Posts the user info {typeKey: type}.
     void postInterruption(AudioSessionInterruption::Type type);
+    // Sets whether one cause holds. The session is interrupted while any
+    // cause holds: the first to begin posts began, the last to end posts
+    // ended, so a wake-up while no output can be heard resumes nothing.
+    // Called on the centre's thread.
+    void setCauseHolds(AudioSessionInterruption::Cause cause, bool holds);
 
 signals:
     void interruptionNotification(const AudioSessionInterruptionNotification &notification);
+
+private:
+    quint8 m_causes = 0;
 };

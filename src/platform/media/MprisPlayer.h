@@ -44,6 +44,9 @@ public:
     QVariantMap metadata() const { return m_metadata; }
     QString playbackStatus() const { return m_playbackStatus; }
     void playPause();
+    void play();
+    // Pause and Stop: the app has no stopped mix to offer.
+    void pause();
 
 private:
     void refreshMetadata();

@@ -31,6 +31,6 @@ public:
     QStringList supportedMimeTypes() const { return {}; }
 
 public slots:
-    void Raise() {}
-    void Quit() {}
+    void Raise() { }
+    void Quit() { }
 };

@@ -17,7 +17,8 @@ void RemoteCommand::perform()
 {
     auto *application = QCoreApplication::instance();
     if (application && QThread::currentThread() != application->thread()) {
-        QMetaObject::invokeMethod(application, [this] { runTargets(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [this] { runTargets(); }, Qt::QueuedConnection);
         return;
     }
     runTargets();
@@ -34,6 +35,8 @@ void RemoteCommand::runTargets()
 RemoteCommandCenter::RemoteCommandCenter(QObject *parent)
     : QObject(parent)
     , m_togglePlayPause(this)
+    , m_play(this)
+    , m_pause(this)
 {
 }
 

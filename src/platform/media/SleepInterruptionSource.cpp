@@ -11,12 +11,11 @@ SleepInterruptionSource::SleepInterruptionSource(AudioSessionInterruptionCenter 
     // current owner of logind's name.
     m_isListening = systemBus.isConnected()
         && systemBus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                             this, SLOT(prepareForSleep(bool)));
+                             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+                             SLOT(prepareForSleep(bool)));
 }
 
 void SleepInterruptionSource::prepareForSleep(bool isGoingToSleep)
 {
-    m_center.postInterruption(isGoingToSleep ? AudioSessionInterruption::Type::began
-                                             : AudioSessionInterruption::Type::ended);
+    m_center.setCauseHolds(AudioSessionInterruption::Cause::sleep, isGoingToSleep);
 }

@@ -22,19 +22,26 @@ class MprisPlayerTest : public QObject
     Q_OBJECT
 
 private:
-    struct Published {
+    struct Published
+    {
         NowPlayingInfoCenter info;
         RemoteCommandCenter commands;
         QTemporaryDir artworkDirectory;
         std::unique_ptr<MprisPlayer> player;
         QString playerName;
-        int toggleCount = 0;
+        // The commands that reached the app, in order.
+        QStringList commandsRun;
     };
 
     std::unique_ptr<Published> publishPlayer()
     {
         auto published = std::make_unique<Published>();
-        published->commands.togglePlayPauseCommand().addTarget([p = published.get()] { ++p->toggleCount; });
+        const auto log = [p = published.get()](const QString &command) {
+            return [p, command] { p->commandsRun.append(command); };
+        };
+        published->commands.togglePlayPauseCommand().addTarget(log(QStringLiteral("toggle")));
+        published->commands.playCommand().addTarget(log(QStringLiteral("play")));
+        published->commands.pauseCommand().addTarget(log(QStringLiteral("pause")));
         published->player = std::make_unique<MprisPlayer>(published->info, published->commands,
                                                           ArtworkFiles(published->artworkDirectory.path()));
         published->playerName = QStringLiteral("lunavendrel.") + uniqueBusNameSuffix();
@@ -79,8 +86,9 @@ private slots:
         if (isWritten)
             published->info.setNowPlayingInfo({title, artist, std::nullopt});
 
-        const auto result = playerctl(*published, {QStringLiteral("metadata"), QStringLiteral("--format"),
-                                                   QStringLiteral("[{{xesam:title}}][{{xesam:artist}}][{{mpris:artUrl}}]")});
+        const auto result = playerctl(*published,
+                                      {QStringLiteral("metadata"), QStringLiteral("--format"),
+                                       QStringLiteral("[{{xesam:title}}][{{xesam:artist}}][{{mpris:artUrl}}]")});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.output, QStringLiteral("[%1][%2][]").arg(title, artist));
     }
@@ -135,21 +143,22 @@ private slots:
         QCOMPARE(result.output, status);
     }
 
-    void onlyPlayPauseReachesTheApp()
+    // Play, pause and stop (a pause: the app has no stopped state) reach the
+    // app as commands of their own; the controls it does not offer do nothing.
+    void playPauseAndStopReachTheApp()
     {
         auto published = publishPlayer();
         QVERIFY(published);
 
-        QCOMPARE(playerctl(*published, {QStringLiteral("play-pause")}).exitCode, 0);
-        QCOMPARE(published->toggleCount, 1);
-        QCOMPARE(playerctl(*published, {QStringLiteral("play-pause")}).exitCode, 0);
-        QCOMPARE(published->toggleCount, 2);
-
-        for (const QStringList &command : {QStringList{QStringLiteral("play")}, {QStringLiteral("pause")},
-                                           {QStringLiteral("stop")}, {QStringLiteral("next")},
-                                           {QStringLiteral("previous")}, {QStringLiteral("position"), QStringLiteral("30")}})
+        for (const QStringList &command : {QStringList{QStringLiteral("play-pause")},
+                                           {QStringLiteral("play")},
+                                           {QStringLiteral("pause")},
+                                           {QStringLiteral("stop")},
+                                           {QStringLiteral("next")},
+                                           {QStringLiteral("previous")},
+                                           {QStringLiteral("position"), QStringLiteral("30")}})
             playerctl(*published, command);
-        QCOMPARE(published->toggleCount, 2);
+        QCOMPARE(published->commandsRun, QStringList({"toggle", "play", "pause", "pause"}));
     }
 
     void clientsFollowChanges()
@@ -166,10 +175,12 @@ private slots:
         QVERIFY(follower.waitForStarted());
         QString seen;
         const auto waitForLine = [&](const QString &line) {
-            return QTest::qWaitFor([&] {
-                seen += QString::fromUtf8(follower.readAllStandardOutput());
-                return seen.split(QLatin1Char('\n')).contains(line);
-            }, 30'000);
+            return QTest::qWaitFor(
+                [&] {
+                    seen += QString::fromUtf8(follower.readAllStandardOutput());
+                    return seen.split(QLatin1Char('\n')).contains(line);
+                },
+                30'000);
         };
 
         QVERIFY2(waitForLine(QStringLiteral("Rain|1 item|Stopped")), qPrintable(seen));
@@ -216,7 +227,8 @@ private slots:
         RemoteCommandCenter commands;
         MprisPlayer second(info, commands, ArtworkFiles(first->artworkDirectory.path()));
         QVERIFY(second.publish(secondBus, name));
-        QCOMPARE(second.serviceName(), name + QStringLiteral(".instance") + QString::number(QCoreApplication::applicationPid()));
+        QCOMPARE(second.serviceName(),
+                 name + QStringLiteral(".instance") + QString::number(QCoreApplication::applicationPid()));
 
         MprisPlayer offTheBus(info, commands, ArtworkFiles(first->artworkDirectory.path()));
         QVERIFY(!offTheBus.publish(QDBusConnection(QStringLiteral("no such connection"))));
