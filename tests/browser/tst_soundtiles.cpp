@@ -2,12 +2,14 @@
 
 #include "browser/DownloadPercentage.h"
 #include "browser/FavoritedAnimationState.h"
+#include "browser/ShadowImage.h"
 #include "browser/SoundAnalytics.h"
 #include "browser/SoundTileState.h"
 #include "browser/SwingMotion.h"
 #include "components/EaseInOut.h"
 #include "library/Sound.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,7 +19,7 @@
 Q_DECLARE_METATYPE(HeartPose)
 
 // The tiles' rules that hold without a window: the eased curve, the hearts
-// and the badge as functions of time, the ring's text, the swing on an
+// and the badge as functions of time, the ring's text, the glow's reach, the swing on an
 // injected clock, the events' property forms and the tile state's reset.
 class TestSoundTiles : public QObject
 {
@@ -30,6 +32,8 @@ private slots:
     void badgeGrowsFromThreeAndAHalfSeconds();
     void percentagePrintsLikeC_data();
     void percentagePrintsLikeC();
+    void glowEndsAtItsReach_data();
+    void glowEndsAtItsReach();
     void swingStartsAndSettles();
     void swingStartsAtOnceOnAppear();
     void swingFollowsTheFramesOnlyWhileMovingAndSeen();
@@ -121,6 +125,39 @@ void TestSoundTiles::percentagePrintsLikeC()
     QFETCH(double, progress);
     QFETCH(QString, text);
     QCOMPARE(downloadPercentageText(progress), text);
+}
+
+void TestSoundTiles::glowEndsAtItsReach_data()
+{
+    QTest::addColumn<double>("radius");
+    QTest::newRow("a tile's glow") << 10.0;
+    QTest::newRow("the least blur") << 1.0;
+    QTest::newRow("an odd radius") << 5.0;
+}
+
+// The glow's item is its square grown by the reach, as a moving glow
+// repaints its item: grown further, the glow is the same and clear around.
+void TestSoundTiles::glowEndsAtItsReach()
+{
+    QFETCH(double, radius);
+    const auto glowWithPadding = [radius](int padding) {
+        constexpr int square = 20;
+        QImage shape(square + 2 * padding, square + 2 * padding, QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        QPainter(&shape).fillRect(padding, padding, square, square, Qt::black);
+        return shadowImage(shape, radius, Qt::white);
+    };
+    const int reach = shadowReach(radius);
+    constexpr int more = 4;
+    const QImage atReach = glowWithPadding(reach);
+    const QImage wider = glowWithPadding(reach + more);
+    QCOMPARE(wider.copy(more, more, atReach.width(), atReach.height()), atReach);
+    const QRect inner(more, more, atReach.width(), atReach.height());
+    int tinted = 0;
+    for (int y = 0; y < wider.height(); ++y)
+        for (int x = 0; x < wider.width(); ++x)
+            tinted += !inner.contains(x, y) && qAlpha(wider.pixel(x, y)) != 0;
+    QCOMPARE(tinted, 0);
 }
 
 void TestSoundTiles::swingStartsAndSettles()
