@@ -26,20 +26,18 @@ Item {
         clip: true
 
         Column {
-            id: squares
-            readonly property real enlargement: 1.3
             anchors.centerIn: parent
-            spacing: Math.round(30 * enlargement)
+            spacing: 39
             Repeater {
                 model: 10
                 Row {
-                    spacing: squares.spacing
+                    spacing: 39
                     Repeater {
                         model: 3
                         Rectangle {
-                            width: Math.round(Device.screenWidth / 2.5 * squares.enlargement)
+                            width: Math.round(Device.screenWidth / 2.5 * 1.3)
                             height: width
-                            radius: Math.round(8 * squares.enlargement)
+                            radius: 10
                             color: Colors.Sodalite
                             opacity: 0.3
                         }
