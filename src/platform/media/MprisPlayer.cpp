@@ -87,6 +87,12 @@ void MprisPlayer::playPause()
     m_commands.togglePlayPauseCommand().perform();
 }
 
+void MprisPlayer::raise()
+{
+    if (m_raise)
+        m_raise();
+}
+
 void MprisPlayer::refreshMetadata()
 {
     QVariantMap metadata;

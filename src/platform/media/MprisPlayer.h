@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class NowPlayingInfoCenter;
@@ -45,6 +46,12 @@ public:
     QString playbackStatus() const { return m_playbackStatus; }
     void playPause();
 
+    // What the desktop's Raise does: brings the app's window forward. Without
+    // it the player says it cannot be raised.
+    void setRaise(std::function<void()> raise) { m_raise = std::move(raise); }
+    bool canRaise() const { return bool(m_raise); }
+    void raise();
+
 private:
     void refreshMetadata();
     void refreshPlaybackStatus();
@@ -60,4 +67,5 @@ private:
     QString m_artworkFile;
     QVariantMap m_metadata;
     QString m_playbackStatus;
+    std::function<void()> m_raise;
 };
