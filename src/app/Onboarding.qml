@@ -39,7 +39,10 @@ Item {
         root.timeline.getStarted()
     }
 
-    Component.onCompleted: timeline.appear()
+    Component.onCompleted: {
+        timeline.appear()
+        buttonRow.forceActiveFocus()
+    }
 
     Connections {
         target: root.timeline
@@ -134,16 +137,27 @@ Item {
             Dot { isBright: root.timeline.pageIndex >= 2 }
         }
 
-        Item {
+        // The keyboard starts here and stays here while the button pauses
+        // and when "Get Started" takes the arrow's place: the scope keeps
+        // the focus while its button is hidden and hands it to the button
+        // that shows.
+        FocusScope {
             id: buttonRow
             objectName: "buttonRow"
             Layout.fillWidth: true
             Layout.preferredHeight: root.buttonsHeight
             Layout.bottomMargin: 10
-            enabled: !root.timeline.isInCoolDown
+            focus: true
+            readonly property bool isPaused: root.timeline.isInCoolDown
             readonly property bool isLastPage: root.timeline.pageIndex + 1 === root.timeline.pageCount
 
+            function takeFocus(button: Item) {
+                if (button.visible && buttonRow.activeFocus)
+                    button.forceActiveFocus()
+            }
+
             ArrowButtonLabel {
+                id: arrowLabel
                 anchors.centerIn: parent
                 visible: !buttonRow.isLastPage
                 opacity: arrowTouch.pressed ? 0.6 : 1
@@ -154,14 +168,16 @@ Item {
                     anchors.fill: parent
                     // Out of the accessibility tree while the row pauses:
                     // Qt does not report a disabled item as such.
-                    visible: buttonRow.enabled
-                    radius: height / 2
+                    visible: !buttonRow.isPaused
+                    radius: arrowLabel.radius
                     onTapped: root.showNextPage()
+                    onVisibleChanged: buttonRow.takeFocus(arrowTouch)
                     Accessible.name: qsTr("Next")
                 }
             }
 
             GetStartedButtonLabel {
+                id: getStartedLabel
                 anchors.fill: parent
                 visible: buttonRow.isLastPage
                 opacity: getStartedTouch.pressed ? 0.6 : 1
@@ -172,9 +188,10 @@ Item {
                     anchors.fill: parent
                     // Out of the accessibility tree while the row pauses:
                     // Qt does not report a disabled item as such.
-                    visible: buttonRow.enabled
-                    radius: height / 2
+                    visible: !buttonRow.isPaused
+                    radius: getStartedLabel.radius
                     onTapped: root.getStarted()
+                    onVisibleChanged: buttonRow.takeFocus(getStartedTouch)
                     Accessible.name: qsTr("Get Started")
                 }
             }

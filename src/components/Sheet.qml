@@ -14,7 +14,9 @@ import QtQuick.Controls
 // downward swipe from the top of its content, by a tap outside it, by Escape
 // (EscapeKey, when it is the topmost popup) and by close(); a full-screen
 // cover only by its content or close(). Every way of closing emits `closed`
-// once.
+// once. A screen reader meets it as a dialog named by its `title`: unless
+// set, the title its content offers (a `title` property, also of what a
+// Loader in it loaded), else the first text it shows.
 Popup {
     id: sheet
 
@@ -23,6 +25,7 @@ Popup {
     property bool fullScreenCover: false
     property color backgroundColor: Colors.Sodalite
     default property Item content
+    property string title: visible ? offeredTitle(contentItem) : ""
 
     readonly property real windowHeight: parent ? parent.height : 0
     readonly property real naturalHeight: content ? content.implicitHeight : 0
@@ -90,6 +93,30 @@ Popup {
         target: sheet.content
         ignoreUnknownSignals: true
         function onDismiss() { sheet.close() }
+    }
+
+    function offeredTitle(item: Item): string {
+        if (!item || !item.visible)
+            return ""
+        const offered = item["title"]
+        if (typeof offered === "string" && offered !== "")
+            return offered
+        const text = item as Text
+        if (text && text.text !== "")
+            return text.text
+        for (let index = 0; index < item.children.length; ++index) {
+            const found = offeredTitle(item.children[index])
+            if (found !== "")
+                return found
+        }
+        return ""
+    }
+
+    // The popup's own item is a Page, whose title is its accessible name.
+    Binding {
+        target: sheet.background ? sheet.background.parent : null
+        property: "title"
+        value: sheet.title
     }
 
     onAboutToShow: pullDistance = 0

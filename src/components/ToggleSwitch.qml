@@ -48,6 +48,12 @@ Switch {
         controlRadius: height / 2
     }
 
+    // A check box with its state to a screen reader, also when its owner
+    // flips it (not checkable), which Qt would report as a push button.
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: control.checked
+
     // A screen reader's press acts as a tap: it flips a switch that flips
     // itself, and leaves one that its owner flips (not checkable) to the
     // owner's click handler.

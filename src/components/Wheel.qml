@@ -4,10 +4,29 @@ import Lunavendrel.Components
 
 // A picker wheel: a Tumbler that also turns with the mouse wheel and, under
 // keyboard focus, with the arrows, Page Up/Down, Home and End (KeySteps),
-// showing the focus ring.
+// showing the focus ring. A screen reader meets it as a spin button whose
+// value is the number its row shows (the row itself for a row that is no
+// number), told as the row's text with the `unit` after a number ("22
+// hours", "PM").
 Tumbler {
     id: wheel
 
+    // The rows' texts and what their numbers count.
+    property var rowTexts: []
+    property string unit: ""
+    readonly property string currentText: String(rowTexts[currentIndex] ?? currentIndex)
+    // The names the value interface reads.
+    readonly property real value: numberOfRow(currentIndex)
+    readonly property real from: numberOfRow(0)
+    readonly property real to: numberOfRow(count - 1)
+
+    function numberOfRow(row: int): real {
+        const number = Number(rowTexts[row])
+        return isNaN(number) ? row : number
+    }
+
+    Accessible.role: Accessible.SpinBox
+    Accessible.description: unit !== "" && !isNaN(Number(currentText)) ? currentText + " " + unit : currentText
     activeFocusOnTab: true
     onActiveFocusChanged: if (activeFocus) ScrollIntoView.reveal(wheel)
     Keys.onPressed: event => {

@@ -77,6 +77,7 @@ Item {
                 id: hours
                 objectName: "hours"
                 model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
+                rowTexts: model
                 visibleItemCount: 5
                 delegate: wheelText
                 Accessible.name: qsTr("Hour")
@@ -85,6 +86,7 @@ Item {
                 id: minutes
                 objectName: "minutes"
                 model: root.numbers(60, 0, 2)
+                rowTexts: model
                 visibleItemCount: 5
                 delegate: wheelText
                 Accessible.name: qsTr("Minute")
@@ -94,6 +96,7 @@ Item {
                 objectName: "period"
                 visible: root.isTwelveHour
                 model: [root.reminder.amText, root.reminder.pmText]
+                rowTexts: model
                 visibleItemCount: 5
                 wrap: false
                 delegate: wheelText

@@ -47,8 +47,6 @@ RowLayout {
         checked: option.isOn
         onClicked: option.toggleByTap()
         Accessible.name: root.timer ? root.timer.safeName : ""
-        Accessible.checkable: true
-        Accessible.checked: option.isOn
         Accessible.onToggleAction: option.toggleByTap()
     }
 }

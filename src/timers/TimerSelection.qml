@@ -113,6 +113,8 @@ Rectangle {
         height: parent ? parent.height : 0
         padding: 0
         modal: true
+        // The keys go to the screen on top, and Tab goes round its controls.
+        focus: true
         closePolicy: Popup.NoAutoClose
         readonly property bool closesOnEscape: true
         background: Item {}
