@@ -31,7 +31,7 @@ Window {
     // Ctrl+Q quits as the window's close button does: what the app holds is
     // written out on the way.
     Shortcut {
-        sequences: [StandardKey.Quit]
+        sequence: "Ctrl+Q"
         context: Qt.ApplicationShortcut
         onActivated: window.close()
     }

@@ -148,7 +148,8 @@ Item {
             Layout.preferredHeight: root.buttonsHeight
             Layout.bottomMargin: 10
             focus: true
-            readonly property bool isPaused: root.timeline.isInCoolDown
+            // Between pages, and for good once the introduction ends.
+            readonly property bool isPaused: root.timeline.isInCoolDown || !root.enabled
             readonly property bool isLastPage: root.timeline.pageIndex + 1 === root.timeline.pageCount
 
             function takeFocus(button: Item) {

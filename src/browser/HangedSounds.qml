@@ -142,9 +142,8 @@ Item {
             scrollBack.to = strip.originX - strip.leftMargin
             scrollBack.restart()
         }
-        // A new search shows its results from the start, once the columns
-        // have followed it.
-        function onSearchTextChanged() { Qt.callLater(root.showFirstColumn) }
+        // A new search shows its results from the start.
+        function onSearchTextChanged() { root.showFirstColumn() }
     }
 
     FavoriteEmptyState {

@@ -48,10 +48,8 @@ Popup {
         color: Colors.Tardis
     }
 
-    // The popup's own item is a Page, whose title is its accessible name.
-    Binding {
-        target: dialog.background ? dialog.background.parent : null
-        property: "title"
+    PopupName {
+        popup: dialog
         value: dialog.title
     }
 

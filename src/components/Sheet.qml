@@ -98,7 +98,7 @@ Popup {
     function offeredTitle(item: Item): string {
         if (!item || !item.visible)
             return ""
-        const offered = item["title"]
+        const offered = Reflect.get(item, "title")
         if (typeof offered === "string" && offered !== "")
             return offered
         const text = item as Text
@@ -112,10 +112,8 @@ Popup {
         return ""
     }
 
-    // The popup's own item is a Page, whose title is its accessible name.
-    Binding {
-        target: sheet.background ? sheet.background.parent : null
-        property: "title"
+    PopupName {
+        popup: sheet
         value: sheet.title
     }
 

@@ -14,6 +14,8 @@ Rectangle {
     id: root
 
     property bool isEditing: false
+    // The sheet's name for a screen reader; the list shows no title.
+    readonly property string title: qsTr("Timers")
     readonly property alias timers: list.timers
 
     signal dismiss()
@@ -118,6 +120,10 @@ Rectangle {
         closePolicy: Popup.NoAutoClose
         readonly property bool closesOnEscape: true
         background: Item {}
+        PopupName {
+            popup: creation
+            value: qsTr("New Timer")
+        }
 
         // Made afresh at each opening, with the values a new timer starts from.
         contentItem: Loader {

@@ -22,18 +22,18 @@ MOST_TABS = 60
 
 
 def focused(app):
-    """The showing object that has the keyboard focus, as (role name, name), or None."""
+    """The showing object that has the keyboard focus, as (role name, name), or None. A sheet
+    or a dialog holding the focus reports it too: the control is the last one, the deepest."""
     found = []
 
     def look(node):
         state = node.getState()
         if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING) and node.name:
             found.append((node.getRoleName(), node.name))
-            return True
         return False
 
     visit_tree(app.application(), look)
-    return found[0] if found else None
+    return found[-1] if found else None
 
 
 def app_windows(app):
