@@ -18,8 +18,8 @@ Item {
 
     // What a screen reader reads of a slider (its value interface reads
     // these names): the level in per cent of the range.
-    readonly property real from: 0
-    readonly property real to: 100
+    readonly property real minimumValue: 0
+    readonly property real maximumValue: 100
     readonly property real stepSize: 1
     readonly property real value: root.percentage && upperBound > lowerBound
                                   ? (root.percentage.value - lowerBound) / (upperBound - lowerBound) * 100 : 0

@@ -17,8 +17,8 @@ Tumbler {
     readonly property string currentText: String(rowTexts[currentIndex] ?? currentIndex)
     // The names the value interface reads.
     readonly property real value: numberOfRow(currentIndex)
-    readonly property real from: numberOfRow(0)
-    readonly property real to: numberOfRow(count - 1)
+    readonly property real minimumValue: numberOfRow(0)
+    readonly property real maximumValue: numberOfRow(count - 1)
 
     function numberOfRow(row: int): real {
         const number = Number(rowTexts[row])

@@ -92,8 +92,10 @@ def tab_round(app, key="Tab"):
 
 
 def accessible_value(node):
+    """A slider's or a wheel's value with its bounds, as a screen reader reads them (rounded:
+    a volume is a float, and a level of 0.55 reads 55.000001 %)."""
     value = node.queryValue()
-    return value.currentValue, value.minimumValue, value.maximumValue
+    return tuple(round(number, 2) for number in (value.currentValue, value.minimumValue, value.maximumValue))
 
 
 def test_onboarding_search_play_mixer_and_escape_by_keys(data_dir, binary):
@@ -257,6 +259,12 @@ def test_a_timer_made_with_the_keyboard_alone(data_dir, binary):
         hours = app.find("hours", role="spin button")
         shown = accessible_value(hours)[0]
         assert hours.description == f"{shown:.0f} hours", hours.description
+        # The mouse wheel turns a wheel one row a notch.
+        minutes = app.find("min", role="spin button")
+        shown_minutes = accessible_value(minutes)[0]
+        app.move_pointer(*app.settled_centre("min", role="spin button"))
+        subprocess.run(["xdotool", "click", "5"], check=True)
+        wait_until(lambda: accessible_value(minutes)[0] == shown_minutes + 1, what="the minutes wheel to turn a row")
         tab_to(app, "hours", "spin button")
         app.key("Up")
         wait_until(lambda: accessible_value(hours)[0] == shown - 1, what="the hours wheel to turn")
