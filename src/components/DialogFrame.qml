@@ -36,18 +36,27 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - sideRoom : maximumWidth, maximumWidth)
     padding: 0
-    modal: true
+    dim: true
     focus: true
     z: 1
     closePolicy: Popup.NoAutoClose
 
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+    // The same dimming while another popup over it takes the modality.
+    Overlay.modal: dimming
+    Overlay.modeless: dimming
+    Component {
+        id: dimming
+        Rectangle { color: Qt.rgba(0, 0, 0, 0.4) }
+    }
 
     background: Rectangle {
         radius: 14
         color: Colors.Tardis
     }
 
+    PopupModality {
+        popup: dialog
+    }
     PopupName {
         popup: dialog
         value: dialog.title

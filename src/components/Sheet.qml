@@ -41,7 +41,7 @@ Popup {
           : windowHeight - 54
     y: restingY + pullDistance
     padding: 0
-    modal: true
+    dim: true
     focus: true
     closePolicy: fullScreenCover ? Popup.NoAutoClose : Popup.CloseOnPressOutside
     readonly property bool closesOnEscape: !fullScreenCover
@@ -112,6 +112,9 @@ Popup {
         return ""
     }
 
+    PopupModality {
+        popup: sheet
+    }
     PopupName {
         popup: sheet
         value: sheet.title
@@ -122,8 +125,12 @@ Popup {
     // its layout only once shown (a wrapped text) changes the height after.
     onOpened: y = Qt.binding(() => restingY + pullDistance)
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.5)
+    // The same dimming while another popup over it takes the modality.
+    Overlay.modal: dimming
+    Overlay.modeless: dimming
+    Component {
+        id: dimming
+        Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
     }
 
     enter: Transition {

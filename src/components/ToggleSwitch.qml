@@ -49,8 +49,10 @@ Switch {
     }
 
     // A check box with its state to a screen reader, also when its owner
-    // flips it (not checkable), which Qt would report as a push button.
+    // flips it (not checkable), which Qt reports as a push button: the role
+    // the Control sets as the accessibility comes up is given back.
     Accessible.role: Accessible.CheckBox
+    Accessible.onRoleChanged: if (Accessible.role !== Accessible.CheckBox) Accessible.role = Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: control.checked
 

@@ -7,7 +7,7 @@ import Lunavendrel.Components
 // showing the focus ring. A screen reader meets it as a spin button whose
 // value is the number its row shows (the row itself for a row that is no
 // number), told as the row's text with the `unit` after a number ("22
-// hours", "PM").
+// hours", "PM"), named by the wheel's `Accessible.name`.
 Tumbler {
     id: wheel
 
@@ -15,18 +15,31 @@ Tumbler {
     property var rowTexts: []
     property string unit: ""
     readonly property string currentText: String(rowTexts[currentIndex] ?? currentIndex)
-    // The names the value interface reads.
-    readonly property real value: numberOfRow(currentIndex)
-    readonly property real minimumValue: numberOfRow(0)
-    readonly property real maximumValue: numberOfRow(count - 1)
 
     function numberOfRow(row: int): real {
         const number = Number(rowTexts[row])
         return isNaN(number) ? row : number
     }
 
-    Accessible.role: Accessible.SpinBox
-    Accessible.description: unit !== "" && !isNaN(Number(currentText)) ? currentText + " " + unit : currentText
+    // A Control puts its own role (none, for a Tumbler) over one given to
+    // it, and a screen reader keeps the first it saw: the wheel's node is a
+    // plain item over it.
+    Accessible.ignored: true
+    Item {
+        anchors.fill: parent
+        // The names the value interface reads.
+        readonly property real value: wheel.numberOfRow(wheel.currentIndex)
+        readonly property real minimumValue: wheel.numberOfRow(0)
+        readonly property real maximumValue: wheel.numberOfRow(wheel.count - 1)
+
+        Accessible.role: Accessible.SpinBox
+        Accessible.name: wheel.Accessible.name
+        Accessible.description: wheel.unit !== "" && !isNaN(Number(wheel.currentText))
+                                ? wheel.currentText + " " + wheel.unit : wheel.currentText
+        Accessible.focusable: true
+        Accessible.focused: wheel.activeFocus
+    }
+
     activeFocusOnTab: true
     onActiveFocusChanged: if (activeFocus) ScrollIntoView.reveal(wheel)
     Keys.onPressed: event => {

@@ -114,12 +114,15 @@ Rectangle {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         padding: 0
-        modal: true
+        dim: true
         // The keys go to the screen on top, and Tab goes round its controls.
         focus: true
         closePolicy: Popup.NoAutoClose
         readonly property bool closesOnEscape: true
         background: Item {}
+        PopupModality {
+            popup: creation
+        }
         PopupName {
             popup: creation
             value: qsTr("New Timer")

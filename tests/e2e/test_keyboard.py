@@ -74,8 +74,13 @@ def tab_to(app, name, role, key="Tab"):
 
 
 def tab_round(app, key="Tab"):
-    """Every control Tab reaches from the focused one until it comes back to it, in order."""
+    """Every control Tab reaches from the focused one until it comes back to it, in order. A
+    sheet or dialog that holds the focus itself, as it opens, gives it to its first control."""
     start = wait_until(lambda: focused(app), what="a focused control")
+    if start[0] == "dialog":
+        app.key(key)
+        start = wait_until(lambda: (lambda now: now if now != start else None)(focused(app)),
+                           what="the focus on a control")
     seen = [start]
     for _ in range(MOST_TABS):
         before = focused(app)
