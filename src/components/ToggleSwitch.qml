@@ -48,14 +48,6 @@ Switch {
         controlRadius: height / 2
     }
 
-    // A check box with its state to a screen reader, also when its owner
-    // flips it (not checkable), which Qt reports as a push button: the role
-    // the Control sets as the accessibility comes up is given back.
-    Accessible.role: Accessible.CheckBox
-    Accessible.onRoleChanged: if (Accessible.role !== Accessible.CheckBox) Accessible.role = Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: control.checked
-
     // A screen reader's press acts as a tap: it flips a switch that flips
     // itself, and leaves one that its owner flips (not checkable) to the
     // owner's click handler.
