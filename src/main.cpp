@@ -3,6 +3,7 @@
 #include "app/LunavendrelApp.h"
 #include "app/StartupTask.h"
 #include "app/TerminationSignals.h"
+#include "app/WindowInstanceName.h"
 #include "app/WindowScreenshot.h"
 #include "engine/AppExit.h"
 #include "library/DataController.h"
@@ -21,11 +22,28 @@
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
+    // The names make the data folder's path: they stay as they are.
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
-    // The window's app id under Wayland; under X11 its class is the
-    // application name, which the desktop entry names as StartupWMClass.
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUNAVENDREL_VERSION));
+    // --help and --version need no display, data folder or running app: they
+    // are answered before the window system is reached, by a plain
+    // application that ends with the process (one made and gone before the
+    // window's would leave Qt's accessibility without the window). When the
+    // window system's own options (-platform, -display) are on the line, only
+    // the application below knows them, and it answers.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    if (const auto options = parseLaunchOptions(arguments, &error); options && options->request != LaunchOptions::Request::Run) {
+        const QCoreApplication console(argc, argv);
+        Console::printOutput(launchOptionsAnswer(options->request));
+        return 0;
+    }
+
+    QGuiApplication application(argc, argv);
+    // The window's app id under Wayland (under X11, see WindowInstanceName).
     QGuiApplication::setDesktopFileName(DesktopEntry::name);
     // The interface texts in the user's language where the package has a
     // catalogue for it; the English sources otherwise.
@@ -33,11 +51,14 @@ int main(int argc, char *argv[])
     if (translator.load(QLocale(), QStringLiteral("lunavendrel"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&translator);
 
-    QString error;
     const auto options = parseLaunchOptions(QCoreApplication::arguments().mid(1), &error);
     if (!options) {
         Console::printError(error);
         return 2;
+    }
+    if (options->request != LaunchOptions::Request::Run) {
+        Console::printOutput(launchOptionsAnswer(options->request));
+        return 0;
     }
     if (!options->dataDirectory.isEmpty())
         DataLocations::setRoot(options->dataDirectory);
@@ -75,7 +96,10 @@ int main(int argc, char *argv[])
 
     // The window content loads the store, before any screen fetches.
     QQmlApplicationEngine engine;
-    auto *window = app.buildWindowContent(engine);
+    auto *window = [&] {
+        const WindowInstanceName instanceName(DesktopEntry::name);
+        return app.buildWindowContent(engine);
+    }();
     if (!window)
         return 1;
     // The window is the phone's screen.
@@ -88,7 +112,7 @@ int main(int argc, char *argv[])
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     // The launch's timing: the first frame, whatever it shows.
     if (options->printsFirstFrame) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printLine(QStringLiteral("first frame")); },
+        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printOutput(QStringLiteral("first frame")); },
                          Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     // The start-up task starts once the root view is on screen, the splash

@@ -67,7 +67,7 @@ void syncThousandNewDocuments(benchmark::State &state)
         QTemporaryDir root;
         DataLocations::setRoot(root.path());
         DataController data;
-        FirebaseManager manager(&database, &storage, [] { return 1765870000.0; });
+        FirebaseManager manager(&database, &storage);
         state.ResumeTiming();
 
         QFutureWatcher<void> watcher;

@@ -288,6 +288,10 @@
         <source>%1 Sounds</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MixDeletion</name>
@@ -593,6 +597,13 @@
     </message>
     <message>
         <source>Lunavendrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RootView</name>
+    <message>
+        <source>Couldn&apos;t Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

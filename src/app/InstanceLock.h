@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 // One app runs per data root: two processes on one root would hand out the
 // same record ids and overwrite each other's rows and settings. The app takes
@@ -39,14 +37,15 @@ public:
     explicit InstanceLock(QObject *parent = nullptr);
     ~InstanceLock() override;
 
-    // Takes the lock of the current data root, taking over a lock left by a
-    // process that is gone. When a running app holds it, asks that app on
-    // the session bus to come forward. Touches no file of a root another app
+    // Takes the lock of the current data root; a lock whose process is gone
+    // is free at once. When a running app holds it, waits a few seconds for
+    // that app to answer on the session bus (it answers from its first frame
+    // on) and asks it to come forward. Touches no file of a root another app
     // runs. Sets the error for InUse and Unlocked.
     Outcome acquire(QString *error);
 
-    // Gives the lock up (also done when the lock goes); for exits that skip
-    // destructors.
+    // Gives the lock up and removes its file (also done when the lock goes);
+    // for exits that skip destructors.
     void release();
 
     // Answers later launches at the data root's bus name: each runs activate.
@@ -56,6 +55,7 @@ public slots:
     Q_SCRIPTABLE void Activate();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFile = -1;
+    QByteArray m_lockPath;
     std::function<void()> m_activate;
 };

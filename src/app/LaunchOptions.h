@@ -16,8 +16,17 @@ struct LaunchOptions
     QString servicesConfigFile; // --services-config FILE: replaces the package's service configuration
     DeviceProfile device = DeviceProfile::standard(); // --device small|compact|medium|large: the phone screen
     bool printsFirstFrame = false; // --print-first-frame: a line on standard output once the first frame is shown
+    // --help, -h or --version: launchOptionsAnswer() is printed and the app does not start.
+    enum class Request { Run, Help, Version };
+    Request request = Request::Run;
 };
 
-// Parses the arguments (without the program name). On bad input returns no
-// value and sets the error text.
+// Parses the arguments (without the program name); needs no application
+// object. On bad input returns no value and sets the error text.
 std::optional<LaunchOptions> parseLaunchOptions(const QStringList &arguments, QString *error);
+
+// The text for standard output of --help (the options with their
+// descriptions; it names the program as QCoreApplication::arguments() does,
+// so it needs the application object) or --version (the application's
+// version).
+QString launchOptionsAnswer(LaunchOptions::Request request);

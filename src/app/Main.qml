@@ -37,13 +37,15 @@ Window {
     }
 
     // A wider window keeps the device's layout, centred; a narrower or a
-    // taller one reflows it.
+    // taller one reflows it. The column ends the screens as a phone's edge
+    // does: what scrolls sideways past it is cut there.
     Loader {
         id: content
         objectName: "windowContent"
 
         width: Math.min(parent.width, Device.screenWidth)
         height: parent.height
+        clip: true
         anchors.horizontalCenter: parent.horizontalCenter
         // The content is built in slices, its modules loaded off the main
         // thread, behind its stand-in, so that the stand-in is the first

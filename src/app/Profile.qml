@@ -200,8 +200,10 @@ Item {
             Item {
                 objectName: "bottomSpacer"
                 Layout.topMargin: 40
-                // Room for the mixer bar, which shows while a sound is selected.
-                implicitHeight: EngineEnvironment.mixerEngine.selection.count > 0 ? 100 : 40
+                // The last row ends 40 above the bars over the screen's bottom:
+                // the tab bar with its home-indicator inset, and the mixer bar
+                // while a sound is selected.
+                implicitHeight: ScrollIntoView.obscuredBottom
             }
         }
     }

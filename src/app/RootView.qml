@@ -272,6 +272,30 @@ Item {
         }
     }
 
+    // A save that fails (a full or read-only disk) is told, never shown as
+    // saved; the change stays in the context for the next save.
+    Sheet {
+        id: saveErrorSheet
+
+        property string description
+
+        adaptSheetHeight: true
+        backgroundColor: Colors.Sodalite
+        StoreErrorAlert {
+            title: qsTr("Couldn't Save")
+            text: saveErrorSheet.description
+            onDismiss: saveErrorSheet.close()
+        }
+    }
+
+    Connections {
+        target: StoreEnvironment.managedObjectContext
+        function onSaveFailed(description: string) {
+            saveErrorSheet.description = description
+            saveErrorSheet.open()
+        }
+    }
+
     Component.onCompleted: {
         root.state.countAppOpen()
         root.isOpenCounted = true

@@ -1,8 +1,9 @@
 import QtQuick
 import Lunavendrel.Components
 
-// Why the saved sounds, mixes and timers are missing: the store file could
-// not be opened. "OK" and the close button both emit `dismiss`.
+// What went wrong with the store, with the error's description: by default
+// that the store file could not be opened, so the saved sounds, mixes and
+// timers are missing. "OK" and the close button both emit `dismiss`.
 AlertView {
     id: root
 

@@ -1,5 +1,7 @@
 #include "app/TerminationSignals.h"
 
+#include "platform/LogCategories.h"
+
 #include <QSocketNotifier>
 
 #include <array>
@@ -32,7 +34,7 @@ TerminationSignals::TerminationSignals(std::function<void(int signal)> terminate
     , m_terminate(std::move(terminate))
 {
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("The termination signals cannot be handled: no pipe.");
+        qCWarning(lcApp, "The termination signals cannot be handled: no pipe.");
         return;
     }
     m_notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);

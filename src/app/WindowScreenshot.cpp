@@ -1,7 +1,9 @@
 #include "app/WindowScreenshot.h"
 
 #include "platform/console/Console.h"
+#include "platform/files/WholeFileWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -16,12 +18,14 @@ void scheduleWindowScreenshot(QQuickWindow *window, const QString &file, double 
         [window, file, afterSeconds] {
             QTimer::singleShot(int(afterSeconds * 1000), window, [window, file] {
                 const QImage image = window->grabWindow();
-                if (image.isNull() || !image.save(file, "PNG")) {
+                QBuffer png;
+                png.open(QIODevice::WriteOnly);
+                if (image.isNull() || !image.save(&png, "PNG")) {
                     Console::printError(QStringLiteral("The screenshot could not be written to %1.").arg(file));
                     QCoreApplication::exit(1);
                     return;
                 }
-                QCoreApplication::exit(0);
+                QCoreApplication::exit(writeWholeFile(file, png.data()) ? 0 : 1);
             });
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -121,6 +121,9 @@ SoundTile {
                     font: TextStyle.caption
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
+                    // What fits above the next tile of the column.
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                 }
             }
         }

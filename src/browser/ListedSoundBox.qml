@@ -44,11 +44,15 @@ SoundTile {
             spacing: 3
 
             StaticText {
+                objectName: "name"
                 width: parent.width
                 text: root.behavior.shownName
                 color: Colors.Snow
                 font: TextStyle.footnote
                 wrapMode: Text.Wrap
+                // With the category, what fits beside the icon block.
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
 
             StaticText {
@@ -56,7 +60,8 @@ SoundTile {
                 text: CatalogueTextRules.capitalized(root.category)
                 color: Colors.Rock
                 font: TextStyle.caption
-                wrapMode: Text.Wrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
         }
 

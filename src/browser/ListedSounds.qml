@@ -92,8 +92,10 @@ Item {
             }
         }
 
-        // The room left below the last section, larger while the mixer bar shows.
-        bottomMargin: EngineEnvironment.mixerEngine.selection.count > 0 ? 160 : 80
+        // The last row, with its 20 below, ends 40 above the bars over the
+        // screen's bottom: the tab bar with its home-indicator inset, and the
+        // mixer bar while a sound is selected.
+        bottomMargin: 20 + ScrollIntoView.obscuredBottom
 
         NumberAnimation {
             id: scrollBack

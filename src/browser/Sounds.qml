@@ -139,7 +139,7 @@ Item {
     Item {
         id: content
         anchors.fill: parent
-        anchors.topMargin: Device.isSmallScreen ? 10 : 20
+        anchors.topMargin: Device.isSmallScreen ? 20 : 10
         enabled: !root.isLoadingPreferredSoundsLayout
 
         SearchField {

@@ -1,5 +1,7 @@
 #include "components/CatalogueTextRules.h"
 
+#include "components/TextLength.h"
+
 namespace {
 
 bool separatesWords(char32_t codePoint)
@@ -9,8 +11,18 @@ bool separatesWords(char32_t codePoint)
 
 } // namespace
 
-QString capitalized(const QString &text)
+QString shownPart(const QString &text)
 {
+    if (text.size() <= shownTextLength)
+        return text;
+    // Only the start is read: the rest may be megabytes.
+    const QString shown = firstCharacters(text.left(shownTextLength * 2), shownTextLength);
+    return shown.size() == text.size() ? shown : shown + QChar(0x2026);
+}
+
+QString capitalized(const QString &fullText)
+{
+    const QString text = shownPart(fullText);
     QString result;
     result.reserve(text.size());
     // The rest of a word is lower-cased as one run, so mappings that depend on

@@ -9,7 +9,16 @@
 // "Deep Sleep", "ASMR" shows "Asmr"). Words are separated by white space and
 // by dashes, so "lo-fi beats" shows "Lo-Fi Beats"; an apostrophe or a digit
 // stays inside its word ("rain's 2nd hour" shows "Rain's 2nd Hour").
+//
+// No screen shows more than shownTextLength characters of a catalogue text: a
+// longer one is cut at a character boundary and ends in "…", so no view ever
+// lays out megabytes of a damaged name.
+constexpr qsizetype shownTextLength = 1000;
 QString capitalized(const QString &text);
+
+// The part of a text that a screen shows, as stored: the text itself, or its
+// first shownTextLength characters and "…".
+QString shownPart(const QString &text);
 
 // The same for QML: `CatalogueTextRules.capitalized(name)`.
 class CatalogueTextRules : public QObject
@@ -21,4 +30,5 @@ class CatalogueTextRules : public QObject
 public:
     using QObject::QObject;
     Q_INVOKABLE QString capitalized(const QString &text) const { return ::capitalized(text); }
+    Q_INVOKABLE QString shownPart(const QString &text) const { return ::shownPart(text); }
 };

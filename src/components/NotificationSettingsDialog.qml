@@ -31,6 +31,8 @@ DialogFrame {
         }
 
         ToggleSwitch {
+            // The dialog is Tardis: the track when off would not show.
+            offColor: Colors.Sodalite
             checked: NotificationCenter.isAuthorized
             Accessible.name: qsTr("Allow Notifications")
             onToggled: NotificationCenter.setNotificationsAllowed(checked)

@@ -3,7 +3,7 @@ import Lunavendrel.Components
 import QtQuick.Controls
 
 // A sheet that slides up over the window, holding one content item (its
-// default property). Its height:
+// default property), as wide as the phone's column of the window. Its height:
 // - `adaptSheetHeight`: the content's natural height, following it while the
 //   sheet is shown;
 // - `mediumDetent`: about half the window;
@@ -34,7 +34,9 @@ Popup {
     property real pullDistance: 0
 
     parent: Overlay.overlay
-    width: parent ? parent.width : 0
+    // A wider window keeps the phone's column, centred, as the screens do.
+    width: parent ? Math.min(parent.width, Device.screenWidth) : 0
+    x: parent ? (parent.width - width) / 2 : 0
     height: fullScreenCover ? windowHeight
           : adaptSheetHeight ? Math.min(naturalHeight, windowHeight - 54)
           : mediumDetent ? Math.round(windowHeight / 2)

@@ -2,11 +2,15 @@ import QtQuick
 import Lunavendrel.Components
 import QtQuick.Controls
 
-// The app's switch: a Mushroom track when on, a Snow knob. Under keyboard
-// focus it shows the focus ring and is scrolled into view, also again before
-// it takes a key, so Space never flips a switch nobody sees.
+// The app's switch: a Mushroom track when on, Tardis (or `offColor`) when
+// off, a Snow knob. Under keyboard focus it shows the focus ring and is
+// scrolled into view, also again before it takes a key, so Space never flips
+// a switch nobody sees.
 Switch {
     id: control
+
+    // The track when off; a switch on a Tardis ground takes another.
+    property color offColor: Colors.Tardis
 
     padding: 0
     spacing: 0
@@ -18,7 +22,7 @@ Switch {
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: height / 2
-        color: control.checked ? Colors.Mushroom : Colors.Tardis
+        color: control.checked ? Colors.Mushroom : control.offColor
 
         Rectangle {
             x: control.checked ? parent.width - width - 2 : 2

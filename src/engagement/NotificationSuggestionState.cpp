@@ -6,6 +6,7 @@
 #include "engagement/NotificationsSettingsState.h"
 #include "platform/hosted/PushMessaging.h"
 #include "platform/notifications/RemoteNotifications.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 
 NotificationSuggestionState::NotificationSuggestionState(QObject *parent)
@@ -42,8 +43,13 @@ void NotificationSuggestionState::enableNotifications()
         NotificationsManager::requestAuthorization(this, [this](bool granted) {
             if (granted) {
                 RemoteNotifications::registerForRemoteNotifications();
-                for (const NotificationsSettingsState::Topic &topic : NotificationsSettingsState::topics())
+                // The settings screen shows what is subscribed, and its
+                // switches can end each subscription.
+                UserDefaults::areNotificationsEnabled.set(true);
+                for (const NotificationsSettingsState::Topic &topic : NotificationsSettingsState::topics()) {
                     m_subscribe(topic.topic);
+                    SettingsStore::standard().setValue(topic.key, true);
+                }
             }
             emit closeRequested();
         });

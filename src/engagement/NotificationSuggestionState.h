@@ -10,8 +10,8 @@ class ViewClock;
 
 // The steps of the notification suggestion sheet: it records each time it is
 // shown, "Maybe Later" closes it, "Enable Now" asks for the permission and,
-// on a grant, registers for remote notifications and subscribes the three
-// push topics. The sheet closes when closeRequested arrives.
+// on a grant, registers for remote notifications, subscribes the three
+// push topics and switches the master and the topic flags on. The sheet closes when closeRequested arrives.
 class NotificationSuggestionState : public QObject
 {
     Q_OBJECT

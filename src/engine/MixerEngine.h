@@ -121,7 +121,8 @@ public:
     void setIsPlaying(bool isPlaying);
 
     SleepTimer *selectedTimer() const { return m_selectedTimer; }
-    // Every assignment runs updateTimer, also of an equal value.
+    // Every assignment runs updateTimer, also of an equal value; another
+    // timer restarts the countdown from its own time, at full level.
     void setSelectedTimer(SleepTimer *timer);
 
     QTimer *timer() const { return m_timer; }

@@ -6,15 +6,23 @@ void MixerEngine::setSelectedTimer(SleepTimer *timer)
 {
     const bool changed = m_selectedTimer != timer;
     m_selectedTimer = timer;
-    if (changed)
+    if (changed) {
         emit selectedTimerChanged();
+        // Another timer counts its own time from the start, at full level:
+        // going on with the old countdown would hand the user a timer they
+        // did not choose.
+        if (timer) {
+            stopTimer();
+            m_mixer->setOutputVolume(1.0f);
+        }
+    }
     updateTimer();
 }
 
 void MixerEngine::updateTimer()
 {
     if (m_selectedTimer) {
-        // A countdown in progress goes on with its time left.
+        // The same timer chosen again goes on with its time left.
         if (!m_timer->isActive())
             startTimer();
         return;

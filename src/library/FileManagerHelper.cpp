@@ -1,11 +1,13 @@
 #include "library/FileManagerHelper.h"
 
-#include <QDir>
+#include "platform/files/WholeFileWriter.h"
+
 #include <QFileInfo>
 
 void FileManagerHelper::createDirectoryIfNeeded(const QString &path)
 {
     if (QFileInfo::exists(path))
         return;
-    QDir().mkpath(path);
+    // Made as the file writer makes folders: never through a link.
+    makeFolder(path);
 }

@@ -19,10 +19,31 @@
 #include <QPointer>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 #include <future>
 
 namespace {
+
+// No name or tag of a sleep-sound catalogue comes near these; an entry past
+// them is damaged or hostile, and a screen would spend its frames on it.
+constexpr qsizetype maximumTextLength = 4096;
+constexpr qsizetype maximumListLength = 100;
+
+bool hasBoundedTexts(const Document &document)
+{
+    for (const char *field : {"id", "name", "type"}) {
+        if (document.text(QString::fromLatin1(field)).size() > maximumTextLength)
+            return false;
+    }
+    for (const char *field : {"categories", "tags"}) {
+        const QStringList texts = document.textList(QString::fromLatin1(field));
+        if (texts.size() > maximumListLength
+            || std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) { return text.size() > maximumTextLength; }))
+            return false;
+    }
+    return true;
+}
 
 const QString collection = QStringLiteral("sounds");
 const QString withdrawalDocument = QStringLiteral("deletedSoundsIDs");
@@ -82,16 +103,14 @@ void saveOrReport(ObjectContext &context, bool *saved = nullptr)
 } // namespace
 
 FirebaseManager::FirebaseManager(QObject *parent)
-    : FirebaseManager(RestDocumentDatabase::defaultInstance(), RestFileStorage::defaultInstance(),
-                      [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }, parent)
+    : FirebaseManager(RestDocumentDatabase::defaultInstance(), RestFileStorage::defaultInstance(), parent)
 {
 }
 
-FirebaseManager::FirebaseManager(DocumentDatabase *database, FileStorage *storage, Clock clock, QObject *parent)
+FirebaseManager::FirebaseManager(DocumentDatabase *database, FileStorage *storage, QObject *parent)
     : QObject(parent)
     , m_database(database)
     , m_storage(storage)
-    , m_clock(std::move(clock))
 {
     m_syncThread.setMaxThreadCount(1);
     // The sync's steps need the main thread: it must end before the app does.
@@ -126,7 +145,7 @@ QFuture<void> FirebaseManager::syncSounds(ObjectContext *viewContext)
 void FirebaseManager::runSync(const QPointer<ObjectContext> &viewContext, const std::shared_ptr<ObjectContext> &child)
 {
     removeDeletedSounds(*child);
-    const bool handledDocuments = fetchNewAndUpdatedSounds(*child);
+    const std::optional<double> latestHandled = fetchNewAndUpdatedSounds(*child);
     markNewSounds(*child);
     // The store goes away only with the app; a sync that outlives it saves nothing.
     if (!viewContext) {
@@ -135,10 +154,10 @@ void FirebaseManager::runSync(const QPointer<ObjectContext> &viewContext, const 
     }
     bool saved = false;
     viewContext->performAndWait([viewContext, &saved] { saveOrReport(*viewContext, &saved); });
-    // The time moves on only once the changes are in the store file: else the
+    // The bound moves on only once the changes are in the store file: else the
     // next sync would never fetch them again.
-    if (handledDocuments && saved)
-        UserDefaults::lastSoundsUpdateDate.set(m_clock());
+    if (latestHandled && saved)
+        UserDefaults::lastSoundsUpdateDate.set(*latestHandled);
 }
 
 void FirebaseManager::removeDeletedSounds(ObjectContext &child)
@@ -168,21 +187,25 @@ void FirebaseManager::removeDeletedSounds(ObjectContext &child)
     });
 }
 
-bool FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &child)
+std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &child)
 {
     QList<Sound *> sounds;
     bool fetched = false;
     child.performAndWait([&] { sounds = fetchSounds(child, &fetched); });
     if (!fetched)
-        return false;
+        return std::nullopt;
 
-    const auto [documents, error] = queryChangedSounds(*m_database, UserDefaults::lastSoundsUpdateDate().value_or(0));
+    const double bound = UserDefaults::lastSoundsUpdateDate().value_or(0);
+    const auto [documents, error] = queryChangedSounds(*m_database, bound);
     if (!documents) {
         Console::printError(error);
-        return false;
+        return std::nullopt;
     }
 
-    bool handled = false;
+    // The catalogue's own time, never the device's: a document changed while
+    // this sync runs, or a device clock ahead of the catalogue's, would else
+    // fall below the next bound and be lost. The bound never moves back.
+    std::optional<double> latest;
     bool saved = false;
     child.performAndWait([&] {
         QHash<QString, Sound *> storedById; // the first stored sound of each id
@@ -191,6 +214,13 @@ bool FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &child)
                 storedById.insert(sound->safeID(), sound);
         QHash<QString, Sound *> createdById;
         for (const Document &document : *documents) {
+            if (!hasBoundedTexts(document)) {
+                Console::printError(QStringLiteral("A catalogue entry with a text longer than %1 characters, or more "
+                                                   "than %2 categories or tags, is left out.")
+                                        .arg(maximumTextLength)
+                                        .arg(maximumListLength));
+                continue;
+            }
             const QString id = document.text(QStringLiteral("id"));
             // A later document with an id created earlier in this pass updates
             // that sound: there is at most one sound per id.
@@ -203,14 +233,14 @@ bool FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &child)
             } else {
                 continue;
             }
-            handled = true;
+            latest = std::max(latest.value_or(bound), document.number(QStringLiteral("lastModifiedDate")));
             publishHandledDocument();
         }
         saveOrReport(child, &saved);
     });
     // Changes that did not reach the view context must be fetched again by
-    // the next sync, so a failed save leaves the stored time as it was.
-    return handled && saved;
+    // the next sync, so a failed save leaves the stored bound as it was.
+    return saved ? latest : std::nullopt;
 }
 
 void FirebaseManager::markNewSounds(ObjectContext &child)

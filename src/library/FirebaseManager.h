@@ -8,7 +8,7 @@
 #include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
+#include <optional>
 #include <memory>
 
 struct Document;
@@ -33,13 +33,10 @@ class FirebaseManager : public QObject
     Q_PROPERTY(QStringList soundsToRefresh READ soundsToRefreshList NOTIFY soundsToRefreshChanged)
 
 public:
-    // Seconds since 1970 UTC, now.
-    using Clock = std::function<double()>;
-
-    // With the app's hosted-service clients and the device's clock.
+    // With the app's hosted-service clients.
     explicit FirebaseManager(QObject *parent = nullptr);
-    // With other clients and clock (tests). Both clients outlive the manager.
-    FirebaseManager(DocumentDatabase *database, FileStorage *storage, Clock clock, QObject *parent = nullptr);
+    // With other clients (tests). Both clients outlive the manager.
+    FirebaseManager(DocumentDatabase *database, FileStorage *storage, QObject *parent = nullptr);
     ~FirebaseManager() override;
 
     // True once the sync has handled a catalogue document; never false again.
@@ -70,7 +67,9 @@ signals:
 private:
     void runSync(const QPointer<ObjectContext> &viewContext, const std::shared_ptr<ObjectContext> &child);
     void removeDeletedSounds(ObjectContext &child);
-    bool fetchNewAndUpdatedSounds(ObjectContext &child);
+    // The largest "lastModifiedDate" of the documents it handled, once they
+    // are saved into the view context; none when it handled none.
+    std::optional<double> fetchNewAndUpdatedSounds(ObjectContext &child);
     void markNewSounds(ObjectContext &child);
     Sound *createSound(ObjectContext &child, const Document &document);
     static void updateSound(Sound &sound, const Document &document);
@@ -80,7 +79,6 @@ private:
 
     DocumentDatabase *m_database;
     FileStorage *m_storage;
-    Clock m_clock;
     bool m_didCreateOrUpdatedSounds = false;
     QSet<QString> m_soundsToRefresh;
     // The sync waits for the main thread at every store step, so it never runs

@@ -7,11 +7,11 @@
 #include "library/SoundFiles.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/console/Console.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -85,23 +85,31 @@ std::optional<QString> PreloadedSoundsManager::copyBundledFile(const QString &id
 
     const QString targetPath = SoundFiles::fullPath(*relativePath);
     FileManagerHelper::createDirectoryIfNeeded(QFileInfo(targetPath).absolutePath());
-    // Written beside the target and renamed into place, so a failed copy
-    // leaves no half file behind.
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly))
+    // Written whole or not at all: a full disk leaves no cut-short icon or
+    // sound behind, and a linked folder is not written through.
+    WholeFileWriter target(targetPath);
+    if (!target.open()) {
+        Console::printError(target.errorString());
         return std::nullopt;
+    }
     char buffer[64 * 1024];
     for (;;) {
         const qint64 read = source.read(buffer, sizeof buffer);
-        if (read < 0)
+        if (read < 0) {
+            Console::printError(QStringLiteral("“%1” cannot be read: %2").arg(resource, source.errorString()));
             return std::nullopt;
+        }
         if (read == 0)
             break;
-        if (target.write(buffer, read) != read)
+        if (!target.write(QByteArrayView(buffer, read))) {
+            Console::printError(target.errorString());
             return std::nullopt;
+        }
     }
-    if (!target.commit())
+    if (!target.commit()) {
+        Console::printError(target.errorString());
         return std::nullopt;
+    }
     return relativePath;
 }
 

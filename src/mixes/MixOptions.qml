@@ -39,8 +39,16 @@ Item {
         anchors.leftMargin: 20
         anchors.rightMargin: 20
         spacing: 0
+        // A shorter sheet over this one would show the top of these, the
+        // close mark cut through: the covered sheet is seen as an edge only.
+        opacity: root.isShowingMixName || root.isShowingMixDeletion ? 0 : 1
+
+        Behavior on opacity {
+            NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+        }
 
         CloseButton {
+            objectName: "closeButton"
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignRight
             onTapped: root.dismiss()

@@ -87,5 +87,7 @@ QString mixCardTitle(const Mix *mix)
 
 QString mixSoundCountText(qsizetype count)
 {
+    if (count == 1)
+        return QCoreApplication::translate("MixCard", "%1 Sound").arg(count);
     return QCoreApplication::translate("MixCard", "%1 Sounds").arg(count);
 }

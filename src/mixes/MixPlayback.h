@@ -40,5 +40,5 @@ void handleMixTap(MixerEngine &engine, Mix *mix, const std::vector<MixSound> &so
 QString shownMixName(const Mix *mix);
 // The card's title line: the shown name capitalised word by word.
 QString mixCardTitle(const Mix *mix);
-// The card's count line.
+// The card's count line, "1 Sound" for one.
 QString mixSoundCountText(qsizetype count);

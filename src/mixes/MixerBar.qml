@@ -107,7 +107,7 @@ Tappable {
             objectName: "title"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, column.room - 40)
-            text: column.title
+            text: CatalogueTextRules.shownPart(column.title)
             elide: Text.ElideRight
             maximumLineCount: 1
             color: "white"

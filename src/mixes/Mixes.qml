@@ -46,7 +46,10 @@ Item {
         anchors.leftMargin: 20
         anchors.rightMargin: 20
         topMargin: 40
-        bottomMargin: 40
+        // The last card, with the 20 of its cell below, ends 40 above the bars
+        // over the screen's bottom: the tab bar with its home-indicator inset,
+        // and the mixer bar while a sound is selected.
+        bottomMargin: 20 + ScrollIntoView.obscuredBottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: Math.floor(width / 2)

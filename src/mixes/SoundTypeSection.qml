@@ -59,6 +59,10 @@ RowLayout {
     Component.onCompleted: updateRows()
 
     function addSounds() {
+        // An earlier search would hide every sound of the one type; the
+        // sounds' section keeps it, as the All chip does.
+        if (root.soundType !== SoundType.Sound)
+            EngineEnvironment.mixerEngine.searchText = ""
         EngineEnvironment.mixerEngine.selectedFilter = SoundTypeSectionRules.addFilter(root.soundType)
         TabEnvironment.tabBarController.selectedTab = Tab.Sounds
         root.dismiss()

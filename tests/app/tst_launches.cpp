@@ -1,7 +1,10 @@
 #include "app/InstanceLock.h"
 #include "library/DataController.h"
+#include "library/Sound.h"
 #include "platform/files/DataLocations.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/store/PersistentContainer.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -11,10 +14,15 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -37,7 +45,9 @@ struct Run
 {
     int exitCode = -1;
     QString output;
+    QString errors;
     qint64 milliseconds = 0;
+    bool hasScreenshot = false;
 };
 
 // Runs the app to its end; the app never runs longer than a minute here.
@@ -58,7 +68,26 @@ Run runApp(const QStringList &arguments, const QProcessEnvironment &environment 
     run.milliseconds = timer.elapsed();
     run.exitCode = app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
     run.output = QString::fromUtf8(app.readAllStandardOutput());
+    run.errors = QString::fromUtf8(app.readAllStandardError());
     return run;
+}
+
+// Runs the app on the data root until it has saved its window as a picture.
+Run runToScreenshot(const QString &root)
+{
+    const QString shot = QDir(root).filePath(QStringLiteral("window.png"));
+    Run run = runApp({QStringLiteral("--data-dir"), root, QStringLiteral("--screenshot"), shot, QStringLiteral("--after"),
+                      QStringLiteral("0.2")});
+    run.hasScreenshot = QFile::exists(shot);
+    return run;
+}
+
+// Writes the bytes as the file, with its folder.
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool hasSessionBus()
@@ -79,6 +108,10 @@ private slots:
     void secondLaunchLeavesTheFolderAlone_data();
     void secondLaunchLeavesTheFolderAlone();
     void runningAppComesForwardAndALockOfAKilledAppIsTakenOver();
+    void takeOverLeftByAKillDoesNotDelayALaunch();
+    void launchesAtTheSameMomentEndWithOneAppComeForward();
+    void nameOfMegabytesInTheStoreLeavesTheLaunchDrawing_data();
+    void nameOfMegabytesInTheStoreLeavesTheLaunchDrawing();
     void damagedStoreIsLeftUntouched_data();
     void damagedStoreIsLeftUntouched();
 };
@@ -91,13 +124,28 @@ void TestLaunches::cleanup()
 void TestLaunches::secondLaunchLeavesTheFolderAlone_data()
 {
     QTest::addColumn<bool>("withBus");
-    QTest::newRow("session bus: the running app comes forward") << true;
-    QTest::newRow("no session bus: the folder is in use") << false;
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("activations");
+    QTest::addColumn<QString>("outputStart");
+    QTest::addColumn<QString>("errors");
+    const QString inUse = QStringLiteral("\n❌ Error: The data folder “ROOT” is in use by another Lunavendrel.\n\n");
+    QTest::newRow("session bus: the running app comes forward") << true << QString() << 0 << 1 << QString() << QString();
+    QTest::newRow("no session bus: the folder is in use") << false << QString() << 1 << 0 << QString() << inUse;
+    // Asked for its help or version, the app answers and reaches for nothing.
+    QTest::newRow("--help: the running app stays behind") << true << u"--help"_s << 0 << 0 << u"Usage: "_s << QString();
+    QTest::newRow("--version: the running app stays behind") << true << u"--version"_s << 0 << 0 << u"Lunavendrel "_s << QString();
+    QTest::newRow("--help without a session bus") << false << u"--help"_s << 0 << 0 << u"Usage: "_s << QString();
 }
 
 void TestLaunches::secondLaunchLeavesTheFolderAlone()
 {
     QFETCH(bool, withBus);
+    QFETCH(QString, argument);
+    QFETCH(int, exitCode);
+    QFETCH(int, activations);
+    QFETCH(QString, outputStart);
+    QFETCH(QString, errors);
     if (withBus && !hasSessionBus())
         QSKIP("needs a session bus (the test command runs one)");
 
@@ -107,9 +155,9 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone()
     InstanceLock running;
     QString error;
     QCOMPARE(running.acquire(&error), InstanceLock::Outcome::Locked);
-    int activations = 0;
+    int activationsSeen = 0;
     if (withBus)
-        QVERIFY(running.publish(QDBusConnection::sessionBus(), [&] { ++activations; }));
+        QVERIFY(running.publish(QDBusConnection::sessionBus(), [&] { ++activationsSeen; }));
     DataController().container();
     SettingsStore::standard().setValue(QStringLiteral("appOpenCount"), 3);
     QDir().mkpath(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN"));
@@ -122,15 +170,17 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!withBus)
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + root.filePath("no-bus"));
-    const Run second = runApp({QStringLiteral("--data-dir"), root.path()}, environment);
+    QStringList arguments{QStringLiteral("--data-dir"), root.path()};
+    if (!argument.isEmpty())
+        arguments.append(argument);
+    const Run second = runApp(arguments, environment);
 
-    QCOMPARE(second.exitCode, withBus ? 0 : 1);
+    QCOMPARE(second.exitCode, exitCode);
     // A second is what a person notices; the limit leaves room for a loaded machine.
     QVERIFY2(second.milliseconds < 10'000, qPrintable(QString::number(second.milliseconds)));
-    QCOMPARE(activations, withBus ? 1 : 0);
-    QCOMPARE(second.output, withBus ? QString()
-                                    : QStringLiteral("\n❌ Error: The data folder “%1” is in use by another Lunavendrel.\n\n")
-                                          .arg(root.path()));
+    QCOMPARE(activationsSeen, activations);
+    QVERIFY2(outputStart.isEmpty() ? second.output.isEmpty() : second.output.startsWith(outputStart), qPrintable(second.output));
+    QCOMPARE(second.errors, errors.replace(u"ROOT"_s, root.path()));
     QCOMPARE(filesUnder(root.path()), before);
 }
 
@@ -146,7 +196,7 @@ void TestLaunches::runningAppComesForwardAndALockOfAKilledAppIsTakenOver()
         const QString name = InstanceLock::serviceName(root.path());
         QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(name), 30'000);
         const Run second = runApp({QStringLiteral("--data-dir"), root.path()});
-        QVERIFY2(second.exitCode == 0, qPrintable(second.output));
+        QVERIFY2(second.exitCode == 0, qPrintable(second.errors));
         QCOMPARE(first.state(), QProcess::Running);
     }
     // Another data root is another app's.
@@ -160,11 +210,80 @@ void TestLaunches::runningAppComesForwardAndALockOfAKilledAppIsTakenOver()
     ::kill(pid_t(first.processId()), SIGKILL);
     QVERIFY(first.waitForFinished(30'000));
     QVERIFY(QFile::exists(root.filePath(QStringLiteral("Library/Lunavendrel.lock"))));
-    const QString shot = root.filePath(QStringLiteral("window.png"));
-    const Run next = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
-                             QStringLiteral("--after"), QStringLiteral("0.2")});
+    const Run next = runToScreenshot(root.path());
     QCOMPARE(next.exitCode, 0);
-    QVERIFY(QFile::exists(shot));
+    QVERIFY(next.hasScreenshot);
+}
+
+// A kill during the take-over of an earlier version's lock left its helper
+// file behind, and a lock naming a process that is gone.
+void TestLaunches::takeOverLeftByAKillDoesNotDelayALaunch()
+{
+    QTemporaryDir root;
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+    QVERIFY(put(root.filePath(QStringLiteral("Library/Lunavendrel.lock")),
+                QByteArray::number(gone) + "\nLunavendrel\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    QVERIFY(put(root.filePath(QStringLiteral("Library/Lunavendrel.lock.rmlock")), {}));
+
+    const Run run = runToScreenshot(root.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY(run.hasScreenshot);
+}
+
+// The first publishes its bus name only after its first frame; the second
+// waits for it and brings it forward rather than giving up.
+void TestLaunches::launchesAtTheSameMomentEndWithOneAppComeForward()
+{
+    if (!hasSessionBus())
+        QSKIP("needs a session bus (the test command runs one)");
+    QTemporaryDir root;
+    QProcess apps[2];
+    for (QProcess &app : apps)
+        app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE), {QStringLiteral("--data-dir"), root.path()});
+    QVERIFY(QTest::qWaitFor([&] { return apps[0].state() == QProcess::NotRunning || apps[1].state() == QProcess::NotRunning; },
+                            60'000));
+    QProcess &second = apps[0].state() == QProcess::NotRunning ? apps[0] : apps[1];
+    QProcess &first = &second == &apps[0] ? apps[1] : apps[0];
+    QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+             qPrintable(QString::fromUtf8(second.readAllStandardOutput() + second.readAllStandardError())));
+    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(QDBusConnection::sessionBus().interface()->isServiceRegistered(InstanceLock::serviceName(root.path())));
+    first.kill();
+    QVERIFY(first.waitForFinished(30'000));
+}
+
+void TestLaunches::nameOfMegabytesInTheStoreLeavesTheLaunchDrawing_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("1 MB") << 1'000'000;
+    QTest::newRow("10 MB") << 10'000'000;
+}
+
+// The newest sound's tile, the first of the Sounds tab, shows a name of
+// megabytes in its few lines; the launch draws and quits as any other.
+void TestLaunches::nameOfMegabytesInTheStoreLeavesTheLaunchDrawing()
+{
+    QFETCH(int, length);
+    QTemporaryDir root;
+    DataLocations::setRoot(root.path());
+    {
+        DataController controller;
+        ObjectContext *context = controller.container()->viewContext();
+        auto *sound = context->insertNew<Sound>();
+        sound->setId(QStringLiteral("LONG"));
+        sound->setName(QString(length, u'w'));
+        sound->setCategories(QStringList{QStringLiteral("nature")});
+        sound->setCreationDate(QDateTime::currentDateTimeUtc());
+        QVERIFY(context->save());
+    }
+    QVERIFY(put(DataLocations::settingsFile(), "{\"isFirstLaunch\": false}"));
+
+    const Run run = runToScreenshot(root.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QVERIFY(run.hasScreenshot);
 }
 
 void TestLaunches::damagedStoreIsLeftUntouched_data()
@@ -203,13 +322,11 @@ void TestLaunches::damagedStoreIsLeftUntouched()
     const QByteArray before = store.readAll();
     store.close();
 
-    const QString shot = root.filePath(QStringLiteral("window.png"));
-    const Run run = runApp({QStringLiteral("--data-dir"), root.path(), QStringLiteral("--screenshot"), shot,
-                            QStringLiteral("--after"), QStringLiteral("0.2")});
+    const Run run = runToScreenshot(root.path());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(QFile::exists(shot));
-    QVERIFY2(run.output.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
-             qPrintable(run.output));
+    QVERIFY(run.hasScreenshot);
+    QVERIFY2(run.errors.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
+             qPrintable(run.errors));
     QVERIFY(store.open(QIODevice::ReadOnly));
     QCOMPARE(store.readAll(), before);
 }

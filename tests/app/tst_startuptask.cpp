@@ -38,7 +38,7 @@ void TestStartupTask::importAndSyncRunOnceAfterTheFirstFrame()
     HostedServices::setConfiguration(server.configuration());
     RestDocumentDatabase database;
     RestFileStorage storage;
-    FirebaseManager firebaseManager(&database, &storage, [] { return 1765870000.0; });
+    FirebaseManager firebaseManager(&database, &storage);
 
     QQuickWindow window;
     window.resize(100, 100);
@@ -53,7 +53,8 @@ void TestStartupTask::importAndSyncRunOnceAfterTheFirstFrame()
     QVERIFY(finished.wait(30000));
     // The built-in table and the three hosted sounds.
     QCOMPARE(context->fetch<Sound>(Sound::fetchRequest()).size(), 115);
-    QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(1765870000.0));
+    // The next sync asks for what the catalogue changed after its latest change.
+    QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(1730000300.0));
     QVERIFY(!context->hasChanges());
 
     // Later frames do not run it again.

@@ -62,9 +62,12 @@ void TestComponentLogic::formatByteCount_data()
         {0, "0 Bytes"},
         {999, "999 Bytes"},
         {1000, "1.00 KB"},
+        {1125, "1.12 KB"},
         {1500, "1.50 KB"},
+        {2625, "2.62 KB"},
         {999'999, "1000.00 KB"},
         {1'000'000, "1.00 MB"},
+        {1'125'000, "1.12 MB"},
         {999'999'999, "1000.00 MB"},
         {1'250'000'000, "1.25 GB"},
         {5'000'000'000'000, "5000.00 GB"},
@@ -232,6 +235,11 @@ void TestComponentLogic::capitalizedWords_data()
     row("élan VITAL", "Élan Vital");
     row("ǆungla", "ǅungla");
     row("𐐨𐐨", "𐐀𐐨");
+    // A damaged name of megabytes shows its start, cut between characters.
+    QTest::newRow("10 MB name") << QString(10'000'000, u'a') << u'A' + QString(shownTextLength - 1, u'a') + u'…';
+    QTest::newRow("cut between characters") << QString::fromUtf16(u"e\u0301").repeated(shownTextLength + 1)
+                                           << QString::fromUtf16(u"E\u0301") + QString::fromUtf16(u"e\u0301").repeated(shownTextLength - 1) + u'…';
+    QTest::newRow("as long as shown") << QString(shownTextLength, u'b') << u'B' + QString(shownTextLength - 1, u'b');
 }
 
 void TestComponentLogic::capitalizedWords()

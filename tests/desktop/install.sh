@@ -25,11 +25,13 @@ for mp3 in "$package"/*-*-*-*-*.mp3; do
 done
 ((sounds > 0))
 
-[[ -s $prefix/share/applications/lunavendrel.desktop ]]
-[[ -s $prefix/share/metainfo/org.lunavendrel.Lunavendrel.metainfo.xml ]]
-[[ -s $prefix/share/icons/hicolor/scalable/apps/lunavendrel.svg ]]
+# Each named by the app's id.
+id=org.lunavendrel.Lunavendrel
+[[ -s $prefix/share/applications/$id.desktop ]]
+[[ -s $prefix/share/metainfo/$id.metainfo.xml ]]
+[[ -s $prefix/share/icons/hicolor/scalable/apps/$id.svg ]]
 for size in 16 24 32 48 64 128 256 512; do
-    png=$prefix/share/icons/hicolor/${size}x${size}/apps/lunavendrel.png
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     actual=$(png_size "$png")
     [[ $actual == "${size}x${size}" ]] || { echo "$png is $actual"; exit 1; }
 done

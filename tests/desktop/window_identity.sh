@@ -4,7 +4,7 @@
 # an X server of its own. A failure prints the logs of the server and the app.
 set -euo pipefail
 prefix=$1
-desktop=$prefix/share/applications/lunavendrel.desktop
+desktop=$prefix/share/applications/org.lunavendrel.Lunavendrel.desktop
 work=$(mktemp -d)
 pids=()
 clean_up() {
@@ -60,7 +60,7 @@ startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 
 entry=$(dbus-send --session --print-reply=literal --dest=org.mpris.MediaPlayer2.lunavendrel /org/mpris/MediaPlayer2 \
     org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2 string:DesktopEntry | awk '{print $NF}')
-[[ -s $prefix/share/applications/$entry.desktop ]] || { echo "DesktopEntry $entry names no installed file"; exit 1; }
+[[ $entry.desktop == "$(basename "$desktop")" ]] || { echo "DesktopEntry $entry is not the desktop entry's name"; exit 1; }
 
 # Coming to the front resets the badge. No window manager runs here to give
 # the window the focus, so the test gives it.

@@ -55,6 +55,8 @@ def ends_writing_a_change_whose_save_failed(data_dir, binary, end):
         blocker.execute("BEGIN EXCLUSIVE")
         click_in_sheet(app, "Save")
         wait_until(lambda: "database is locked" in log_text(data_dir), what="the failed save")
+        # The failure is told, not shown as saved.
+        app.wait_for("Couldn't Save", role="label")
         blocker.execute("ROLLBACK")
         blocker.close()
         assert stored_mixes(data_dir) == []

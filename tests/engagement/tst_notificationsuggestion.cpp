@@ -12,6 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The master and topic switches of the notification settings screen.
+const QStringList switchKeys{QStringLiteral("areNotificationsEnabled"), QStringLiteral("areMotivationNotificationsEnabled"),
+                             QStringLiteral("areMindfulnessNotificationsEnabled"), QStringLiteral("areDeepDiveNotificationsEnabled")};
+
+} // namespace
+
 // The suggestion's steps against the app's notification centre on a scratch
 // data root, with the consent answered as a user would.
 class TestNotificationSuggestion : public QObject
@@ -54,6 +62,8 @@ void TestNotificationSuggestion::initTestCase()
 void TestNotificationSuggestion::init()
 {
     RemoteNotifications::reset();
+    for (const QString &key : switchKeys)
+        SettingsStore::standard().remove(key);
 }
 
 TestNotificationSuggestion::Outcome TestNotificationSuggestion::enableNowAt(AuthorizationStatus status, bool allow)
@@ -126,10 +136,10 @@ void TestNotificationSuggestion::enableNow()
     const QStringList topics{QStringLiteral("MotivationNotifications"), QStringLiteral("MindfulnessNotifications"),
                              QStringLiteral("DeepDiveNotifications")};
     QCOMPARE(outcome.subscribed, isGranted ? topics : QStringList{});
-    // The suggestion leaves the notification settings screen's switches alone.
-    for (const QString key : {"areNotificationsEnabled", "areMotivationNotificationsEnabled",
-                              "areMindfulnessNotificationsEnabled", "areDeepDiveNotificationsEnabled"})
-        QVERIFY(!SettingsStore::standard().contains(key));
+    // A grant switches on what it subscribed, so the settings screen shows it;
+    // anything else leaves the switches alone.
+    for (const QString &key : switchKeys)
+        QCOMPARE(SettingsStore::standard().flag(key), isGranted ? std::optional<bool>(true) : std::nullopt);
 }
 
 void TestNotificationSuggestion::maybeLaterSendsItsEventAndCloses()

@@ -59,7 +59,8 @@ private slots:
     void fadeLowersTheLevelPerTick();
     void deselectingDuringTheFadeRestoresTheLevel();
     void reassigningTheSameTimerChangesNothing();
-    void switchingTimersKeepsTheTimeLeft();
+    void switchingTimersStartsTheNewCountdown_data();
+    void switchingTimersStartsTheNewCountdown();
     void clockTimerCountsToItsTimeOfDay_data();
     void clockTimerCountsToItsTimeOfDay();
     void clockTimerEndsBelowZeroShownAsZero();
@@ -176,30 +177,43 @@ void TestMixerEngineTimer::reassigningTheSameTimerChangesNothing()
     QCOMPARE(selection.count(), 0);
 }
 
-// The countdown in progress goes on; the new timer's fade and action apply.
-void TestMixerEngineTimer::switchingTimersKeepsTheTimeLeft()
+// A newly chosen timer, of either type, counts its own time from the start
+// at full level, with its own fade and action; the old countdown is gone.
+void TestMixerEngineTimer::switchingTimersStartsTheNewCountdown_data()
 {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("timeLeft");
+
+    QTest::newRow("countdown") << "Countdown" << 3;
+    QTest::newRow("clock") << "Clock" << 180;
+}
+
+void TestMixerEngineTimer::switchingTimersStartsTheNewCountdown()
+{
+    QFETCH(QString, type);
+    QFETCH(int, timeLeft);
     EngineFixture fixture;
     int closed = 0;
-    const auto engine = fixture.makeEngine({ .closeApp = [&] { ++closed; } });
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = 6 }));
+    const QDateTime now(QDate(2026, 5, 12), QTime(22, 0), QTimeZone::utc());
+    const auto engine = fixture.makeEngine({ .now = [&] { return now; }, .closeApp = [&] { ++closed; } });
+    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = 100, .fadeOut = 99 }));
     tick(*engine);
     tick(*engine);
+    QVERIFY(engine->mixer()->outputVolume() < 1.0f);
 
-    engine->setSelectedTimer(makeTimer(fixture.context(),
-                                       { .duration = 600, .fadeOut = 2, .action = QStringLiteral("Close App") }));
-    QCOMPARE(engine->timeLeftInSeconds(), 4.0);
-    tick(*engine);
+    engine->setSelectedTimer(makeTimer(fixture.context(), { .type = type, .duration = 3, .fadeOut = 2,
+                                                            .action = QStringLiteral("Close App"),
+                                                            .date = now.addSecs(180) }));
+    QCOMPARE(engine->timeLeftInSeconds(), double(timeLeft));
     QCOMPARE(engine->mixer()->outputVolume(), 1.0f);
-    tick(*engine);
-    QCOMPARE(engine->mixer()->outputVolume(), 0.5f);
-    tick(*engine);
-    tick(*engine);
+    QVERIFY(engine->timer()->isActive());
+    for (int i = 0; i < timeLeft; ++i)
+        tick(*engine);
     QCOMPARE(engine->timeLeftInSeconds(), 0.0);
+    QCOMPARE(engine->mixer()->outputVolume(), 0.0f);
     QCOMPARE(closed, 0);
     tick(*engine);
     QCOMPARE(closed, 1);
-    QVERIFY(engine->isPlaying());
 }
 
 void TestMixerEngineTimer::clockTimerCountsToItsTimeOfDay_data()

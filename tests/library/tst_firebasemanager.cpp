@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr double syncTime = 1765870000.25;
+// The largest "lastModifiedDate" of the catalogue fixture.
+constexpr double latestModification = 1730000300;
 
 QJsonObject text(const QString &value)
 {
@@ -157,7 +158,7 @@ private slots:
         m_intercepting = new InterceptingDatabase(*m_database);
         m_storage = new RestFileStorage;
         m_data = new DataController;
-        m_manager = new FirebaseManager(m_intercepting, m_storage, [] { return syncTime; });
+        m_manager = new FirebaseManager(m_intercepting, m_storage);
         m_output.clear();
         Console::setSink([this](const QString &text) {
             QMutexLocker locker(&m_outputMutex);
@@ -180,7 +181,8 @@ private slots:
 
     // First sync after install: every dated document is fetched, built-in
     // sounds are updated, new ones created with their icons downloaded,
-    // withdrawn ones removed with their folders, and the time stored.
+    // withdrawn ones removed with their folders, and the latest modification
+    // stored as the next bound.
     void firstSync()
     {
         QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
@@ -198,7 +200,7 @@ private slots:
         QVERIFY(sync());
 
         QCOMPARE(lastQueryValue(), 0.0);
-        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(syncTime));
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification));
         QTRY_COMPARE(published.count(), 3);
         QVERIFY(m_manager->didCreateOrUpdatedSounds());
         QCOMPARE(errorLines(), 0);
@@ -263,7 +265,30 @@ private slots:
         QVERIFY(!soundWithId(QStringLiteral("RAIN")));
         QVERIFY(soundWithId(QStringLiteral("CHOIR")));
         QVERIFY(soundWithId(QStringLiteral("FOREST")));
-        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(syncTime));
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification));
+    }
+
+    // A document the catalogue changes while a sync runs is dated after that
+    // sync's documents but may be long before the device's clock: the next
+    // sync fetches it.
+    void changeDuringSyncComesWithTheNext()
+    {
+        QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        m_server->putFile(QStringLiteral("sounds/LATE/LATE.png"), "late icon");
+        m_intercepting->beforeQueryResult = [this] {
+            m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("doc-late"),
+                                  {{QStringLiteral("id"), text(QStringLiteral("LATE"))},
+                                   {QStringLiteral("lastModifiedDate"), number(latestModification + 1)}});
+        };
+        QVERIFY(sync());
+        m_intercepting->beforeQueryResult = {};
+        QVERIFY(!soundWithId(QStringLiteral("LATE")));
+
+        QVERIFY(sync());
+
+        QCOMPARE(lastQueryValue(), latestModification);
+        QVERIFY(soundWithId(QStringLiteral("LATE")));
+        QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification + 1));
     }
 
     // Nothing changed: no time stored, and still the tags and the view
@@ -355,6 +380,43 @@ private slots:
         QCOMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject), 1);
         QVERIFY(QFileInfo::exists(DataLocations::storeFile()));
         verifyFilesStayInLibrary();
+    }
+
+    // A text no catalogue needs (a name of megabytes) leaves its document
+    // out, as an unsafe id does: no screen ever meets it.
+    void skipsDocumentsWithTextsPastTheBound()
+    {
+        const auto texts = [](const QStringList &values) {
+            QJsonArray array;
+            for (const QString &value : values)
+                array.append(text(value));
+            return QJsonObject{{QStringLiteral("arrayValue"), QJsonObject{{QStringLiteral("values"), array}}}};
+        };
+        const QString longest(4096, u'n');
+        const QList<std::pair<QString, QJsonValue>> damaged{
+            {QStringLiteral("name"), text(QString(10'000'000, u'n'))},
+            {QStringLiteral("name"), text(QString(5000, u'n'))},
+            {QStringLiteral("tags"), texts({QStringLiteral("calm"), QString(5000, u't')})},
+            {QStringLiteral("categories"), texts(QStringList(101, QStringLiteral("nature")))},
+        };
+        int index = 0;
+        for (const auto &[field, value] : damaged) {
+            const QString id = QStringLiteral("BAD%1").arg(index);
+            m_server->putDocument(QStringLiteral("sounds"), id,
+                                  {{QStringLiteral("id"), text(id)}, {field, value}, {QStringLiteral("lastModifiedDate"), number(100 + index)}});
+            ++index;
+        }
+        m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("good"),
+                              {{QStringLiteral("id"), text(QStringLiteral("GOOD"))}, {QStringLiteral("name"), text(longest)},
+                               {QStringLiteral("categories"), texts(QStringList(100, QStringLiteral("nature")))},
+                               {QStringLiteral("lastModifiedDate"), number(50)}});
+        m_server->putFile(QStringLiteral("sounds/GOOD/GOOD.png"), "good");
+
+        QVERIFY(sync());
+
+        QCOMPARE(soundCount(), 1);
+        QCOMPARE(soundWithId(QStringLiteral("GOOD"))->safeName(), longest);
+        QCOMPARE(errorLines(), int(damaged.size()));
     }
 
     void duplicateNewIdsCreateOneSound()

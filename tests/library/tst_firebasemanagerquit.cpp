@@ -39,7 +39,7 @@ private slots:
         RestDocumentDatabase database;
         RestFileStorage storage;
         DataController data;
-        FirebaseManager manager(&database, &storage, [] { return 1765870000.0; });
+        FirebaseManager manager(&database, &storage);
         const QFuture<void> sync = manager.syncSounds(data.container()->viewContext());
         manager.downloadFile(QStringLiteral("X"), QStringLiteral("mp3"));
 

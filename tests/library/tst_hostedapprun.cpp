@@ -8,12 +8,14 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 // The app started headless against in-process hosted services ends with the
-// hosted sounds in its store and their icons on disk.
+// hosted sounds in its store and their icons on disk; documents with names of
+// megabytes are left out and the window draws all the same.
 class TestHostedAppRun : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,13 @@ private slots:
     {
         FakeHostedServer server;
         QVERIFY(server.loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        for (const int length : {1'000'000, 10'000'000}) {
+            const QString id = QStringLiteral("LONG%1").arg(length);
+            server.putDocument(QStringLiteral("sounds"), id,
+                               {{QStringLiteral("id"), QJsonObject{{QStringLiteral("stringValue"), id}}},
+                                {QStringLiteral("name"), QJsonObject{{QStringLiteral("stringValue"), QString(length, u'w')}}},
+                                {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 99}}}});
+        }
         QTemporaryDir dir;
         const QString servicesFile = dir.filePath(QStringLiteral("services.json"));
         QVERIFY(TestFiles::write(servicesFile, server.configuration().toJson()));
@@ -45,6 +54,7 @@ private slots:
         QStringList hosted;
         for (Sound *sound : sounds) {
             const QString id = sound->safeID();
+            QVERIFY2(!id.startsWith(QLatin1String("LONG")), qPrintable(id));
             if (id == QLatin1String("RAIN") || id == QLatin1String("CHOIR") || id == QLatin1String("FOREST")) {
                 hosted.append(id);
                 QVERIFY2(QFile::exists(sound->localIconFileURL().toLocalFile()), qPrintable(sound->localIconFileURL().toLocalFile()));

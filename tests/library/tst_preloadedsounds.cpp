@@ -5,7 +5,10 @@
 #include "platform/bundle/Bundle.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/FileNames.h"
 #include "platform/store/ObjectContext.h"
+
+#include "FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,7 +204,9 @@ void TestPreloadedSounds::unwritableLibraryLeavesThePathsUnset()
         QCOMPARE(sound->localIconFilePath(), std::nullopt);
         QCOMPARE(sound->localAudioFilePath(), std::nullopt);
     }
-    QVERIFY(m_printed.isEmpty());
+    // Each copy that failed says why.
+    QCOMPARE(m_printed.size(), 2 * 112);
+    QVERIFY2(m_printed.first().contains(QStringLiteral("is a link or not a folder")), qPrintable(m_printed.first()));
     QVERIFY(!context().hasChanges());
 }
 
@@ -226,38 +231,70 @@ void TestPreloadedSounds::copyBundledFile_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("extension");
-    QTest::addColumn<QString>("inTheWay");   // relative path made a file before the copy
+    QTest::addColumn<QString>("before"); // "older file", "file as folder", "linked folder" or nothing
+    QTest::addColumn<bool>("isDiskFull");
     QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("reported");
 
     const QString id = m_manager.preloadedSoundsArray().first().id;
-    QTest::newRow("icon") << id << "png" << QString() << true;
-    QTest::newRow("audio replaces an older file") << id << "mp3" << SoundFiles::relativeFilePath(id, u"mp3").value() << true;
-    QTest::newRow("no such resource") << m_manager.deletedPreloadedSoundsIDs().first() << "mp3" << QString() << false;
-    QTest::newRow("no such extension") << id << "wav" << QString() << false;
-    QTest::newRow("id that is not a file name") << "../" + id << "mp3" << QString() << false;
-    QTest::newRow("folder cannot be made") << id << "mp3" << SoundFiles::folderRelativePath(id).value() << false;
+    const QString withdrawn = m_manager.deletedPreloadedSoundsIDs().first();
+    QTest::newRow("icon") << id << "png" << QString() << false << true << false;
+    QTest::newRow("audio replaces an older file") << id << "mp3" << "older file" << false << true << false;
+    QTest::newRow("no such resource") << withdrawn << "mp3" << QString() << false << false << false;
+    QTest::newRow("no such extension") << id << "wav" << QString() << false << false << false;
+    QTest::newRow("id that is not a file name") << "../" + id << "mp3" << QString() << false << false << false;
+    QTest::newRow("folder cannot be made") << id << "mp3" << "file as folder" << false << false << true;
+    QTest::newRow("full disk keeps the older file") << id << "mp3" << "older file" << true << false << true;
+    QTest::newRow("full disk makes no file") << id << "png" << QString() << true << false << true;
+    QTest::newRow("a linked sound folder is not written through") << id << "mp3" << "linked folder" << false << false << true;
 }
 
 void TestPreloadedSounds::copyBundledFile()
 {
     QFETCH(QString, id);
     QFETCH(QString, extension);
-    QFETCH(QString, inTheWay);
+    QFETCH(QString, before);
+    QFETCH(bool, isDiskFull);
     QFETCH(bool, copied);
+    QFETCH(bool, reported);
 
-    if (!inTheWay.isEmpty())
-        write(SoundFiles::fullPath(inTheWay), QByteArray(100000, 'x'));
-    const std::optional<QString> path = PreloadedSoundsManager::copyBundledFile(id, extension);
-    QVERIFY(m_printed.isEmpty());
-    if (!copied) {
-        QCOMPARE(path, std::nullopt);
-        return;
+    const QString folder = SoundFiles::fullPath(QStringLiteral("sounds/") + id);
+    const QString target = folder + QLatin1Char('/') + id + QLatin1Char('.') + extension;
+    const QByteArray older(100000, 'x');
+    QTemporaryDir outside;
+    if (before == QLatin1String("older file"))
+        write(target, older);
+    if (before == QLatin1String("file as folder"))
+        write(folder, older);
+    if (before == QLatin1String("linked folder")) {
+        write(outside.filePath(QFileInfo(target).fileName()), older);
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QVERIFY(QFile::link(outside.path(), folder));
     }
-    QCOMPARE(path, SoundFiles::relativeFilePath(id, extension));
-    QFile copy(SoundFiles::fullPath(*path));
-    QVERIFY(copy.open(QIODevice::ReadOnly));
-    QCOMPARE(copy.readAll(), fixture(id, extension));
-    QCOMPARE(QDir(SoundFiles::fullPath(SoundFiles::folderRelativePath(id).value())).entryList(QDir::Files).size(), 1); // no temporary file left behind
+    std::optional<FullDisk> fullDisk;
+    if (isDiskFull)
+        fullDisk.emplace();
+    const std::optional<QString> path = PreloadedSoundsManager::copyBundledFile(id, extension);
+    fullDisk.reset();
+
+    if (copied || before == QLatin1String("older file")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), copied ? fixture(id, extension) : older);
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1); // no temporary file left behind
+    } else if (before.isEmpty() && isPlainFileNameComponent(id)) {
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+    }
+    if (before == QLatin1String("linked folder")) {
+        QFile theirs(outside.filePath(QFileInfo(target).fileName()));
+        QVERIFY(theirs.open(QIODevice::ReadOnly));
+        QCOMPARE(theirs.readAll(), older);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files).size(), 1);
+    }
+    QCOMPARE(path, copied ? SoundFiles::relativeFilePath(id, extension) : std::nullopt);
+    QCOMPARE(m_printed.size(), reported ? 1 : 0);
+    if (reported)
+        QVERIFY2(m_printed.first().contains(QStringLiteral("❌ Error: ")), qPrintable(m_printed.first()));
 }
 
 // Each row lists sounds in store order: creation time (-1 for unset) and

@@ -141,7 +141,9 @@ private slots:
         QCOMPARE(sounds.size(), size_t(1));
         QCOMPARE(sounds[0].sound, rain);
         QCOMPARE(sounds[0].volume, 0.4f);
+        QCOMPARE(mixSoundCountText(qsizetype(sounds.size())), QStringLiteral("1 Sound"));
         QCOMPARE(mixSoundCountText(qsizetype(mixSounds(*unnamed, fetched).size())), QStringLiteral("0 Sounds"));
+        QCOMPARE(mixSoundCountText(2), QStringLiteral("2 Sounds"));
     }
 
     void tapPlaysTheMixAtItsVolumesAndTapAgainStops()

@@ -5,11 +5,14 @@
 #include "components/TabEnvironment.h"
 #include "engine/EngineEnvironment.h"
 #include "library/LibraryEnvironment.h"
+#include "platform/files/DataLocations.h"
 #include "platform/hosted/ServicesConfiguration.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/store/StoreEnvironment.h"
 
 #include <QBuffer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -58,8 +61,7 @@ ScreenEnvironment::ScreenEnvironment(QObject *parent)
     HostedServices::setConfiguration(m_server.configuration());
     m_database = std::make_unique<RestDocumentDatabase>();
     m_storage = std::make_unique<RestFileStorage>();
-    m_firebaseManager = std::make_unique<FirebaseManager>(m_database.get(), m_storage.get(),
-                                                          [this] { return double(now().toMSecsSinceEpoch()) / 1000.0; });
+    m_firebaseManager = std::make_unique<FirebaseManager>(m_database.get(), m_storage.get());
     MixerEngine::Dependencies dependencies;
     dependencies.now = [this] { return now(); };
     dependencies.fileStorage = m_storage.get();
@@ -218,6 +220,31 @@ QVariantList ScreenEnvironment::trackedEvents() const
         events.append(item);
     }
     return events;
+}
+
+void ScreenEnvironment::setDiskFull(bool isFull)
+{
+    if (isFull)
+        m_fullDisk.emplace();
+    else
+        m_fullDisk.reset();
+}
+
+QStringList ScreenEnvironment::storedNames(const QString &entityName) const
+{
+    QStringList names;
+    {
+        QSqlDatabase store = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("storedNames"));
+        store.setDatabaseName(DataLocations::storeFile());
+        store.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(store);
+        if (store.open() && query.exec(QStringLiteral("SELECT name FROM \"%1\" ORDER BY name").arg(entityName))) {
+            while (query.next())
+                names.append(query.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("storedNames"));
+    return names;
 }
 
 QStringList ScreenEnvironment::haptics() const

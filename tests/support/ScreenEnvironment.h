@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "FakeHostedServer.h"
+#include "FullDisk.h"
 
 #include "components/MixpanelManager.h"
 #include "components/TabBarController.h"
@@ -21,6 +22,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 // The surroundings of a screen under a Qt Quick test (lunavendrel_add_quick_test):
 // a scratch data root with its store and view context, a MixerEngine that
@@ -107,6 +109,13 @@ public:
     Q_INVOKABLE void removeAllPendingNotificationRequests();
     Q_INVOKABLE QVariantList pendingNotificationRequests() const;
 
+    // While set, every file write of the process fails as on a full disk
+    // (FullDisk.h), saves of the store included.
+    Q_INVOKABLE void setDiskFull(bool isFull);
+    // The names of the entity's records in the store file itself, read
+    // apart from the contexts.
+    Q_INVOKABLE QStringList storedNames(const QString &entityName) const;
+
 signals:
     void nowChanged();
 
@@ -123,4 +132,5 @@ private:
     QDateTime m_now;
     int m_addedSounds = 0;
     int m_addedTimers = 0;
+    std::optional<FullDisk> m_fullDisk;
 };

@@ -309,14 +309,14 @@ private slots:
         QCOMPARE(engine->timeLeftInSeconds(), 600.0);
         engine->updateCountdown();
 
-        // Tapping B while A is on: B is chosen, A's switch goes off, and A's
-        // countdown goes on.
+        // Tapping B while A is on: B is chosen, A's switch goes off, and B
+        // counts its own full time.
         rowB.toggleByTap();
         QCOMPARE(engine->selectedTimer(), b);
         QVERIFY(rowB.isOn() && !rowA.isOn());
         QVERIFY(!a->isOn() && b->isOn());
         QVERIFY(engine->timer()->isActive());
-        QCOMPARE(engine->timeLeftInSeconds(), 599.0);
+        QCOMPARE(engine->timeLeftInSeconds(), 600.0);
 
         // Tapping the chosen timer's switch turns it off and clears it; the tap
         // before the flip reassigned it and reported it again.

@@ -1,5 +1,6 @@
 #include "platform/audio/DeviceAudioOutput.h"
 
+#include "platform/LogCategories.h"
 #include "platform/audio/AudioOutputDevices.h"
 
 #include <QAudioDevice>
@@ -230,6 +231,8 @@ bool DeviceAudioOutput::start(const RenderFunction &render, QString *error)
             started = m_worker->start(render, &failure);
         },
         Qt::BlockingQueuedConnection);
+    if (!started)
+        qCDebug(lcAudio) << "The audio output did not start:" << failure;
     if (!started && error)
         *error = failure;
     return started;

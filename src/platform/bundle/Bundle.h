@@ -8,7 +8,8 @@
 namespace Bundle {
 
 // The package's resource folder: the one set by setResourceDirectory, else
-// share/lunavendrel beside the executable's bin folder.
+// the installed one, found from the executable's folder (share/lunavendrel
+// beside bin/ in the usual layout).
 QString resourceDirectory();
 
 // Points the lookup at another folder (tests and tools). An empty path

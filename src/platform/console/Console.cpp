@@ -19,7 +19,7 @@ Sink &currentSink()
     return sink;
 }
 
-void write(const QString &text)
+void write(std::FILE *stream, const QString &text)
 {
     QMutexLocker locker(&sinkMutex());
     if (currentSink()) {
@@ -27,20 +27,25 @@ void write(const QString &text)
         return;
     }
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
 }
 
 } // namespace
 
 void printLine(const QString &line)
 {
-    write(line + QLatin1Char('\n'));
+    write(stderr, line + QLatin1Char('\n'));
 }
 
 void printError(const QString &description)
 {
-    write(QStringLiteral("\n❌ Error: %1\n\n").arg(description));
+    write(stderr, QStringLiteral("\n❌ Error: %1\n\n").arg(description));
+}
+
+void printOutput(const QString &line)
+{
+    write(stdout, line + QLatin1Char('\n'));
 }
 
 Sink setSink(Sink sink)

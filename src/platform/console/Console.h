@@ -4,19 +4,24 @@
 
 #include <functional>
 
-// The app's console: UTF-8 lines on standard output. Tests can capture what is
-// printed by installing a sink.
+// The app's console: UTF-8 lines. Its lines for people (errors, the
+// delegate's payload lines) go to standard error; standard output carries
+// only what a caller reads (the help, the version, the first-frame line).
+// Tests can capture what is printed by installing a sink.
 namespace Console {
 
-// Prints one line followed by a newline.
+// Prints one line followed by a newline on standard error.
 void printLine(const QString &line);
 
-// Prints the standard error line: an empty line, "❌ Error: " and the
-// description, then an empty line.
+// Prints the standard error line on standard error: an empty line,
+// "❌ Error: " and the description, then an empty line.
 void printError(const QString &description);
 
-// Replaces standard output as the destination of every print; an empty
-// function restores standard output. Returns the previous sink.
+// Prints one line followed by a newline on standard output.
+void printOutput(const QString &line);
+
+// Replaces both streams as the destination of every print; an empty
+// function restores them. Returns the previous sink.
 using Sink = std::function<void(const QString &text)>;
 Sink setSink(Sink sink);
 

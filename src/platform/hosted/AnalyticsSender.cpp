@@ -1,5 +1,7 @@
 #include "platform/hosted/AnalyticsSender.h"
 
+#include "platform/LogCategories.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -105,13 +107,16 @@ void AnalyticsSender::batchFinished(QNetworkReply *reply, const QList<qint64> &r
     reply->deleteLater();
     m_isSending = false;
     switch (outcomeOf(reply)) {
-    case Outcome::Sent:
     case Outcome::Refused:
+        qCWarning(lcHosted) << "The analytics service refused" << rowIds.size() << "events; they are dropped.";
+        [[fallthrough]];
+    case Outcome::Sent:
         m_failures = 0;
         m_queue->remove(rowIds);
         sendNextBatch();
         return;
     case Outcome::Retry:
+        qCDebug(lcHosted) << "The analytics events wait for the next try:" << reply->errorString();
         ++m_failures;
         finishFlush(false, std::min(longestRetryDelayMs, firstRetryDelayMs << std::min(m_failures - 1, 16)));
         return;

@@ -1,9 +1,9 @@
 #include "platform/hosted/PushMessaging.h"
 
 #include "platform/files/DataLocations.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,7 +13,6 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -121,16 +120,12 @@ void Messaging::save()
 {
     if (!m_isPersistent)
         return;
-    QDir().mkpath(QFileInfo(m_stateFile).absolutePath());
-    QSaveFile file(m_stateFile);
     const QJsonObject state{
         {QStringLiteral("registrationToken"), m_token},
         {QStringLiteral("topics"), QJsonArray::fromStringList(sorted(m_topics))},
         {QStringLiteral("areTopicsSent"), m_areTopicsSent},
     };
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QJsonDocument(state).toJson());
-    file.commit();
+    writeWholeFile(m_stateFile, QJsonDocument(state).toJson());
 }
 
 void Messaging::change(const QString &topic, bool subscribed, Completion completion)

@@ -1,15 +1,13 @@
 #include "platform/hosted/RestFileStorage.h"
 
+#include "platform/files/WholeFileWriter.h"
 #include "platform/hosted/FileDownloadTask.h"
 #include "platform/hosted/ClientInstance.h"
 #include "platform/hosted/HostedReplies.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -64,14 +62,10 @@ void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath,
         end(task, completion, configuration ? HostedReplies::quittingError() : HostedServices::notConfiguredError());
         return;
     }
-    const QString folder = QFileInfo(localFile).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        end(task, completion, QStringLiteral("The folder “%1” cannot be created.").arg(folder));
-        return;
-    }
-    auto *file = new QSaveFile(localFile, task);
-    if (!file->open(QIODevice::WriteOnly)) {
-        end(task, completion, QStringLiteral("“%1” cannot be written: %2").arg(localFile, file->errorString()));
+    // Written whole or not at all: a failed download leaves the file as it was.
+    auto file = std::make_shared<WholeFileWriter>(localFile);
+    if (!file->open()) {
+        end(task, completion, file->errorString());
         return;
     }
 
@@ -83,23 +77,21 @@ void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath,
         task->setProgress(received, total);
     });
     // Only a success body reaches the file; an error page is read and dropped.
+    // A write that fails (a full disk) ends the transfer.
     connect(reply, &QNetworkReply::readyRead, task, [reply, file] {
         const QByteArray chunk = reply->readAll();
-        if (HostedReplies::hasSuccessStatus(reply))
-            file->write(chunk);
+        if (HostedReplies::hasSuccessStatus(reply) && !file->write(chunk))
+            reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, task, [reply, file, task, completion, localFile] {
+    connect(reply, &QNetworkReply::finished, task, [reply, file, task, completion] {
         reply->deleteLater();
         const QByteArray rest = reply->readAll();
-        QString error = HostedReplies::failure(reply, serviceName);
-        if (error.isEmpty()) {
-            file->write(rest);
-            if (!file->commit())
-                error = QStringLiteral("“%1” cannot be written: %2").arg(localFile, file->errorString());
-        } else {
-            file->cancelWriting();
-        }
-        delete file;
+        QString error = file->errorString();
+        if (error.isEmpty())
+            error = HostedReplies::failure(reply, serviceName);
+        if (error.isEmpty() && !(file->write(rest) && file->commit()))
+            error = file->errorString();
+        file->cancel();
         end(task, completion, error);
     });
 }

@@ -1,9 +1,10 @@
 #include "platform/media/ArtworkFiles.h"
 
+#include "platform/files/WholeFileWriter.h"
+
+#include <QBuffer>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 ArtworkFiles::ArtworkFiles(QString directory)
@@ -26,10 +27,9 @@ QString ArtworkFiles::fileFor(const QImage &image) const
     if (QFileInfo(path).isFile())
         return path;
 
-    if (!QDir().mkpath(m_directory))
-        return {};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !pixels.save(&file, "PNG") || !file.commit())
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!pixels.save(&png, "PNG") || !writeWholeFile(path, png.data()))
         return {};
     return path;
 }

@@ -1,5 +1,6 @@
 #include "platform/media/MprisPlayer.h"
 
+#include "platform/LogCategories.h"
 #include "platform/media/MprisPlayerAdaptor.h"
 #include "platform/media/MprisRootAdaptor.h"
 #include "platform/media/NowPlayingInfoCenter.h"
@@ -73,6 +74,7 @@ bool MprisPlayer::publish(const QDBusConnection &connection, const QString &serv
     if (!bus.registerService(name)) {
         name = serviceName + QStringLiteral(".instance") + QString::number(QCoreApplication::applicationPid());
         if (!bus.registerService(name)) {
+            qCWarning(lcMedia) << "The media player has no name on the session bus:" << bus.lastError().message();
             bus.unregisterObject(objectPath);
             return false;
         }

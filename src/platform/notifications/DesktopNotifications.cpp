@@ -1,6 +1,7 @@
 #include "platform/notifications/DesktopNotifications.h"
 
 #include "platform/DesktopEntry.h"
+#include "platform/LogCategories.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -44,10 +45,12 @@ void DesktopNotifications::show(const Shown &notification, std::function<void(ui
     const auto call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
     whenAnswered<QDBusPendingReply<QStringList>>(this, m_bus.asyncCall(call),
                                                  [this, notification, done](const QDBusPendingReply<QStringList> &reply) {
-        if (reply.isError())
+        if (reply.isError()) {
+            qCDebug(lcNotifications) << "The notification server did not answer:" << reply.error().message();
             done(0, false);
-        else
+        } else {
             notify(notification, reply.value(), done);
+        }
     });
 }
 
@@ -67,10 +70,12 @@ void DesktopNotifications::notify(const Shown &notification, const QStringList &
     call << appName << uint(0) << QString() << notification.title << body
          << QStringList{QStringLiteral("default"), QString()} << hints << int(-1);
     whenAnswered<QDBusPendingReply<uint>>(this, m_bus.asyncCall(call), [done, playsSound](const QDBusPendingReply<uint> &reply) {
-        if (reply.isError())
+        if (reply.isError()) {
+            qCDebug(lcNotifications) << "The notification was not shown:" << reply.error().message();
             done(0, false);
-        else
+        } else {
             done(reply.value(), playsSound);
+        }
     });
 }
 

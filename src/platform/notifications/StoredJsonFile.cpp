@@ -1,12 +1,12 @@
 #include "platform/notifications/StoredJsonFile.h"
 
+#include "platform/LogCategories.h"
 #include "platform/console/Console.h"
+#include "platform/files/WholeFileWriter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 StoredJsonFile::StoredJsonFile(QString path)
     : m_path(std::move(path))
@@ -24,8 +24,7 @@ QJsonObject StoredJsonFile::read()
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isWritable = false;
-        Console::printError(QStringLiteral("The file %1 cannot be read; it is left as it is.")
-                                .arg(QFileInfo(m_path).fileName()));
+        qCWarning(lcNotifications, "The file %s cannot be read; it is left as it is.", qUtf8Printable(QFileInfo(m_path).fileName()));
         return {};
     }
     return document.object();
@@ -35,13 +34,5 @@ bool StoredJsonFile::write(const QJsonObject &object)
 {
     if (!m_isWritable)
         return false;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
-        if (file.commit())
-            return true;
-    }
-    Console::printError(file.errorString());
-    return false;
+    return writeWholeFile(m_path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -1,16 +1,16 @@
 #include "platform/settings/SettingsStore.h"
 
+#include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/settings/StoredValueRules.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
@@ -133,8 +133,7 @@ void SettingsStore::load()
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isPersistent = false;
-        Console::printError(QStringLiteral("The settings file %1 cannot be read; it is left as it is.")
-                                .arg(QFileInfo(m_filePath).fileName()));
+        qCWarning(lcSettings, "The settings file %s cannot be read; it is left as it is.", qUtf8Printable(QFileInfo(m_filePath).fileName()));
         return;
     }
     m_values = document.object().toVariantMap();
@@ -142,13 +141,5 @@ void SettingsStore::load()
 
 void SettingsStore::writeToDisk(const QVariantMap &values) const
 {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Console::printError(file.errorString());
-        return;
-    }
-    file.write(QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        Console::printError(file.errorString());
+    writeWholeFile(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
 }

@@ -1,5 +1,6 @@
 #include "platform/store/ManagedObject.h"
 
+#include "platform/LogCategories.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QHash>
@@ -48,7 +49,7 @@ bool ManagedObject::setPrimitiveValue(QStringView attributeName, const QVariant 
 {
     const int attribute = m_entity->attributeIndex(attributeName);
     if (attribute < 0) {
-        qWarning("%s has no attribute %s", qPrintable(m_entity->name), qPrintable(attributeName.toString()));
+        qCWarning(lcStore, "%s has no attribute %s", qPrintable(m_entity->name), qPrintable(attributeName.toString()));
         return false;
     }
     return setPrimitiveValue(attribute, value);
@@ -58,13 +59,13 @@ bool ManagedObject::setPrimitiveValue(int attribute, const QVariant &value)
 {
     const AttributeDescription &description = m_entity->attributes.at(attribute);
     if (m_state == State::Gone) {
-        qWarning("%s.%s cannot be set: the record was deleted", qPrintable(m_entity->name), qPrintable(description.name));
+        qCWarning(lcStore, "%s.%s cannot be set: the record was deleted", qPrintable(m_entity->name), qPrintable(description.name));
         return false;
     }
     const std::optional<QVariant> normalized = description.normalized(value);
     if (!normalized) {
-        qWarning("%s.%s cannot hold a value of type %s", qPrintable(m_entity->name),
-                 qPrintable(description.name), value.typeName());
+        qCWarning(lcStore, "%s.%s cannot hold a value of type %s", qPrintable(m_entity->name),
+                           qPrintable(description.name), value.typeName());
         return false;
     }
     QVariant &current = m_values[attribute];

@@ -1,5 +1,6 @@
 #include "platform/store/ObjectContext.h"
 
+#include "platform/LogCategories.h"
 #include "platform/store/ContextQueue.h"
 #include "platform/store/FetchOrder.h"
 #include "platform/store/PersistentStore.h"
@@ -40,7 +41,7 @@ ObjectContext::~ObjectContext()
 std::shared_ptr<ObjectContext> ObjectContext::newChildContext()
 {
     if (m_isChild) {
-        qWarning("Only the view context has child contexts.");
+        qCWarning(lcStore, "Only the view context has child contexts.");
         return nullptr;
     }
     return std::shared_ptr<ObjectContext>(new ObjectContext(m_model, m_store, ContextQueue::newPrivateQueue(), this));
@@ -50,7 +51,7 @@ bool ObjectContext::checkQueue(const char *operation) const
 {
     if (m_queue->isCurrent())
         return true;
-    qWarning("ObjectContext::%s called outside the context's queue; use perform or performAndWait.", operation);
+    qCWarning(lcStore, "ObjectContext::%s called outside the context's queue; use perform or performAndWait.", operation);
     return false;
 }
 
@@ -95,7 +96,7 @@ void ObjectContext::deleteObject(ManagedObject *object)
     if (object && !object->isValid())
         return;
     if (!object || object->m_context != this) {
-        qWarning("ObjectContext::deleteObject: the record belongs to another context.");
+        qCWarning(lcStore, "ObjectContext::deleteObject: the record belongs to another context.");
         return;
     }
     switch (object->m_state) {
@@ -277,7 +278,7 @@ ManagedObject *ObjectContext::insert(const QString &entityName)
 {
     const EntityDescription *entity = m_model.entity(entityName);
     if (!entity) {
-        qWarning("ObjectContext::insert: the model has no entity named “%s”.", qUtf8Printable(entityName));
+        qCWarning(lcStore, "ObjectContext::insert: the model has no entity named “%s”.", qUtf8Printable(entityName));
         return nullptr;
     }
     return insertObject(*entity);
@@ -304,9 +305,12 @@ bool ObjectContext::save(QString *error)
     QString failure;
     const bool saved = saveChanges(&failure);
     setSaveError(saved ? QString() : failure.isEmpty() ? QStringLiteral("The changes could not be saved.") : failure);
-    if (!saved && error)
+    if (saved)
+        return true;
+    if (error)
         *error = m_saveError;
-    return saved;
+    emit saveFailed(m_saveError);
+    return false;
 }
 
 bool ObjectContext::saveChanges(QString *error)

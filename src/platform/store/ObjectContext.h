@@ -118,6 +118,10 @@ signals:
     void objectDeleted(ManagedObject *object);
     void objectChanged(ManagedObject *object, int attribute);
     void didSave();
+    // Each failed save, with the failure's description; the changes stay in
+    // the context for the next save. The window tells the user of the view
+    // context's.
+    void saveFailed(const QString &description);
     void saveErrorChanged();
     void storeErrorChanged();
 

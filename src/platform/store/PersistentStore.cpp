@@ -1,5 +1,7 @@
 #include "platform/store/PersistentStore.h"
 
+#include "platform/LogCategories.h"
+#include "platform/files/WholeFileWriter.h"
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/ValueCoding.h"
 
@@ -83,8 +85,14 @@ bool PersistentStore::load(QString *error)
     if (m_loaded)
         return true;
     const QFileInfo file(m_fileName);
-    if (!QDir().mkpath(file.absolutePath()))
-        return fail(QStringLiteral("its folder cannot be created."), error);
+    // SQLite follows links: none inside the data root is written through.
+    QString folderError;
+    if (!makeFolder(file.absolutePath(), &folderError))
+        return fail(folderError, error);
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        if (QFileInfo(m_fileName + QLatin1String(suffix)).isSymLink())
+            return fail(QStringLiteral("“%1” is a link, and nothing is written through it.").arg(file.fileName() + QLatin1String(suffix)), error);
+    }
 
     QSqlDatabase database = QSqlDatabase::contains(m_connectionName)
         ? QSqlDatabase::database(m_connectionName, false)
@@ -193,8 +201,8 @@ void PersistentStore::readRow(const SqliteStatement &statement, StoredRow &row) 
         if (!value) {
             // One damaged value should not hide the whole record: it reads as
             // unset, and the accessors give their fallbacks.
-            qWarning("%s %lld: unreadable %s, read as unset", qPrintable(row.entity->name), row.id,
-                     qPrintable(attribute.name));
+            qCWarning(lcStore, "%s %lld: unreadable %s, read as unset", qPrintable(row.entity->name), row.id,
+                               qPrintable(attribute.name));
             value = attribute.defaultValue();
         }
         row.values.append(std::move(*value));

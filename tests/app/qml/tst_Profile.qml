@@ -152,17 +152,6 @@ Item {
             compare(environment.haptics(), [])
         }
 
-        function test_bottomPaddingFollowsTheSelection() {
-            const view = createTemporaryObject(profile, scene)
-            const spacer = findChild(view, "bottomSpacer")
-            compare(spacer.implicitHeight, 40)
-            const rain = environment.addSound("rain", "sound")
-            environment.mixerEngine.toggleSound(rain, 0.5)
-            compare(spacer.implicitHeight, 100)
-            environment.mixerEngine.removeSound(rain)
-            compare(spacer.implicitHeight, 40)
-        }
-
         function test_legalIsPushedAndPopped() {
             const view = createTemporaryObject(profile, scene)
             waitForRendering(view)

@@ -161,6 +161,30 @@ TestCase {
         verify(!findByName(view, "Sleep better than ever."))
     }
 
+    // A save that fails is told in one alert with the error, and the change
+    // stays for the next save, which writes it.
+    function test_aFailedSaveIsToldAndTheNextSaveWritesTheChange() {
+        fixture.launch(6)
+        createBuiltRootView()
+        const context = environment.managedObjectContext
+        const mix = context.insert("Mix")
+        mix.name = "Beach"
+        environment.setDiskFull(true)
+        const saved = context.save()
+        environment.setDiskFull(false)
+        verify(!saved)
+        tryVerify(() => findAnywhere("Couldn't Save") !== null)
+        verify(context.saveError !== "")
+        verify(findAnywhere(context.saveError), "the alert says why: " + context.saveError)
+        compare(environment.storedNames("Mix"), [])
+        tap("OK")
+        tryVerify(() => findAnywhere("Couldn't Save") === null)
+        verify(context.save())
+        compare(environment.storedNames("Mix"), ["Beach"])
+        context.deleteObject(mix)
+        verify(context.save())
+    }
+
     function test_tabSwitchBuildsTheScreenAnew() {
         fixture.launch(6)
         const view = createBuiltRootView()

@@ -81,6 +81,12 @@ Item {
             compare(view.layout, layoutBefore, "chip taps keep the layout and its tiles")
         }
 
+        // The large device's inset; the small one's is 20.
+        function test_contentStartsBelowTheTopInset() {
+            const view = createTemporaryObject(screen, scene)
+            compare(view.searchField.mapToItem(view, 0, 0).y, 10)
+        }
+
         function test_chipsFollowAFirstCatalogueOnly() {
             const view = createTemporaryObject(screen, scene)
             waitForRendering(view)

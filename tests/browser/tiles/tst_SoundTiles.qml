@@ -325,6 +325,23 @@ TestCase {
         verify(!frame.clip && !wrapped.clip)
     }
 
+    // A name far too long for any tile shows in the lines the tile has room
+    // for, the last one ending in "…": three below the hanged tile, two in the
+    // listed row, each within its width.
+    function test_aVeryLongNameStaysInItsLines_data() {
+        return [{ tag: "hanged", component: hangedTile, lines: 3 }, { tag: "listed", component: listedTile, lines: 2 }]
+    }
+
+    function test_aVeryLongNameStaysInItsLines(data) {
+        const sound = downloadedSound("Long")
+        sound.name = "rain over the long grey sea ".repeat(200)
+        const box = tile(data.component, sound)
+        const name = findChild(box, "name")
+        compare(name.lineCount, data.lines)
+        verify(name.truncated)
+        verify(name.contentWidth <= name.width)
+    }
+
     function test_theSwingFollowsSelectionAndPlayback() {
         const rain = downloadedSound("Rain")
         const box = tile(hangedTile, rain)

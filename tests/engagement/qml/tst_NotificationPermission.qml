@@ -71,6 +71,9 @@ TestCase {
         tap("Allow Notifications")
         tryVerify(function () { return !NotificationCenter.isAuthorized })
         compare(statusNow(), NotificationAuthorization.Denied)
+        // Off, the switch's track still stands out from the dialog.
+        const toggle = findByName(testCase.Window.window.contentItem, "Allow Notifications")
+        verify(!Qt.colorEqual(toggle.indicator.color, settings.background.color))
         tap("Done")
         tryVerify(function () { return !settings.visible })
 

@@ -125,6 +125,23 @@ Item {
             verify(!mix.isValid)
         }
 
+        // A shorter sheet over the options leaves only their edge in sight,
+        // not their controls cut through at its top.
+        function test_aSheetOverTheOptionsHidesTheirControls() {
+            const mix = addMix("Tides")
+            const sheet = createTemporaryObject(options, scene, { mix: mix })
+            const shownOpacity = item => item === sheet ? 1 : item.opacity * shownOpacity(item.parent)
+            const close = findChild(sheet, "closeButton")
+            compare(shownOpacity(close), 1)
+            mouseClick(findChild(sheet, "deleteMix"))
+            tryCompare(sheet, "isShowingMixDeletion", true)
+            tryVerify(() => shownOpacity(close) === 0)
+            findChild(sheet, "mixDeletionSheet").close()
+            tryVerify(() => shownOpacity(close) === 1)
+            environment.managedObjectContext.deleteObject(mix)
+            verify(environment.managedObjectContext.save())
+        }
+
         function test_optionsCloseWithTheNamingSheet() {
             const mix = addMix("Dunes")
             const sheet = createTemporaryObject(options, scene, { mix: mix })

@@ -72,6 +72,7 @@ Item {
             environment.mixerEngine.selectedMix = null
             environment.mixerEngine.selectedTimer = null
             environment.mixerEngine.isPlaying = true
+            environment.mixerEngine.searchText = ""
             for (const sound of environment.mixerEngine.selectedSounds)
                 environment.mixerEngine.removeSound(sound as Sound)
         }
@@ -98,14 +99,16 @@ Item {
             compare(findChild(cellsOf(sectionOf(view, 0))[0], "iconTile").color, Colors.Sodalite)
         }
 
+        // A search made before would leave the one-type filters with no tile.
         function test_addPillOpensTheCatalogueOnItsType_data() {
-            return [{ tag: "Sounds", index: 0, filter: "all" },
-                    { tag: "Music", index: 1, filter: "music" },
-                    { tag: "Brainwave", index: 2, filter: "brainwave" }]
+            return [{ tag: "Sounds", index: 0, filter: "all", searchText: "rain" },
+                    { tag: "Music", index: 1, filter: "music", searchText: "" },
+                    { tag: "Brainwave", index: 2, filter: "brainwave", searchText: "" }]
         }
 
         function test_addPillOpensTheCatalogueOnItsType(data) {
             environment.mixerEngine.selectedFilter = "favorite"
+            environment.mixerEngine.searchText = "rain"
             environment.tabBarController.selectedTab = Tab.Mixes
             const view = createTemporaryObject(mixer, scene)
             const dismissed = createTemporaryObject(dismissSpy, test, { target: view })
@@ -113,6 +116,7 @@ Item {
             compare(pill.Accessible.name, "Add " + data.tag)
             mouseClick(pill)
             compare(environment.mixerEngine.selectedFilter, data.filter)
+            compare(environment.mixerEngine.searchText, data.searchText)
             compare(environment.tabBarController.selectedTab, Tab.Sounds)
             compare(dismissed.count, 1)
         }

@@ -119,7 +119,7 @@ void TestHaptics::feedbackReachesTheDaemon()
 
     Haptics::play(feedback);
     QTRY_COMPARE(daemon.events, QStringList { event });
-    QCOMPARE(daemon.appId, QStringLiteral("lunavendrel"));
+    QCOMPARE(daemon.appId, QStringLiteral("org.lunavendrel.Lunavendrel"));
 
     bus.unregisterService(QStringLiteral("org.sigxcpu.Feedback"));
     bus.unregisterObject(QStringLiteral("/org/sigxcpu/Feedback"));

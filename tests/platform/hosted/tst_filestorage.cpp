@@ -1,4 +1,5 @@
 #include "FakeHostedServer.h"
+#include "FullDisk.h"
 #include "TestFiles.h"
 
 #include "platform/hosted/FileDownloadTask.h"
@@ -101,6 +102,7 @@ private slots:
         QTest::newRow("server error") << "500";
         QTest::newRow("connection drops half-way") << "drop";
         QTest::newRow("unconfigured") << "unconfigured";
+        QTest::newRow("full disk") << "full disk";
     }
 
     void failureKeepsExistingFile()
@@ -121,9 +123,15 @@ private slots:
         QVERIFY(TestFiles::write(target, "complete old body"));
 
         Outcome outcome;
+        std::optional<FullDisk> fullDisk;
+        if (failure == QLatin1String("full disk"))
+            fullDisk.emplace();
         start(object, target, &outcome);
         QTRY_COMPARE(outcome.calls, 1);
+        fullDisk.reset();
         QVERIFY(!outcome.error.isEmpty());
+        if (failure == QLatin1String("full disk"))
+            QCOMPARE(outcome.error, QStringLiteral("“%1” cannot be written: %2.").arg(target, qt_error_string(EFBIG)));
         QVERIFY(outcome.onMainThread);
         QVERIFY2(!outcome.error.contains(FakeHostedServer::apiKey), qPrintable(outcome.error));
         QCOMPARE(TestFiles::read(target), QByteArray("complete old body"));

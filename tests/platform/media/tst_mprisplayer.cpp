@@ -195,7 +195,7 @@ private slots:
         };
 
         const QString root = getAll(QStringLiteral("org.mpris.MediaPlayer2"));
-        for (const char *entry : {"'Identity': <'Lunavendrel'>", "'DesktopEntry': <'lunavendrel'>",
+        for (const char *entry : {"'Identity': <'Lunavendrel'>", "'DesktopEntry': <'org.lunavendrel.Lunavendrel'>",
                                   "'CanRaise': <false>", "'CanQuit': <false>", "'HasTrackList': <false>"})
             QVERIFY2(root.contains(QLatin1String(entry)), qPrintable(entry + (" in " + root)));
 

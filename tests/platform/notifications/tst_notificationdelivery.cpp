@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(shown.summary, title);
         QCOMPARE(shown.body, shownBody);
         QVERIFY(shown.actions.contains(u"default"_s));
-        QCOMPARE(shown.hints.value(u"desktop-entry"_s).toString(), u"lunavendrel"_s);
+        QCOMPARE(shown.hints.value(u"desktop-entry"_s).toString(), u"org.lunavendrel.Lunavendrel"_s);
         const bool serverSounds = capabilities.contains(u"sound"_s);
         QCOMPARE(shown.hints.value(u"sound-file"_s).toString(), serverSounds ? packagedSound() : QString());
         QTRY_COMPARE(m_played, serverSounds ? QStringList{} : QStringList{packagedSound()});

@@ -1,5 +1,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/StoredValueRules.h"
+#include "platform/console/Console.h"
+
+#include "FullDisk.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -20,6 +23,7 @@ private slots:
     void valuesKeepTheirTypesAcrossReopen();
     void writeSurvivesKillRightAfterIt();
     void unreadableFileIsLeftUntouched();
+    void fullDiskLeavesTheFileAsItWas();
     void changeSignalPerKey();
 };
 
@@ -129,6 +133,32 @@ void TestSettingsStore::unreadableFileIsLeftUntouched()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), damaged);
+}
+
+// The change holds for this run and is reported; the file keeps what the
+// last good write put there, so a later launch still reads every setting.
+void TestSettingsStore::fullDiskLeavesTheFileAsItWas()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    SettingsStore store(path);
+    store.setValue(QStringLiteral("isFirstLaunch"), false);
+    store.setValue(QStringLiteral("appOpenCount"), 3);
+    QStringList printed;
+    Console::setSink([&](const QString &text) { printed.append(text); });
+    {
+        const FullDisk fullDisk;
+        store.setValue(QStringLiteral("appOpenCount"), 4);
+    }
+    Console::setSink({});
+
+    const SettingsStore reopened(path);
+    QVERIFY(reopened.isPersistent());
+    QCOMPARE(reopened.flag(QStringLiteral("isFirstLaunch")), false);
+    QCOMPARE(reopened.integer(QStringLiteral("appOpenCount")), 3);
+    QCOMPARE(store.integer(QStringLiteral("appOpenCount")), 4);
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(printed.first().contains(QStringLiteral("❌ Error: “%1” cannot be written").arg(path)), qPrintable(printed.first()));
 }
 
 void TestSettingsStore::changeSignalPerKey()

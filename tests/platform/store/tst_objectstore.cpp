@@ -1,10 +1,13 @@
+#include "FullDisk.h"
 #include "Note.h"
+#include "platform/files/DataLocations.h"
 
 #include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFile>
 #include <QJSEngine>
 #include <QPointer>
@@ -42,6 +45,9 @@ private slots:
     void failedMigrationLeavesTheStoreAsItWas();
     void unreadableStoreIsLeftUntouched_data();
     void unreadableStoreIsLeftUntouched();
+    void failedSaveIsToldEachTimeAndKeepsTheChanges();
+    void storeIsNotWrittenThroughALink_data();
+    void storeIsNotWrittenThroughALink();
 
 private:
     std::unique_ptr<PersistentContainer> open(QString *error = nullptr);
@@ -514,6 +520,70 @@ void TestObjectStore::unreadableStoreIsLeftUntouched()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QVERIFY(!QFile::exists(storeFile() + QStringLiteral("-wal")));
+}
+
+// Each failure is told, also one with the same error as the last; the
+// changes wait in the context and the next save writes them.
+void TestObjectStore::failedSaveIsToldEachTimeAndKeepsTheChanges()
+{
+    {
+        auto container = open();
+        ObjectContext *context = container->viewContext();
+        QSignalSpy failures(context, &ObjectContext::saveFailed);
+        insertNotes(context, {"kept"});
+        {
+            const FullDisk fullDisk;
+            QVERIFY(!context->save());
+            QVERIFY(!context->save());
+        }
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures.at(1).at(0).toString(), context->saveError());
+        QVERIFY(!context->saveError().isEmpty());
+        QVERIFY(context->save());
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(context->saveError(), QString());
+    }
+    auto reopened = open();
+    QCOMPARE(titles(reopened->viewContext()->fetch<Note>(allNotes)), QStringList{"kept"});
+}
+
+void TestObjectStore::storeIsNotWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("link"); // relative to the store's folder, linked to a file or folder outside the root
+    QTest::newRow("a linked folder") << QString();
+    QTest::newRow("a linked store file") << QStringLiteral("Notes.sqlite");
+    QTest::newRow("a linked journal") << QStringLiteral("Notes.sqlite-wal");
+}
+
+void TestObjectStore::storeIsNotWrittenThroughALink()
+{
+    QFETCH(QString, link);
+    QTemporaryDir outside;
+    DataLocations::setRoot(m_dir->path());
+    const QString folder = m_dir->filePath(QStringLiteral("Library/Application Support"));
+    const QString store = folder + QStringLiteral("/Notes.sqlite");
+    QFile theirs(outside.filePath(QStringLiteral("Notes.sqlite")));
+    QVERIFY(theirs.open(QIODevice::WriteOnly));
+    theirs.close();
+    if (link.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QVERIFY(QFile::link(outside.path(), folder));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(theirs.fileName(), folder + QLatin1Char('/') + link));
+    }
+
+    QString loadError;
+    {
+        PersistentContainer container(QStringLiteral("NotesModel"), Note::model(), store);
+        container.loadPersistentStores([&](const QString &failure) { loadError = failure; });
+        insertNotes(container.viewContext(), {"mine"});
+        QVERIFY(!container.viewContext()->save());
+    }
+    DataLocations::setRoot({});
+    QVERIFY2(loadError.contains(QStringLiteral("nothing is written through it")), qPrintable(loadError));
+    QCOMPARE(QFileInfo(theirs.fileName()).size(), 0);
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Notes.sqlite")});
 }
 
 QTEST_GUILESS_MAIN(TestObjectStore)
