@@ -28,6 +28,9 @@ Binding {
         return false
     }
 
+    // A change of modality swaps the popup's dimmer in the same layer: it
+    // is written once the layer has settled.
+    delayed: true
     target: popup
     property: "modal"
     value: !isCovered()
