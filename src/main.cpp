@@ -1,6 +1,7 @@
 #include "app/InstanceLock.h"
 #include "app/LaunchOptions.h"
 #include "app/LunavendrelApp.h"
+#include "app/SceneGraphBackend.h"
 #include "app/StartupTask.h"
 #include "app/TerminationSignals.h"
 #include "app/WindowInstanceName.h"
@@ -95,6 +96,7 @@ int main(int argc, char *argv[])
     TerminationSignals terminationSignals([](int) { AppExit::closeApp(); });
 
     // The window content loads the store, before any screen fetches.
+    chooseSceneGraphBackend();
     QQmlApplicationEngine engine;
     auto *window = [&] {
         const WindowInstanceName instanceName(DesktopEntry::name);

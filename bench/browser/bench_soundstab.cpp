@@ -144,9 +144,10 @@ void BM_soundsTabFirstFrame(benchmark::State &state)
     state.counters["sounds"] = double(tab->soundCount());
 }
 
-// Made by the first run of the benchmark that needs it: it moves the data
-// root to its own.
+// Made by the first run of the benchmark that needs it, for its catalogue
+// size: it moves the data root to its own.
 std::unique_ptr<SoundsTab> largeTab;
+int largeTabExtraSounds = 0;
 
 // The layout's filtered list, and the one a model made afresh for the same
 // search finds: they must be the same.
@@ -163,12 +164,16 @@ bool filterResultUnchanged(QQuickItem *screen, const QString &search, FetchedRes
     return shown && shown->filteredSounds() == fresh->filteredSounds();
 }
 
-// A keystroke in the search field on a catalogue of 10,000 sounds: from the
-// new text to the next frame rendered, typing "rain" and deleting it again.
+// A keystroke in the search field on a catalogue of 10,000 or 100,000
+// sounds: from the new text to the next frame rendered, typing "rain" and
+// deleting it again.
 void BM_searchKeystrokeToFrame(benchmark::State &state)
 {
-    if (!largeTab)
-        largeTab = std::make_unique<SoundsTab>(10000);
+    if (!largeTab || largeTabExtraSounds != state.range(0)) {
+        largeTab.reset();
+        largeTab = std::make_unique<SoundsTab>(int(state.range(0)));
+        largeTabExtraSounds = int(state.range(0));
+    }
     QQuickItem *screen = largeTab->show();
     if (!screen) {
         state.SkipWithError("The Sounds screen could not be made.");
@@ -195,12 +200,47 @@ void BM_searchKeystrokeToFrame(benchmark::State &state)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The floor of a keystroke: a plain text field alone in a window of the same
+// size, from the new text to the next frame rendered.
+void BM_plainTextFieldKeystrokeToFrame(benchmark::State &state)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls
+        TextField { x: 20; y: 20; width: 390 }
+    )", QUrl());
+    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem *>(component.create()));
+    if (!field) {
+        state.SkipWithError("The text field could not be made.");
+        return;
+    }
+    QQuickWindow window;
+    window.resize(int(Device::screenWidth()), int(Device::screenHeight()));
+    window.show();
+    field->setParentItem(window.contentItem());
+    window.grabWindow();
+    const QStringList texts{"r", "ra", "rai", "rain", "rai", "ra", "r", ""};
+    qsizetype step = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        field->setProperty("text", texts[step++ % texts.size()]);
+        window.grabWindow();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
 } // namespace
+
+BENCHMARK(BM_plainTextFieldKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40)
+    ->Repetitions(9)->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_soundsTabFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-BENCHMARK(BM_searchKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_searchKeystrokeToFrame)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(40)->Repetitions(9)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

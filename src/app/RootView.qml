@@ -24,8 +24,7 @@ Item {
     // reaches them.
     readonly property bool isCoveredByOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
 
-    // The screens that plug in here, one line each. A screen is built anew
-    // each time its tab is selected.
+    // The screens that plug in here, one line each.
     Component { id: soundsScreen; Sounds {} }
     Component { id: profileScreen; Profile {} }
     Component { id: mixesScreen; Mixes {} }
@@ -36,28 +35,72 @@ Item {
         color: Colors.Void
     }
 
-    Loader {
+    // The selected tab's screen. The Sounds and Mixes screens are built on
+    // their tab's first visit and kept while another tab shows, hidden, so a
+    // later visit shows them at once: their models follow the store
+    // meanwhile, and each visit redoes what the screen does on appearing.
+    // Profile, with its stack of pushed screens, is built anew each visit.
+    // `status` and `item` are those of the shown screen's loader.
+    Item {
         id: tabScreen
         objectName: "tabScreen"
 
+        readonly property int selectedTab: TabEnvironment.tabBarController.selectedTab
+        readonly property Loader shownSlot: selectedTab === Tab.Mixes ? mixesSlot
+            : selectedTab === Tab.Profile ? profileSlot : soundsSlot
+        readonly property int status: shownSlot.status
+        readonly property Item item: shownSlot.item as Item
         // On a later launch the first screen is built in slices once the
         // splash is on screen, so the splash shows first; the screens of
         // later tab changes are built at once.
-        property bool isFirstBuild: true
+        readonly property bool buildsInSlices: !root.state.isFirstLaunch
+            && !(soundsSlot.wasBuilt || mixesSlot.wasBuilt || profileSlot.wasBuilt)
 
         anchors.fill: parent
-        asynchronous: isFirstBuild && !root.state.isFirstLaunch
-        onLoaded: isFirstBuild = false
         enabled: !root.isCoveredByOnboarding
-        sourceComponent: {
-            switch (TabEnvironment.tabBarController.selectedTab) {
-            case Tab.Mixes:
-                return mixesScreen
-            case Tab.Profile:
-                return profileScreen
-            default:
-                return soundsScreen
+
+        component TabScreenSlot: Loader {
+            id: slot
+
+            required property int tab
+            required property int selectedTab
+            required property bool buildsInSlices
+            property bool keepsScreen: true
+            property bool wasBuilt: false
+            readonly property bool isSelected: slot.selectedTab === slot.tab
+
+            anchors.fill: parent
+            visible: slot.isSelected
+            active: slot.isSelected
+            asynchronous: slot.buildsInSlices
+            onLoaded: {
+                slot.wasBuilt = true
+                if (slot.keepsScreen)
+                    slot.active = true
             }
+        }
+
+        TabScreenSlot {
+            id: soundsSlot
+            tab: Tab.Sounds
+            selectedTab: tabScreen.selectedTab
+            buildsInSlices: tabScreen.buildsInSlices
+            sourceComponent: soundsScreen
+        }
+        TabScreenSlot {
+            id: mixesSlot
+            tab: Tab.Mixes
+            selectedTab: tabScreen.selectedTab
+            buildsInSlices: tabScreen.buildsInSlices
+            sourceComponent: mixesScreen
+        }
+        TabScreenSlot {
+            id: profileSlot
+            tab: Tab.Profile
+            selectedTab: tabScreen.selectedTab
+            buildsInSlices: tabScreen.buildsInSlices
+            keepsScreen: false
+            sourceComponent: profileScreen
         }
     }
 

@@ -14,6 +14,9 @@
 // the event loop runs, so an import of many records costs one pass. Views
 // are told which rows came, went or changed, so a search keystroke keeps every
 // tile that stays; marking a favourite outside favourites mode touches no row.
+// A keystroke costs what it keeps, not the catalogue: while the records stay
+// as they are, a longer search narrows the list shown, and a text typed
+// before (the same filter) comes back as it was.
 class FilteredSoundsModel : public DiffedListModel
 {
     Q_OBJECT
@@ -60,10 +63,13 @@ protected:
 
 private:
     void scheduleUpdate();
+    QList<Sound *> filteredFromRecent(const SoundQuery &query) const;
 
     QPointer<FetchedResultsModel> m_sounds;
     QString m_selectedFilter = QStringLiteral("all");
     QString m_searchText;
     QList<Sound *> m_filtered;
+    // The lists of the queries since the records last changed, latest last.
+    QList<std::pair<SoundQuery, QList<Sound *>>> m_recentLists;
     bool m_isUpdateScheduled = false;
 };

@@ -67,6 +67,11 @@ bool SoundQuery::passesSearch(const Sound &sound) const
     return foldedForSearch(name).contains(m_foldedSearchText);
 }
 
+bool SoundQuery::narrows(const SoundQuery &broader) const
+{
+    return m_selectedFilter == broader.m_selectedFilter && m_foldedSearchText.contains(broader.m_foldedSearchText);
+}
+
 void sortByCreationDateDescending(QList<Sound *> &sounds)
 {
     // Each key is read once: reading it from the record costs a conversion.

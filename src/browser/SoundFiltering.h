@@ -21,6 +21,9 @@ public:
     bool isAll() const { return m_isAll; }
     const QString &selectedFilter() const { return m_selectedFilter; }
     bool passesSearch(const Sound &sound) const;
+    // Whether every sound this query keeps, `broader` keeps too: the same
+    // filter, and a search text that holds the broader one.
+    bool narrows(const SoundQuery &broader) const;
 
 private:
     QString m_selectedFilter;

@@ -9,7 +9,8 @@ import Lunavendrel.Browser
 
 // The Sounds tab: the search field, the filter chips and the layout the
 // user chose in Profile, over the starry background. Each visit collects
-// the chips anew and marks the tab when the catalogue has recent additions.
+// the chips anew and marks the tab when the catalogue has recent additions;
+// the shell keeps the screen between visits, hidden.
 Item {
     id: root
 
@@ -60,8 +61,16 @@ Item {
     }
 
     Component.onCompleted: {
-        collectFilters()
+        visit()
         showLayout()
+    }
+    onVisibleChanged: if (visible) visit()
+
+    function visit() {
+        collectFilters()
+        // The limit may have been reached while another tab was shown.
+        if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert)
+            alertSheet.open()
     }
 
     function collectFilters() {
@@ -157,6 +166,8 @@ Item {
 
         Shortcut {
             sequence: "Ctrl+F"
+            // Not while another tab shows over the kept screen.
+            enabled: root.visible
             onActivated: searchField.focusField()
         }
 
@@ -206,16 +217,16 @@ Item {
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
         onClosed: EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert = false
-        // The limit may have been reached while another tab was shown.
-        Component.onCompleted: if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert) alertSheet.open()
         MaximumSoundsSelectedAlert {
             objectName: "maximumSoundsSelectedAlert"
             soundType: "sound"
         }
     }
 
+    // Only while shown: another tab's screen shows over a hidden one.
     Connections {
         target: EngineEnvironment.mixerEngine
+        enabled: root.visible
         function onIsShowingMaximumSoundsSelectedAlertChanged() {
             if (EngineEnvironment.mixerEngine.isShowingMaximumSoundsSelectedAlert)
                 alertSheet.open()

@@ -17,30 +17,54 @@ void SoundsState::setContext(ObjectContext *context)
     m_context = context;
     delete m_sounds;
     m_sounds = nullptr;
+    m_isDerivedStale = true;
     if (context) {
         m_sounds = new FetchedResultsModel(context, SoundsRules::fetchRequest(), this);
         m_sounds->performFetch();
+        const auto markStale = [this] { m_isDerivedStale = true; };
+        connect(m_sounds, &QAbstractItemModel::rowsInserted, this, markStale);
+        connect(m_sounds, &QAbstractItemModel::rowsRemoved, this, markStale);
+        connect(m_sounds, &QAbstractItemModel::rowsMoved, this, markStale);
+        connect(m_sounds, &QAbstractItemModel::dataChanged, this, markStale);
+        connect(m_sounds, &QAbstractItemModel::modelReset, this, markStale);
+        connect(m_sounds, &QAbstractItemModel::layoutChanged, this, markStale);
     }
     emit contextChanged();
     emit soundsChanged();
 }
 
-QList<Sound *> SoundsState::fetchedSounds() const
+void SoundsState::derive() const
 {
+    if (!m_isDerivedStale)
+        return;
+    m_isDerivedStale = false;
     QList<Sound *> sounds;
+    m_newest.clear();
     if (m_sounds) {
-        for (ManagedObject *object : m_sounds->objects())
-            sounds.append(static_cast<Sound *>(object));
+        sounds.reserve(m_sounds->count());
+        double newest = 0;
+        for (ManagedObject *object : m_sounds->objects()) {
+            auto *sound = static_cast<Sound *>(object);
+            sounds.append(sound);
+            if (m_newest.isEmpty() || sound->creationDateInSeconds() > newest) {
+                m_newest = {sound};
+                newest = sound->creationDateInSeconds();
+            }
+        }
     }
-    return sounds;
+    m_filters = SoundsRules::collectFilters(sounds);
 }
 
 QStringList SoundsState::collectFilters() const
 {
-    return SoundsRules::collectFilters(fetchedSounds());
+    derive();
+    return m_filters;
 }
 
+// The rule holds the more the later a sound was made: if any sound is new,
+// the newest is.
 bool SoundsState::hasRecentlyAddedSounds() const
 {
-    return SoundsRules::hasRecentlyAddedSounds(fetchedSounds(), UserDefaults::lastSoundsUpdateDate());
+    derive();
+    return SoundsRules::hasRecentlyAddedSounds(m_newest, UserDefaults::lastSoundsUpdateDate());
 }

@@ -11,7 +11,9 @@
 
 // What the Sounds screen fetches and derives: every sound of the context by
 // name, live, the chips collected from them and the recent-additions test,
-// which reads "lastSoundsUpdateDate" at each call.
+// which reads "lastSoundsUpdateDate" at each call. What it derives from the
+// sounds is kept until they change, so a visit that finds them as they were
+// costs nothing.
 class SoundsState : public QObject
 {
     Q_OBJECT
@@ -34,8 +36,14 @@ signals:
     void soundsChanged();
 
 private:
-    QList<Sound *> fetchedSounds() const;
+    // Derives the chips and the newest creation time again when the sounds
+    // changed since.
+    void derive() const;
 
     QPointer<ObjectContext> m_context;
     FetchedResultsModel *m_sounds = nullptr;
+    mutable bool m_isDerivedStale = true;
+    mutable QStringList m_filters;
+    // The newest sound alone, or none: it decides whether some sound is new.
+    mutable QList<Sound *> m_newest;
 };

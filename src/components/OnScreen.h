@@ -9,10 +9,18 @@ class QQuickItem;
 class QQuickWindow;
 
 // Whether an item can be seen: it and all its parents are visible, it sits in
-// a window, and that window is exposed (not hidden, minimised or unmapped).
-// Repeating decorations bind `running: OnScreen.canBeSeen` so that nothing
-// ticks or renders while nobody can see it. Attached to a non-item, it follows
-// the nearest item among the object's parents.
+// a window, that window is exposed (not hidden, minimised or unmapped) and not
+// wholly covered or put away as the desktop reports it (DesktopCoverage), and
+// no opaque cover of the window lies over all of it. Repeating decorations
+// bind `running: OnScreen.canBeSeen` so that nothing ticks or renders while
+// nobody can see it. Attached to a non-item, it follows the nearest item among
+// the object's parents.
+//
+// An item that paints its whole area opaque sets `isOpaqueCover` while it
+// does (an open sheet): items stacked under it and lying wholly inside it
+// cannot be seen. Their test runs as a cover comes or goes and as they are
+// made, not as they move: a cover is there only while nothing under it moves
+// on its own (a modal sheet at rest).
 //
 // The attached object is a child of the object it is attached to.
 class OnScreen : public QObject
@@ -22,6 +30,7 @@ class OnScreen : public QObject
     QML_UNCREATABLE("OnScreen is an attached property")
     QML_ATTACHED(OnScreen)
     Q_PROPERTY(bool canBeSeen READ canBeSeen NOTIFY canBeSeenChanged FINAL)
+    Q_PROPERTY(bool isOpaqueCover READ isOpaqueCover WRITE setIsOpaqueCover NOTIFY isOpaqueCoverChanged FINAL)
 
 public:
     explicit OnScreen(QObject *attachee);
@@ -29,19 +38,24 @@ public:
     static OnScreen *qmlAttachedProperties(QObject *object);
 
     bool canBeSeen() const { return m_canBeSeen; }
+    bool isOpaqueCover() const { return m_isOpaqueCover; }
+    void setIsOpaqueCover(bool isCover);
 
     // Whether the window shows on the screen now; false for none.
     static bool isShowing(const QQuickWindow *window);
 
 signals:
     void canBeSeenChanged();
+    void isOpaqueCoverChanged();
 
 private:
     void followWindow(QQuickWindow *window);
     void update();
+    bool isUnderCover() const;
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_windowConnection;
     bool m_canBeSeen = false;
+    bool m_isOpaqueCover = false;
 };

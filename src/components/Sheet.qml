@@ -52,6 +52,14 @@ Popup {
         radius: sheet.fullScreenCover ? 0 : 12
         corners: RectCorner.TopLeft | RectCorner.TopRight
         color: sheet.backgroundColor
+
+        // At rest and opaque, the sheet below its rounded top hides what
+        // lies under it, which then stops moving.
+        Item {
+            anchors.fill: parent
+            anchors.topMargin: parent.radius
+            OnScreen.isOpaqueCover: sheet.opened && sheet.pullDistance === 0 && sheet.backgroundColor.a === 1
+        }
     }
 
     // The content fills the sheet, or scrolls when it is taller. Dragged

@@ -263,7 +263,8 @@ void TestSoundsModels::recordChangesAreGatheredAndToldAsRowChanges()
 }
 
 // Searches typed, widened and cleared: both models end with the rows a model
-// made for that search alone has, through row changes only.
+// made for that search alone has, through row changes only. A step "=name"
+// renames the Owl between keystrokes: a text typed before finds it anew.
 void TestSoundsModels::searchesChangeRowsInPlace_data()
 {
     QTest::addColumn<QStringList>("searches");
@@ -271,6 +272,8 @@ void TestSoundsModels::searchesChangeRowsInPlace_data()
     QTest::newRow("widening") << QStringList{"rain", "rai", "ra", "r", ""};
     QTest::newRow("to nothing and back") << QStringList{"w", "wx", "", "o"};
     QTest::newRow("disjoint") << QStringList{"rain", "wind", "pine", "drops"};
+    QTest::newRow("a rename between keystrokes")
+        << QStringList{"ra", "rai", "=Rainy Owl", "rai", "ra", "=Owl", "rai", "r"};
 }
 
 void TestSoundsModels::searchesChangeRowsInPlace()
@@ -304,7 +307,18 @@ void TestSoundsModels::searchesChangeRowsInPlace()
         }
     };
     watchColumns();
+    Sound *owl = nullptr;
+    for (ManagedObject *object : m_fetch->objects()) {
+        if (static_cast<Sound *>(object)->name() == "Owl")
+            owl = static_cast<Sound *>(object);
+    }
+    QVERIFY(owl);
     for (const QString &search : searches) {
+        if (search.startsWith('=')) {
+            owl->setName(search.mid(1));
+            QCoreApplication::processEvents();
+            continue;
+        }
         hanged.setSearchText(search);
         listed.setSearchText(search);
         HangedSoundsModel freshHanged;

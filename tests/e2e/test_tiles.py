@@ -1,8 +1,10 @@
 """A sound tile as a user meets it: a tap plays the sound (the desktop's media controls
 say so and the sound server hears it), a second tap stops it, a long press marks
-it a favourite in the store, and an ordinary mouse wheel brings tiles from off screen."""
+it a favourite in the store, an ordinary mouse wheel brings tiles from off screen,
+and a window the desktop has put away stops drawing while the sound plays on."""
 
 import subprocess
+import time
 
 import pyatspi
 
@@ -30,6 +32,51 @@ def is_selected(app, tile):
 def favourite_flag(data_dir, tile):
     rows = App.query_store(data_dir, "SELECT isFavorite FROM Sound WHERE lower(name) = ?", (tile.lower(),))
     return rows[0][0] if rows else None
+
+
+# The render loop logs a line for each frame it draws.
+FRAME_LOG = {"QT_LOGGING_RULES": "qt.scenegraph.time.renderloop.debug=true"}
+
+
+def frame_count(app):
+    app.log.flush()
+    with open(app.log.name, errors="replace") as log:
+        return sum(1 for line in log if "rendered" in line.lower() and "frame" in line.lower())
+
+
+def draws(app):
+    """Whether a frame comes within a second: a swing draws some sixty."""
+    before = frame_count(app)
+    time.sleep(1)  # the span looked at, not a wait for a state
+    return frame_count(app) > before
+
+
+def set_hidden(window, hidden):
+    """The window manager's mark of a window put away (minimised, on another workspace)."""
+    if hidden:
+        command = ["xprop", "-id", window, "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"]
+    else:
+        command = ["xprop", "-id", window, "-remove", "_NET_WM_STATE"]
+    subprocess.run(command, check=True)
+
+
+def test_a_window_put_away_stops_drawing_and_plays_on(data_dir, binary):
+    App.write_returning_user(data_dir)
+    with App(binary, data_dir, environment=FRAME_LOG) as app:
+        tile = first_tile(app, open_sounds_tab(app, data_dir))
+        app.click(tile, role="push button")
+        app.wait_for_playback_status("Playing")
+        wait_until(lambda: draws(app), what="the selected tile swinging")
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
+                                capture_output=True, text=True, check=True).stdout.split()[0]
+
+        set_hidden(window, True)
+        wait_until(lambda: not draws(app), what="no frames while the window is put away")
+        assert app.playback_status() == "Playing"
+        wait_until(lambda: app.own_audio_level(0.5) > AUDIBLE_LEVEL, what=f"{tile} still audible")
+
+        set_hidden(window, False)
+        wait_until(lambda: draws(app), what="the swing drawn again")
 
 
 def test_tap_plays_the_sound_and_a_second_tap_stops_it(data_dir, binary):

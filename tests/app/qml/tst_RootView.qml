@@ -185,7 +185,9 @@ TestCase {
         verify(context.save())
     }
 
-    function test_tabSwitchBuildsTheScreenAnew() {
+    // The Sounds screen is kept between visits; what the store gained
+    // meanwhile shows on the return, its chip collected anew.
+    function test_tabSwitchKeepsTheSoundsScreenCurrent() {
         fixture.launch(6)
         const view = createBuiltRootView()
         const sounds = findByName(view, "Sounds")
@@ -193,11 +195,13 @@ TestCase {
         tap("Mixes")
         compare(fixture.tabBarController.selectedTab, Tab.Mixes)
         verify(findByName(view, "Create a Mix"))
+        verify(!sounds.visible)
+        environment.addSound("Brand New Sound", "sound").categories = ["brand new category"]
         tap("Sounds")
         compare(fixture.tabBarController.selectedTab, Tab.Sounds)
-        const again = findByName(view, "Sounds")
-        verify(again)
-        verify(again !== sounds)
+        compare(findByName(view, "Sounds"), sounds)
+        tryVerify(() => findByName(view, "Brand New Sound"))
+        verify(environment.mixerEngine.filters.indexOf("brand new category") >= 0)
     }
 
     // The badge's top-trailing corner is the icon's, moved 7 right and 9 up.

@@ -70,6 +70,17 @@ Item {
             }
         }
 
+        // A moving thing: near the top, in the gap above a sheet, and lower down.
+        Component {
+            id: marker
+            Rectangle {
+                readonly property bool seen: OnScreen.canBeSeen
+                width: 40
+                height: 40
+                color: "red"
+            }
+        }
+
         Component {
             id: closedSpy
             SignalSpy { signalName: "closed" }
@@ -201,6 +212,30 @@ Item {
             mouseClick(sheet.content, 30, 30)
             spy.wait(1000)
             compare(spy.count, 1)
+        }
+
+        // What an opaque sheet at rest lies over wholly stops; what shows
+        // above it or through a clear sheet goes on, and all of it once the
+        // sheet closes.
+        function test_anOpaqueSheetAtRestHidesWhatIsUnderIt_data() {
+            return [
+                { tag: "opaque", background: "#203050", hidesLower: true },
+                { tag: "clear", background: "transparent", hidesLower: false },
+            ]
+        }
+
+        function test_anOpaqueSheetAtRestHidesWhatIsUnderIt(data) {
+            const upper = createTemporaryObject(marker, scene, { y: 5 })
+            const lower = createTemporaryObject(marker, scene, { y: 500 })
+            const across = createTemporaryObject(marker, scene, { y: 30 })
+            verify(upper.seen && lower.seen && across.seen)
+            const sheet = openSheet(sizedSheet, { backgroundColor: data.background })
+            tryCompare(sheet, "opened", true)
+            tryCompare(lower, "seen", !data.hidesLower)
+            verify(upper.seen)
+            verify(across.seen, "partly under the sheet")
+            sheet.close()
+            tryCompare(lower, "seen", true)
         }
     }
 }

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+
+Window {
+    id: window
+
+    required property int tiles
+    required property bool ticker
+    required property bool fade
+    required property bool field
+
+    width: 430
+    height: 932
+    visible: true
+    color: "black"
+
+    Image {
+        anchors.fill: parent
+        source: "image://still/stars"
+        sourceSize: Qt.size(width, height)
+        SequentialAnimation on opacity {
+            running: window.fade
+            loops: Animation.Infinite
+            NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    // The tiles where the hanged layout's first columns hang them.
+    Repeater {
+        model: window.tiles
+        Item {
+            required property int index
+            x: 20 + (index % 4) * 125 % 400
+            y: 200 + Math.floor(index / 4) * 180 + (index % 2) * 15
+            width: 56
+            height: 56
+            transform: Rotation {
+                origin.x: 28
+                origin.y: 0
+                SequentialAnimation on angle {
+                    loops: Animation.Infinite
+                    NumberAnimation { from: -5; to: 5; duration: 1500; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 5; to: -5; duration: 1500; easing.type: Easing.InOutSine }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: "#3f5a8a"
+            }
+            Image {
+                anchors.centerIn: parent
+                source: "qrc:/music.note.svg"
+                sourceSize: Qt.size(26, 26)
+            }
+        }
+    }
+
+    TextField {
+        visible: window.field
+        focus: window.field
+        x: 20
+        y: 20
+        width: 390
+    }
+
+    Text {
+        id: countdown
+        property int seconds: 3600
+        visible: window.ticker
+        anchors.centerIn: parent
+        color: "white"
+        font.pixelSize: 18
+        text: Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0")
+        Timer {
+            running: window.ticker
+            repeat: true
+            interval: 1000
+            onTriggered: --countdown.seconds
+        }
+    }
+}
