@@ -132,9 +132,8 @@ int main(int argc, char *argv[])
         QObject::connect(&app, &LunavendrelApp::windowContentBuilt, &application, startOnceTheContentShows,
                          Qt::SingleShotConnection);
     const int status = QGuiApplication::exec();
-    // Qt Multimedia's PulseAudio client can abort while the process tears
-    // down, so a clean quit ends like "Close App": write out, then exit
-    // without teardown.
+    // A clean quit ends like "Close App": the same write-outs, then an exit
+    // without the teardown of every object, which has nothing left to save.
     if (status == 0)
         AppExit::closeApp();
     return status;

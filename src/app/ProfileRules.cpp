@@ -30,11 +30,7 @@ bool updateOutsideAudio(MixerEngine &engine, bool isAllowed)
     if (!session.setCategory(AudioSession::Category::Playback, options, &error))
         Console::printError(error);
 
-    // Setting the flag applies it through updatePlaybackState: a playing
-    // engine pauses and starts again under the new category, a paused one
-    // starts and pauses again.
-    for (int pass = 0; pass < 2; ++pass)
-        engine.setIsPlaying(!engine.isPlaying());
+    engine.restartPlayback();
 
     const bool isMixing = session.category() == AudioSession::Category::Playback
         && session.categoryOptions().testFlag(AudioSession::MixWithOthers);

@@ -21,9 +21,8 @@ double defaultBedtimeReminderTime(const QDateTime &now);
 QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &now, const QLocale &locale);
 
 // Sets the shared audio session's playback category, mixing with other apps'
-// audio when allowed, without activating it again, and restarts the engine
-// through its playback state (the flag is inverted and applied twice, so it
-// ends as it began). A failed change prints the error line and leaves
+// audio when allowed, without activating it again, and restarts a playing
+// mix (MixerEngine::restartPlayback; a paused one stays silent). A failed change prints the error line and leaves
 // "isOutsideAudioAllowed" at what the session really does, which is returned.
 bool updateOutsideAudio(MixerEngine &engine, bool isAllowed);
 

@@ -125,11 +125,20 @@ void MixerEngine::setSelectedMix(Mix *mix)
 
 void MixerEngine::setIsPlaying(bool isPlaying)
 {
+    m_isPausedByInterruption = false;
     const bool changed = m_isPlaying != isPlaying;
     m_isPlaying = isPlaying;
     if (changed)
         emit isPlayingChanged();
     updatePlaybackState();
+}
+
+void MixerEngine::restartPlayback()
+{
+    if (!m_isPlaying)
+        return;
+    setIsPlaying(false);
+    setIsPlaying(true);
 }
 
 QVariantMap MixerEngine::soundTypeCountMap() const

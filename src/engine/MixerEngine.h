@@ -119,6 +119,10 @@ public:
     bool isPlaying() const { return m_isPlaying; }
     // Every assignment runs updatePlaybackState, also of an equal value.
     void setIsPlaying(bool isPlaying);
+    // Restarts a playing mix, as a change of the audio session's category
+    // needs: isPlaying goes false and true again. A paused mix is left alone:
+    // it makes no sound and isPlaying does not change.
+    void restartPlayback();
 
     SleepTimer *selectedTimer() const { return m_selectedTimer; }
     // Every assignment runs updateTimer, also of an equal value; another
@@ -186,7 +190,13 @@ public:
     Q_INVOKABLE void updateNowPlayingInfo();
     // The desktop's play/pause command: inverts isPlaying.
     void handleTogglePlayPauseCommand();
-    // An audio-session interruption notice: began pauses, ended resumes.
+    // The desktop's play and pause commands: each only in its direction; one
+    // that finds the state already there changes nothing.
+    void handlePlayCommand();
+    void handlePauseCommand();
+    // An audio-session interruption notice: began pauses; ended resumes only
+    // a mix that an interruption paused, so a mix the user or a timer paused
+    // before stays paused.
     void handleAudioInterruption(const AudioSessionInterruptionNotification &notification);
 
 signals:
@@ -240,6 +250,9 @@ private:
     std::vector<SelectedSound> m_selectedSounds;
     QPointer<Mix> m_selectedMix;
     bool m_isPlaying = true;
+    // The mix was playing when an interruption paused it, and nobody has set
+    // isPlaying since.
+    bool m_isPausedByInterruption = false;
     QPointer<SleepTimer> m_selectedTimer;
     QTimer *m_timer;
     double m_timeLeftInSeconds = 0;

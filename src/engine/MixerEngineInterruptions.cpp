@@ -45,9 +45,13 @@ void MixerEngine::handleAudioInterruption(const AudioSessionInterruptionNotifica
     const auto type = unsignedInteger(notification.userInfo->value(AudioSessionInterruption::typeKey));
     if (!type)
         return;
-    // Whatever the state before, an ended interruption resumes the mix.
-    if (*type == quint64(AudioSessionInterruption::Type::began))
+    if (*type == quint64(AudioSessionInterruption::Type::began)) {
+        // A second interruption (sleep while the output is gone) keeps what
+        // the first one paused.
+        const bool pausesPlayback = m_isPlaying || m_isPausedByInterruption;
         setIsPlaying(false);
-    else if (*type == quint64(AudioSessionInterruption::Type::ended))
+        m_isPausedByInterruption = pausesPlayback;
+    } else if (*type == quint64(AudioSessionInterruption::Type::ended) && m_isPausedByInterruption) {
         setIsPlaying(true);
+    }
 }

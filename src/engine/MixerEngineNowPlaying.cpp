@@ -49,15 +49,32 @@ void MixerEngine::handleTogglePlayPauseCommand()
     setIsPlaying(!m_isPlaying);
 }
 
+void MixerEngine::handlePlayCommand()
+{
+    if (!m_isPlaying)
+        setIsPlaying(true);
+}
+
+void MixerEngine::handlePauseCommand()
+{
+    if (m_isPlaying)
+        setIsPlaying(false);
+}
+
 void MixerEngine::setUpNowPlaying()
 {
     // Registered for the whole run: a command that outlives the engine finds
     // it gone and does nothing.
-    RemoteCommandCenter::sharedCommandCenter().togglePlayPauseCommand().addTarget(
-        [engine = QPointer<MixerEngine>(this)] {
+    RemoteCommandCenter &commands = RemoteCommandCenter::sharedCommandCenter();
+    const auto target = [engine = QPointer<MixerEngine>(this)](void (MixerEngine::*handler)()) {
+        return [engine, handler] {
             if (engine)
-                engine->handleTogglePlayPauseCommand();
-        });
+                (engine->*handler)();
+        };
+    };
+    commands.togglePlayPauseCommand().addTarget(target(&MixerEngine::handleTogglePlayPauseCommand));
+    commands.playCommand().addTarget(target(&MixerEngine::handlePlayCommand));
+    commands.pauseCommand().addTarget(target(&MixerEngine::handlePauseCommand));
     connect(this, &MixerEngine::selectionUpdated, this, &MixerEngine::updateNowPlayingInfo);
     // The desktop shows the player as stopped while nothing is selected.
     connect(this, &MixerEngine::isPlayingChanged, this, &MixerEngine::updateNowPlayingPlaybackState);

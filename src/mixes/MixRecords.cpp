@@ -41,8 +41,7 @@ void renameMix(ObjectContext &context, MixerEngine &engine, Mix &mix, const QStr
     mix.setName(name);
     save(context);
     engine.updateNowPlayingInfo();
-    engine.setIsPlaying(!engine.isPlaying());
-    engine.setIsPlaying(!engine.isPlaying());
+    engine.restartPlayback();
 }
 
 void deleteMix(ObjectContext &context, MixerEngine &engine, Mix *mix)

@@ -20,7 +20,7 @@ QHash<QString, float> selectionVolumes(const MixerEngine &engine);
 Mix *createMix(ObjectContext &context, MixerEngine &engine, const QString &name);
 
 // Gives the mix a new name, refreshes the now-playing texts and restarts
-// playback in place (paused and resumed, or started and paused again).
+// playback in place when it plays (MixerEngine::restartPlayback).
 void renameMix(ObjectContext &context, MixerEngine &engine, Mix &mix, const QString &name);
 
 // Deletes the mix; the selection plays on, unlinked only when it came from

@@ -73,7 +73,8 @@ void TestProfileRules::outsideAudioRestartsTheEngineTwice()
 
     QCOMPARE(ProfileRules::updateOutsideAudio(*engine, isAllowed), isAllowed);
 
-    QCOMPARE(seen, QList<bool>({!isPlaying, isPlaying}));
+    // A paused mix is never started, not even for a moment.
+    QCOMPARE(seen, isPlaying ? QList<bool>({false, true}) : QList<bool>());
     QCOMPARE(engine->engine().isRunning(), isPlaying);
     QCOMPARE(engine->isPlaying(), isPlaying);
     const AudioSession &session = AudioSession::sharedInstance();
@@ -101,7 +102,7 @@ void TestProfileRules::failedCategoryChangeKeepsTheRealState()
 
     QCOMPARE(printed, QStringLiteral("\n❌ Error: The category is refused.\n\n"));
     QCOMPARE(UserDefaults::isOutsideAudioAllowed(), false);
-    QCOMPARE(playing.count(), 2);
+    QCOMPARE(playing.count(), 0);
     QCOMPARE(engine->isPlaying(), false);
 }
 

@@ -30,6 +30,7 @@ time and then assumes the app has got somewhere.
 
 import glob
 import json
+import math
 import os
 import re
 import signal
@@ -37,6 +38,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 import wave
@@ -61,6 +63,10 @@ REPLY_TIME_MS = 20000
 STARTUP_TIME_MS = 15000
 # The message of a call the app did not answer within the reply time.
 NO_REPLY = "Did not receive a reply"
+# The test session's sound server (tests/support/sound_server.sh) and its one sink.
+SOUND_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "sound_server.sh")
+TEST_SINK = "test_null"
+MPRIS_NAME = "org.mpris.MediaPlayer2.lunavendrel"
 # The first line of a report of AddressSanitizer, LeakSanitizer or UBSan.
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer: .*|: runtime error: .*")
 
@@ -392,6 +398,21 @@ class App:
             return 0.0
         return (sum(sample * sample for sample in samples) / len(samples)) ** 0.5 / 32768
 
+    def wait_for_own_level(self, condition, what):
+        """Waits until the level of the app's own stream over half a second meets the
+        condition and returns that level."""
+        levels = []
+
+        def check():
+            levels.append(self.own_audio_level(0.5))
+            return condition(levels[-1])
+
+        try:
+            wait_until(check, self.timeout, what)
+        except E2EError as error:
+            raise E2EError(f"{error}; last levels heard: {[round(level, 5) for level in levels[-5:]]}") from None
+        return levels[-1]
+
     # What the app keeps.
 
     @staticmethod
@@ -431,6 +452,122 @@ class App:
             return connection.execute(sql, parameters).fetchall()
         finally:
             connection.close()
+
+
+# The sound server around the app, which a flow takes away and brings back as the desktop's can.
+
+def stop_sound_server():
+    """Ends the test session's sound server, as a crash or an upgrade of the desktop's does."""
+    subprocess.run([SOUND_SERVER, "stop"], check=True)
+
+
+def start_sound_server():
+    """Starts the test session's sound server again; returns once it accepts clients."""
+    subprocess.run([SOUND_SERVER, "start"], check=True)
+
+
+def unload_test_sink():
+    """Takes the server's only output away, as unplugging the only headset does."""
+    subprocess.run(["pactl", "unload-module", "module-null-sink"], check=True)
+
+
+def load_test_sink():
+    subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={TEST_SINK}", "rate=44100", "channels=2"],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def restore_sound_server():
+    """Brings the sound server and its sink back if an earlier flow that took them away
+    ended before it gave them back."""
+    if subprocess.run(["pactl", "info"], capture_output=True).returncode != 0:
+        start_sound_server()
+    sinks = subprocess.run(["pactl", "list", "short", "sinks"], capture_output=True, text=True, check=True).stdout
+    if TEST_SINK not in sinks.split():
+        load_test_sink()
+
+
+class SinkRecording:
+    """Everything the test sink plays while the block runs, recorded from its monitor as float
+    samples, so that a burst of a few milliseconds from any stream is in it too."""
+
+    def __enter__(self):
+        handle, self.path = tempfile.mkstemp(suffix=".raw")
+        os.close(handle)
+        self.file = open(self.path, "wb")
+        self.recorder = subprocess.Popen(["parec", f"--device={TEST_SINK}.monitor", "--format=float32le",
+                                          "--rate=44100", "--channels=2", "--latency-msec=10"], stdout=self.file)
+        self.wait_for_more(0.1)
+        return self
+
+    def wait_for_more(self, seconds):
+        """Waits until the recording holds `seconds` more of sound than now (a length of
+        recording, not a wait for the app)."""
+        target = os.path.getsize(self.path) + int(seconds * 44100) * 8
+
+        def grown():
+            if self.recorder.poll() is not None:
+                raise E2EError(f"the recorder ended with status {self.recorder.returncode}")
+            return os.path.getsize(self.path) >= target
+
+        wait_until(grown, what=f"{seconds} s more of the test sink's recording")
+
+    def __exit__(self, *exc):
+        self.recorder.terminate()
+        self.recorder.wait(timeout=10)
+        self.file.close()
+        with open(self.path, "rb") as file:
+            data = file.read()
+        os.remove(self.path)
+        self.samples = array("f", data[:len(data) // 4 * 4])
+        return False
+
+    def peak_dbfs(self):
+        peak = max((abs(sample) for sample in self.samples), default=0.0)
+        return 20 * math.log10(peak) if peak > 0 else -math.inf
+
+
+class PlaybackStatusWatch:
+    """Every PlaybackStatus the app announces on the session bus while the block runs, in order,
+    read from the bus itself: a change that is undone at once is seen too. Only the app's own
+    connection is listened to, so other programs on the bus do not count."""
+
+    STATUS = re.compile(r'string "PlaybackStatus"\s*variant\s+string "(\w+)"')
+
+    def __enter__(self):
+        def owner():
+            result = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                                     "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner", f"string:{MPRIS_NAME}"],
+                                    capture_output=True, text=True)
+            return result.stdout.strip() if result.returncode == 0 else None
+
+        sender = wait_until(owner, what="the app's player on the session bus")
+        rule = (f"type='signal',sender='{sender}',path='/org/mpris/MediaPlayer2',"
+                "interface='org.freedesktop.DBus.Properties',member='PropertiesChanged'")
+        self.monitor = subprocess.Popen(["dbus-monitor", "--session", rule], stdout=subprocess.PIPE, text=True)
+        self.output = []
+        self.reader = threading.Thread(target=lambda: self.output.extend(self.monitor.stdout), daemon=True)
+        self.reader.start()
+        # The monitor's first lines (its own name on the bus) come once it listens.
+        wait_until(lambda: self.output, what="the bus monitor to listen")
+        return self
+
+    def seen(self):
+        return self.STATUS.findall("".join(self.output))
+
+    def wait_for_last(self, status):
+        """Waits until the last status announced is this one: every announcement before it has
+        arrived, as the bus keeps one sender's messages in order."""
+        wait_until(lambda: self.seen()[-1:] == [status], what=f"the app to announce {status!r}")
+
+    def __exit__(self, *exc):
+        self.monitor.terminate()
+        self.monitor.wait(timeout=10)
+        return False
+
+
+def playerctl(command):
+    """Sends the app's player an MPRIS command (play, pause, stop, …) as a desktop's control does."""
+    subprocess.run(["playerctl", "--player=lunavendrel", command], check=True)
 
 
 def run_flows(namespace):

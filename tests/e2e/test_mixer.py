@@ -5,7 +5,7 @@ sections; the slider is heard; the trash empties the mix and takes the bar away;
 
 import pyatspi
 
-from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from lunavendrel_e2e import App, run_flows, wait_until
 from sounds_tab import open_sounds_tab, wait_for_shown
 
 # A built-in sound (type "sound") shown on the Sounds tab's first screen.
@@ -25,36 +25,21 @@ def open_mixer(app):
     app.wait_for("Close", role="push button")
 
 
-def heard(app, condition, what):
-    """Waits until the level of the app's stream meets the condition and returns that level."""
-    levels = []
-
-    def check():
-        levels.append(app.own_audio_level(0.5))
-        return condition(levels[-1])
-
-    try:
-        wait_until(check, what=what)
-    except E2EError as error:
-        raise E2EError(f"{error}; last levels heard: {[round(level, 5) for level in levels[-5:]]}") from None
-    return levels[-1]
-
-
 def test_bar_pauses_the_slider_is_heard_and_trash_empties_the_mix(data_dir, binary):
     App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         open_sounds_tab(app, data_dir)
         select_sound(app)
         app.wait_for_playback_status("Playing")
-        loud = heard(app, lambda level: level > AUDIBLE_LEVEL, "the sound to be heard")
+        loud = app.wait_for_own_level(lambda level: level > AUDIBLE_LEVEL, "the sound to be heard")
 
         app.click("Pause", role="push button")
         app.wait_for("Play", role="push button")
         app.wait_for_playback_status("Paused")
-        heard(app, lambda level: level <= AUDIBLE_LEVEL, "silence while paused")
+        app.wait_for_own_level(lambda level: level <= AUDIBLE_LEVEL, "silence while paused")
         app.click("Play", role="push button")
         app.wait_for_playback_status("Playing")
-        loud = heard(app, lambda level: level > loud / 2, "the sound again")
+        loud = app.wait_for_own_level(lambda level: level > loud / 2, "the sound again")
 
         open_mixer(app)
         app.wait_for_all(["Sounds", "1/10", "Music", "Brainwave", "Add Music", "Add Brainwave"])
@@ -66,7 +51,7 @@ def test_bar_pauses_the_slider_is_heard_and_trash_empties_the_mix(data_dir, bina
         slider = app.wait_for(SOUND, role="slider")
         # From the middle to just past its left end: the lowest volume.
         app.drag(SOUND, -(slider.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width // 2 + 10), 0, role="slider")
-        heard(app, lambda level: level < loud / 4, "the sound to get quieter")
+        app.wait_for_own_level(lambda level: level < loud / 4, "the sound to get quieter")
 
         app.click("Remove " + SOUND, role="push button")
         app.wait_gone("Mixer", role="push button")

@@ -40,8 +40,8 @@ private slots:
         QTest::newRow("began, as a signed number") << typed(1) << true << false;
         QTest::newRow("began while paused") << typed(quint64(1)) << false << false;
         QTest::newRow("ended") << typed(quint64(0)) << true << true;
-        QTest::newRow("ended after a user pause") << typed(quint64(0)) << false << true;
-        QTest::newRow("ended, as a 32-bit number") << typed(0u) << false << true;
+        // No interruption paused it: the user's pause holds.
+        QTest::newRow("ended after a user pause") << typed(quint64(0)) << false << false;
     }
 
     void interruptionsPauseAndResume()
@@ -59,6 +59,47 @@ private slots:
 
         QCOMPARE(engine->isPlaying(), isPlaying);
         // Nothing is selected: an ended interruption only starts the empty engine.
+        QCOMPARE(engine->engine().isRunning(), isPlaying);
+    }
+
+    // Steps: "play" and "pause" as the user or a timer sets isPlaying,
+    // "began" and "ended" (also "ended32", the type as a 32-bit number) as
+    // notices posted to the centre.
+    void anEndedInterruptionResumesOnlyWhatItPaused_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("isPlaying");
+
+        QTest::newRow("paused by it") << QStringList{"play", "began", "ended"} << true;
+        QTest::newRow("paused by it, type as a 32-bit number") << QStringList{"play", "began", "ended32"} << true;
+        QTest::newRow("paused before it began") << QStringList{"pause", "began", "ended"} << false;
+        QTest::newRow("paused by a timer at night, woken in the morning")
+            << QStringList{"play", "pause", "began", "ended", "began", "ended"} << false;
+        QTest::newRow("played and paused by the user meanwhile")
+            << QStringList{"play", "began", "play", "pause", "ended"} << false;
+        QTest::newRow("played by the user meanwhile") << QStringList{"play", "began", "play", "ended"} << true;
+        QTest::newRow("a second one began meanwhile") << QStringList{"play", "began", "began", "ended"} << true;
+        QTest::newRow("only once") << QStringList{"play", "began", "ended", "pause", "ended"} << false;
+    }
+
+    void anEndedInterruptionResumesOnlyWhatItPaused()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, isPlaying);
+        EngineFixture fixture;
+        const auto engine = fixture.makeEngine();
+        AudioSessionInterruptionCenter &center = AudioSessionInterruptionCenter::defaultCenter();
+        for (const QString &step : steps) {
+            if (step == u"play" || step == u"pause")
+                engine->setIsPlaying(step == u"play");
+            else if (step == u"began")
+                center.postInterruption(AudioSessionInterruption::Type::began);
+            else if (step == u"ended")
+                center.postInterruption(AudioSessionInterruption::Type::ended);
+            else
+                center.post({QVariantMap{{AudioSessionInterruption::typeKey, 0u}}});
+        }
+        QCOMPARE(engine->isPlaying(), isPlaying);
         QCOMPARE(engine->engine().isRunning(), isPlaying);
     }
 };

@@ -179,6 +179,23 @@ private slots:
         QCOMPARE(playerctl({QStringLiteral("status")}).output, statuses[2]);
         QCOMPARE(engine->selectedSounds().size(), size_t(hasSound ? 1 : 0));
     }
+
+    // Each goes only its own way: one that finds the state already there
+    // changes nothing, not even for a moment.
+    void playPauseAndStopGoOnlyTheirWay()
+    {
+        EngineFixture fixture;
+        const auto engine = fixture.makeEngine();
+        engine->toggleSound(fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
+        QList<bool> seen;
+        connect(engine.get(), &MixerEngine::isPlayingChanged, this, [&] { seen.append(engine->isPlaying()); });
+
+        for (const char *command : {"play", "pause", "pause", "play", "stop", "stop"})
+            QCOMPARE(playerctl({QString::fromLatin1(command)}).exitCode, 0);
+        QCOMPARE(seen, QList<bool>({false, true, false}));
+        QVERIFY(!engine->engine().isRunning());
+        QCOMPARE(playerctl({QStringLiteral("status")}).output, QStringLiteral("Paused"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMixerEngineNowPlaying)

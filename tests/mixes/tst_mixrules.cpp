@@ -224,7 +224,8 @@ private slots:
         QTest::addColumn<bool>("isPlaying");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("playing") << true << QStringList{"paused", "playing"};
-        QTest::newRow("paused") << false << QStringList{"playing", "paused"};
+        // A paused mix is never started, not even for a moment.
+        QTest::newRow("paused") << false << QStringList{};
     }
 
     void renameRestartsPlaybackInPlace()

@@ -35,29 +35,18 @@ mkdir -p "$XDG_CONFIG_HOME/pulse"
 echo "autospawn = no" > "$XDG_CONFIG_HOME/pulse/client.conf"
 export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
 
-pulse_pid=
 if ((sound_server)); then
-  # In the foreground, as a child of this script: it ends at once when told.
-  # Its socket comes last, once the sinks are there.
-  pulseaudio -n --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
-    --log-target=file:"$scratch/pulseaudio.log" \
-    --load="module-null-sink sink_name=test_null rate=44100 channels=2" \
-    --load=module-always-sink \
-    --load=module-native-protocol-unix &
-  pulse_pid=$!
-  until [[ -S $XDG_RUNTIME_DIR/pulse/native ]]; do
-    kill -0 "$pulse_pid" 2>/dev/null || { echo "The sound server did not start." >&2; exit 1; }
-    sleep 0.01
-  done
+  "$(dirname "$0")/sound_server.sh" start || exit 1
 fi
 
 dbus-run-session -- "$(dirname "$0")/../../scripts/in-test-session" "$@"
 status=$?
 
-if [[ -n $pulse_pid ]]; then
-  kill "$pulse_pid" 2>/dev/null
-  # The server writes into the scratch folder until it has ended.
-  wait "$pulse_pid"
+if ((sound_server)); then
+  # The server writes into the scratch folder until it has ended; a flow
+  # may have started it anew, so it is found by its pid file.
+  "$(dirname "$0")/sound_server.sh" stop
+  wait
 fi
 if ((status == 0)); then
   rm -rf "$scratch"

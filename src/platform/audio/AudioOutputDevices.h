@@ -15,7 +15,7 @@ struct AudioOutputDevice
     bool operator==(const AudioOutputDevice &) const = default;
 };
 
-// The system's audio outputs, followed while the object lives: `changed` is
+// The sound server's outputs, followed while the object lives: `changed` is
 // emitted when one appears or goes, or when another becomes the default.
 class AudioOutputDevices : public QObject
 {
@@ -30,7 +30,7 @@ public:
     static QByteArray defaultId();
 
     const QList<AudioOutputDevice> &devices() const { return m_devices; }
-    // Looks at the system's outputs now rather than at the next poll.
+    // Takes the outputs as the sound server last listed them.
     void refresh();
 
 signals:

@@ -1,247 +1,70 @@
 #include "platform/audio/DeviceAudioOutput.h"
 
 #include "platform/LogCategories.h"
-#include "platform/audio/AudioOutputDevices.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QElapsedTimer>
-#include <QIODevice>
-#include <QMediaDevices>
-#include <QTimer>
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/rtclock.h>
+#include <pulse/stream.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstring>
-#include <limits>
-#include <memory>
-#include <vector>
 
 namespace {
 
-constexpr qsizetype bytesPerFrame = 2 * qsizetype(sizeof(float));
+constexpr size_t bytesPerFrame = 2 * sizeof(float);
+// About 80 ms of sound between the render and the speaker: short enough that
+// a pause is heard at once.
+constexpr uint32_t bufferFrames = 3528;
+// The silent output renders what real time asks for at this pace.
+constexpr pa_usec_t pacingInterval = 10 * PA_USEC_PER_MSEC;
+// A stream the server refused is asked for again after this pause.
+constexpr pa_usec_t retryDelay = 500 * PA_USEC_PER_MSEC;
 
-// The pull device of the sink: every read renders the next frames.
-class RenderDevice : public QIODevice
+// The loop turns the moment into one of its monotonic clock at once, so a
+// change of the wall clock later does not move it.
+timeval dueIn(pa_usec_t delay)
 {
-public:
-    explicit RenderDevice(AudioOutput::RenderFunction render)
-        : m_render(std::move(render))
-    {
-    }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return std::numeric_limits<int>::max(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qsizetype frames = qsizetype(maxSize / bytesPerFrame);
-        if (frames <= 0)
-            return 0;
-        if (qsizetype(m_scratch.size()) < frames * 2)
-            m_scratch.resize(size_t(frames) * 2);
-        m_render(m_scratch.data(), frames);
-        std::memcpy(data, m_scratch.data(), size_t(frames * bytesPerFrame));
-        return frames * bytesPerFrame;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    AudioOutput::RenderFunction m_render;
-    std::vector<float> m_scratch;
-};
+    timeval due;
+    pa_timeval_add(pa_gettimeofday(&due), delay);
+    return due;
+}
 
 } // namespace
 
-// Lives on the audio thread; every member is used there only.
-class DeviceAudioWorker : public QObject
-{
-public:
-    bool start(const AudioOutput::RenderFunction &render, QString *error)
-    {
-        if (m_sink) {
-            m_sink->resume();
-            return true;
-        }
-        if (m_silentTimer) {
-            startPacing();
-            return true;
-        }
-        m_render = render;
-        const QAudioDevice device = chosenDevice();
-        if (device.isNull()) {
-            openSilentOutput();
-            return true;
-        }
-        return openSink(device, error);
-    }
-
-    // Plays on the device from now on. A running sink is replaced by one on
-    // the new device, fed by the same render function, so every sound goes
-    // on from where it stood; a paused one stays paused.
-    void moveTo(const QByteArray &deviceId)
-    {
-        // A resume on the same output keeps its sink.
-        if (deviceId == m_deviceId)
-            return;
-        m_deviceId = deviceId;
-        if (!m_sink)
-            return;
-        const bool wasPaused = m_sink->state() == QAudio::SuspendedState;
-        m_sink->stop();
-        m_sink.reset();
-        m_device.reset();
-        QString error;
-        if (!openSink(chosenDevice(), &error))
-            return;
-        if (wasPaused)
-            m_sink->suspend();
-    }
-
-    void pause()
-    {
-        if (m_sink)
-            m_sink->suspend();
-        if (m_silentTimer)
-            m_silentTimer->stop();
-    }
-
-    void close()
-    {
-        if (m_sink)
-            m_sink->stop();
-        m_sink.reset();
-        m_device.reset();
-        m_silentTimer.reset();
-    }
-
-    std::atomic<bool> isSilent { false };
-
-private:
-    // The chosen device while the system offers it, otherwise the default.
-    QAudioDevice chosenDevice() const
-    {
-        if (!m_deviceId.isEmpty()) {
-            for (const QAudioDevice &device : QMediaDevices::audioOutputs()) {
-                if (device.id() == m_deviceId)
-                    return device;
-            }
-        }
-        return QMediaDevices::defaultAudioOutput();
-    }
-
-    bool openSink(const QAudioDevice &device, QString *error)
-    {
-        QAudioFormat format;
-        format.setSampleRate(int(AudioFormat::standard().sampleRate));
-        format.setChannelCount(AudioFormat::standard().channelCount);
-        format.setSampleFormat(QAudioFormat::Float);
-        if (!device.isFormatSupported(format)) {
-            *error = QStringLiteral("The audio output “%1” does not play 44.1 kHz stereo float audio.")
-                         .arg(device.description());
-            return false;
-        }
-        auto sink = std::make_unique<QAudioSink>(device, format);
-        // About 80 ms: short enough that pausing is heard at once.
-        sink->setBufferSize(3528 * bytesPerFrame);
-        auto pullDevice = std::make_unique<RenderDevice>(m_render);
-        pullDevice->open(QIODevice::ReadOnly);
-        sink->start(pullDevice.get());
-        if (sink->error() != QAudio::NoError) {
-            *error = QStringLiteral("The audio output “%1” refused to start.").arg(device.description());
-            sink->stop();
-            return false;
-        }
-        m_device = std::move(pullDevice);
-        m_sink = std::move(sink);
-        return true;
-    }
-
-    void openSilentOutput()
-    {
-        m_silentTimer = std::make_unique<QTimer>();
-        m_silentTimer->setTimerType(Qt::PreciseTimer);
-        m_silentTimer->setInterval(10);
-        m_silentTimer->callOnTimeout([this] { renderDueFrames(); });
-        isSilent = true;
-        startPacing();
-    }
-
-    void startPacing()
-    {
-        m_clock.start();
-        m_framesRendered = 0;
-        m_silentTimer->start();
-    }
-
-    // Renders as many frames as real time has asked for since the start.
-    void renderDueFrames()
-    {
-        const qint64 due = m_clock.nsecsElapsed() * qint64(AudioFormat::standard().sampleRate) / 1000000000;
-        constexpr qsizetype chunk = 4096;
-        if (m_scratch.size() < size_t(chunk) * 2)
-            m_scratch.resize(size_t(chunk) * 2);
-        while (m_framesRendered < due) {
-            const qsizetype frames = qsizetype(std::min<qint64>(chunk, due - m_framesRendered));
-            m_render(m_scratch.data(), frames);
-            m_framesRendered += frames;
-        }
-    }
-
-    QByteArray m_deviceId;
-    std::unique_ptr<RenderDevice> m_device;
-    std::unique_ptr<QAudioSink> m_sink;
-    AudioOutput::RenderFunction m_render;
-    std::unique_ptr<QTimer> m_silentTimer;
-    QElapsedTimer m_clock;
-    qint64 m_framesRendered = 0;
-    std::vector<float> m_scratch;
-};
-
 DeviceAudioOutput::DeviceAudioOutput()
+    : m_server(SoundServer::shared())
 {
-    m_thread.setObjectName(QStringLiteral("audio render"));
+    SoundServer::Lock lock(m_server);
+    m_server.addClient(this);
 }
 
 DeviceAudioOutput::~DeviceAudioOutput()
 {
-    if (!m_worker)
-        return;
-    QMetaObject::invokeMethod(m_worker, [this] { m_worker->close(); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    delete m_worker;
+    QObject::disconnect(m_followsDevices);
+    SoundServer::Lock lock(m_server);
+    m_server.removeClient(this);
+    stopPacing();
+    if (m_retry)
+        m_server.api()->time_free(m_retry);
+    closeStream();
 }
 
-bool DeviceAudioOutput::start(const RenderFunction &render, QString *error)
+bool DeviceAudioOutput::start(const RenderFunction &render, QString *)
 {
-    if (!m_worker) {
-        m_worker = new DeviceAudioWorker;
-        m_worker->moveToThread(&m_thread);
-        m_thread.start(QThread::TimeCriticalPriority);
-    }
-    QString failure;
-    bool started = false;
-    QMetaObject::invokeMethod(
-        m_worker,
-        [&] {
-            m_worker->moveTo(m_deviceId);
-            started = m_worker->start(render, &failure);
-        },
-        Qt::BlockingQueuedConnection);
-    if (!started)
-        qCDebug(lcAudio) << "The audio output did not start:" << failure;
-    if (!started && error)
-        *error = failure;
-    return started;
+    SoundServer::Lock lock(m_server);
+    m_render = render;
+    m_isRunning = true;
+    follow();
+    return true;
 }
 
 void DeviceAudioOutput::pause()
 {
-    if (m_worker)
-        QMetaObject::invokeMethod(m_worker, [this] { m_worker->pause(); }, Qt::BlockingQueuedConnection);
+    SoundServer::Lock lock(m_server);
+    m_isRunning = false;
+    follow();
 }
 
 QByteArray DeviceAudioOutput::deviceId() const
@@ -251,34 +74,218 @@ QByteArray DeviceAudioOutput::deviceId() const
 
 void DeviceAudioOutput::setDeviceId(const QByteArray &chosen)
 {
-    const QList<AudioOutputDevice> devices = AudioOutputDevices::current();
+    const QList<AudioOutputDevice> devices = m_server.outputs();
     const bool isOffered = std::any_of(devices.begin(), devices.end(),
                                        [&](const AudioOutputDevice &device) { return device.id == chosen; });
     const QByteArray id = isOffered ? chosen : QByteArray();
     if (id == m_deviceId)
         return;
-    m_deviceId = id;
-    if (m_worker)
-        QMetaObject::invokeMethod(m_worker, [this, id] { m_worker->moveTo(id); }, Qt::BlockingQueuedConnection);
-    followDevices();
-}
-
-void DeviceAudioOutput::followDevices()
-{
-    if (!m_devices && !m_deviceId.isEmpty()) {
-        m_devices = std::make_unique<AudioOutputDevices>();
-        QObject::connect(m_devices.get(), &AudioOutputDevices::changed, m_devices.get(), [this] {
-            // The chosen output went away: back to the system's default.
-            for (const AudioOutputDevice &device : m_devices->devices()) {
-                if (device.id == m_deviceId)
-                    return;
-            }
-            setDeviceId({});
+    {
+        SoundServer::Lock lock(m_server);
+        m_deviceId = id;
+        // The stream itself moves, so the sound goes on without a break.
+        pa_context *context = m_server.readyContext();
+        const QByteArray &target = id.isEmpty() ? m_server.defaultSinkName() : id;
+        if (context && m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY && !target.isEmpty()) {
+            if (pa_operation *move = pa_context_move_sink_input_by_name(context, pa_stream_get_index(m_stream),
+                                                                        target.constData(), nullptr, nullptr))
+                pa_operation_unref(move);
+        }
+    }
+    if (!m_followsDevices && !m_deviceId.isEmpty()) {
+        m_followsDevices = QObject::connect(&m_server, &SoundServer::changed, &m_server, [this] {
+            // The chosen output went away: back to the server's default.
+            const QList<AudioOutputDevice> offered = m_server.outputs();
+            if (std::none_of(offered.begin(), offered.end(),
+                             [this](const AudioOutputDevice &device) { return device.id == m_deviceId; }))
+                setDeviceId({});
         });
     }
 }
 
-bool DeviceAudioOutput::isSilent() const
+void DeviceAudioOutput::serverChanged()
 {
-    return m_worker && m_worker->isSilent;
+    follow();
+}
+
+// Brings the stream in line with what is asked: while running, a stream on
+// an output that can be heard, else the silent output; while paused, the
+// stream corked and nothing rendered.
+void DeviceAudioOutput::follow()
+{
+    if (!m_isRunning) {
+        stopPacing();
+        setCorked(true);
+        return;
+    }
+    if (!m_stream && !m_retry && m_server.canPlay())
+        openStream();
+    if (m_stream) {
+        setCorked(false);
+        return;
+    }
+    startPacing();
+}
+
+void DeviceAudioOutput::openStream()
+{
+    const pa_sample_spec spec { PA_SAMPLE_FLOAT32NE, uint32_t(AudioFormat::standard().sampleRate),
+                                uint8_t(AudioFormat::standard().channelCount) };
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    m_stream = pa_stream_new_with_proplist(m_server.readyContext(), "Mix", &spec, nullptr, properties);
+    pa_proplist_free(properties);
+    if (!m_stream) {
+        retryLater();
+        return;
+    }
+    m_streamWasReady = false;
+    m_isCorked = false;
+    pa_stream_set_state_callback(m_stream, &DeviceAudioOutput::streamStateChanged, this);
+    pa_stream_set_write_callback(m_stream, &DeviceAudioOutput::streamWritable, this);
+    pa_buffer_attr buffer;
+    buffer.maxlength = uint32_t(-1);
+    buffer.tlength = uint32_t(bufferFrames * bytesPerFrame);
+    buffer.prebuf = uint32_t(-1);
+    buffer.minreq = uint32_t(-1);
+    buffer.fragsize = uint32_t(-1);
+    const char *device = m_deviceId.isEmpty() ? nullptr : m_deviceId.constData();
+    if (pa_stream_connect_playback(m_stream, device, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
+        closeStream();
+        retryLater();
+    }
+}
+
+void DeviceAudioOutput::closeStream()
+{
+    if (!m_stream)
+        return;
+    pa_stream *stream = m_stream;
+    m_stream = nullptr;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+}
+
+void DeviceAudioOutput::setCorked(bool isCorked)
+{
+    if (!m_stream || m_isCorked == isCorked || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+        return;
+    if (pa_operation *cork = pa_stream_cork(m_stream, isCorked, nullptr, nullptr)) {
+        pa_operation_unref(cork);
+        m_isCorked = isCorked;
+    }
+}
+
+void DeviceAudioOutput::streamStateChanged(pa_stream *stream, void *self)
+{
+    auto *output = static_cast<DeviceAudioOutput *>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        output->m_streamWasReady = true;
+        output->stopPacing();
+        // A pause that came while the stream was made.
+        if (!output->m_isRunning)
+            output->setCorked(true);
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED: {
+        // Its output went or the server ended it. One that never played is
+        // not asked for again at once, so a server that keeps refusing is not
+        // asked in a loop.
+        const bool hadPlayed = output->m_streamWasReady;
+        qCDebug(lcAudio) << "The sound server ended the mix's stream:"
+                         << pa_strerror(pa_context_errno(pa_stream_get_context(stream)));
+        output->closeStream();
+        if (!hadPlayed)
+            output->retryLater();
+        output->follow();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DeviceAudioOutput::streamWritable(pa_stream *stream, size_t bytes, void *self)
+{
+    auto *output = static_cast<DeviceAudioOutput *>(self);
+    // A request that was on its way when the stream was corked: a paused mix
+    // renders nothing.
+    if (!output->m_isRunning || !output->m_render)
+        return;
+    while (bytes >= bytesPerFrame) {
+        void *data = nullptr;
+        size_t size = bytes;
+        if (pa_stream_begin_write(stream, &data, &size) < 0 || !data)
+            return;
+        size = std::min(size, bytes) / bytesPerFrame * bytesPerFrame;
+        if (size == 0) {
+            pa_stream_cancel_write(stream);
+            return;
+        }
+        output->m_render(static_cast<float *>(data), qsizetype(size / bytesPerFrame));
+        pa_stream_write(stream, data, size, nullptr, 0, PA_SEEK_RELATIVE);
+        bytes -= size;
+    }
+}
+
+void DeviceAudioOutput::startPacing()
+{
+    if (m_pacing)
+        return;
+    m_isSilent = true;
+    m_pacingStart = pa_rtclock_now();
+    m_framesPaced = 0;
+    const timeval due = dueIn(pacingInterval);
+    m_pacing = m_server.api()->time_new(m_server.api(), &due, &DeviceAudioOutput::paceDue, this);
+}
+
+void DeviceAudioOutput::stopPacing()
+{
+    if (!m_pacing)
+        return;
+    m_server.api()->time_free(m_pacing);
+    m_pacing = nullptr;
+    m_isSilent = false;
+}
+
+void DeviceAudioOutput::paceDue(pa_mainloop_api *api, pa_time_event *event, const struct timeval *, void *self)
+{
+    auto *output = static_cast<DeviceAudioOutput *>(self);
+    output->renderDueFrames();
+    const timeval due = dueIn(pacingInterval);
+    api->time_restart(event, &due);
+}
+
+// Renders as many frames as real time has asked for since pacing began.
+void DeviceAudioOutput::renderDueFrames()
+{
+    const qint64 due = qint64((pa_rtclock_now() - m_pacingStart) * AudioFormat::standard().sampleRate / PA_USEC_PER_SEC);
+    constexpr qsizetype chunk = 4096;
+    if (m_scratch.size() < size_t(chunk) * 2)
+        m_scratch.resize(size_t(chunk) * 2);
+    while (m_framesPaced < due) {
+        const qsizetype frames = qsizetype(std::min<qint64>(chunk, due - m_framesPaced));
+        m_render(m_scratch.data(), frames);
+        m_framesPaced += frames;
+    }
+}
+
+void DeviceAudioOutput::retryLater()
+{
+    if (m_retry)
+        return;
+    const timeval due = dueIn(retryDelay);
+    m_retry = m_server.api()->time_new(m_server.api(), &due, &DeviceAudioOutput::retryDue, this);
+}
+
+void DeviceAudioOutput::retryDue(pa_mainloop_api *api, pa_time_event *event, const struct timeval *, void *self)
+{
+    auto *output = static_cast<DeviceAudioOutput *>(self);
+    api->time_free(event);
+    output->m_retry = nullptr;
+    output->follow();
 }

@@ -2,15 +2,15 @@
 
 #include "platform/media/AudioSessionInterruptionCenter.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QTimer>
+#include "platform/audio/SoundServer.h"
 
 namespace {
 
-bool hasDefaultOutput()
+// Until the sound server has answered nothing is known, and nothing is
+// interrupted.
+bool canBeHeard(const SoundServer &server)
 {
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    return !server.hasAnswered() || server.isOutputAvailable();
 }
 
 } // namespace
@@ -26,16 +26,9 @@ AudioOutputInterruptionSource::AudioOutputInterruptionSource(AudioSessionInterru
 AudioOutputInterruptionSource *AudioOutputInterruptionSource::watchSystemOutputs(AudioSessionInterruptionCenter &center,
                                                                                  QObject *parent)
 {
-    auto *source = new AudioOutputInterruptionSource(center, hasDefaultOutput(), parent);
-    const auto check = [source] { source->setOutputAvailable(hasDefaultOutput()); };
-    auto *devices = new QMediaDevices(source);
-    connect(devices, &QMediaDevices::audioOutputsChanged, source, check);
-    // Qt 6.4's PulseAudio backend keeps its list of outputs current but does
-    // not announce changes, so the list is also looked at every second (a
-    // read of that list, no call to the sound server).
-    auto *poll = new QTimer(source);
-    connect(poll, &QTimer::timeout, source, check);
-    poll->start(std::chrono::seconds(1));
+    const SoundServer &server = SoundServer::shared();
+    auto *source = new AudioOutputInterruptionSource(center, canBeHeard(server), parent);
+    connect(&server, &SoundServer::changed, source, [source, &server] { source->setOutputAvailable(canBeHeard(server)); });
     return source;
 }
 

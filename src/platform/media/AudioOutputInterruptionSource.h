@@ -4,9 +4,10 @@
 
 class AudioSessionInterruptionCenter;
 
-// Interrupts the audio while the machine has no audio output: the last output
-// going away posts a began interruption, an output coming back an ended one.
-// A switch from one output to another is no interruption.
+// Interrupts the audio while nothing can be heard: the last output going away
+// or the sound server ending posts a began interruption, an output that can
+// be heard coming back an ended one. A switch from one output to another is
+// no interruption.
 class AudioOutputInterruptionSource : public QObject
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ public:
     AudioOutputInterruptionSource(AudioSessionInterruptionCenter &center, bool isOutputAvailable,
                                   QObject *parent = nullptr);
 
-    // Follows the system's audio outputs from now on.
+    // Follows the sound server and its outputs from now on.
     static AudioOutputInterruptionSource *watchSystemOutputs(AudioSessionInterruptionCenter &center,
                                                              QObject *parent = nullptr);
 

@@ -89,6 +89,16 @@ void MprisPlayer::playPause()
     m_commands.togglePlayPauseCommand().perform();
 }
 
+void MprisPlayer::play()
+{
+    m_commands.playCommand().perform();
+}
+
+void MprisPlayer::pause()
+{
+    m_commands.pauseCommand().perform();
+}
+
 void MprisPlayer::raise()
 {
     if (m_raise)

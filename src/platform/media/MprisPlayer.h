@@ -45,6 +45,9 @@ public:
     QVariantMap metadata() const { return m_metadata; }
     QString playbackStatus() const { return m_playbackStatus; }
     void playPause();
+    void play();
+    // Pause and Stop: the app has no stopped mix to offer.
+    void pause();
 
     // What the desktop's Raise does: brings the app's window forward. Without
     // it the player says it cannot be raised.

@@ -22,3 +22,18 @@ void MprisPlayerAdaptor::PlayPause()
 {
     m_player->playPause();
 }
+
+void MprisPlayerAdaptor::Play()
+{
+    m_player->play();
+}
+
+void MprisPlayerAdaptor::Pause()
+{
+    m_player->pause();
+}
+
+void MprisPlayerAdaptor::Stop()
+{
+    m_player->pause();
+}

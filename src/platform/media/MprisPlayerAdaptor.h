@@ -6,9 +6,9 @@
 
 class MprisPlayer;
 
-// The MPRIS Player interface. Play/pause is the one control the app answers;
-// the other methods exist as the interface requires and do nothing, and the
-// rate, volume and position are fixed.
+// The MPRIS Player interface. Play, pause and stop (which pauses) are the
+// controls the app answers; the other methods exist as the interface requires
+// and do nothing, and the rate, volume and position are fixed.
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -44,9 +44,9 @@ public:
 
 public slots:
     void PlayPause();
-    void Play() {}
-    void Pause() {}
-    void Stop() {}
+    void Play();
+    void Pause();
+    void Stop();
     void Next() {}
     void Previous() {}
     void Seek(qlonglong) {}

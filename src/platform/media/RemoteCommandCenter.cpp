@@ -34,6 +34,8 @@ void RemoteCommand::runTargets()
 RemoteCommandCenter::RemoteCommandCenter(QObject *parent)
     : QObject(parent)
     , m_togglePlayPause(this)
+    , m_play(this)
+    , m_pause(this)
 {
 }
 

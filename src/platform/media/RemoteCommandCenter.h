@@ -28,8 +28,8 @@ private:
     QList<Handler> m_targets;
 };
 
-// The commands the app answers. Only play/pause exists: the desktop offers
-// the app no other control.
+// The commands the app answers: the desktop's play/pause toggle (media keys,
+// MPRIS PlayPause) and its play and pause (MPRIS Play, Pause and Stop).
 class RemoteCommandCenter : public QObject
 {
     Q_OBJECT
@@ -41,7 +41,11 @@ public:
     static RemoteCommandCenter &sharedCommandCenter();
 
     RemoteCommand &togglePlayPauseCommand() { return m_togglePlayPause; }
+    RemoteCommand &playCommand() { return m_play; }
+    RemoteCommand &pauseCommand() { return m_pause; }
 
 private:
     RemoteCommand m_togglePlayPause;
+    RemoteCommand m_play;
+    RemoteCommand m_pause;
 };

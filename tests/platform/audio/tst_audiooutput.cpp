@@ -2,17 +2,18 @@
 #include "platform/audio/AudioPCMBuffer.h"
 #include "platform/audio/AudioPlayerNode.h"
 #include "platform/audio/DeviceAudioOutput.h"
+#include "platform/audio/SoundServer.h"
+
+#include "Pactl.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cmath>
 
@@ -30,6 +31,16 @@ std::shared_ptr<AudioPCMBuffer> tone(double frequency, float amplitude)
     return buffer;
 }
 
+// Whether the test session's sound server offers an output, once it has answered.
+bool hasOutput()
+{
+    const SoundServer &server = SoundServer::shared();
+    QDeadlineTimer deadline(20000);
+    while (!server.hasAnswered() && !deadline.hasExpired())
+        QTest::qWait(10);
+    return server.isOutputAvailable();
+}
+
 } // namespace
 
 class TestAudioOutput : public QObject
@@ -39,6 +50,8 @@ class TestAudioOutput : public QObject
 private slots:
     void rendersInRealTimeWithoutAnOutput();
     void playsIntoTheSystemOutput();
+    void pauseCorksTheStream();
+    void theOutputGoesAndComesBack();
     void graphChangesWhileTheRenderThreadPlays();
 };
 
@@ -46,7 +59,7 @@ private slots:
 // its own thread: a blocked main thread does not stop it.
 void TestAudioOutput::rendersInRealTimeWithoutAnOutput()
 {
-    if (!QMediaDevices::audioOutputs().isEmpty())
+    if (hasOutput())
         QSKIP("this system has an audio output");
     DeviceAudioOutput output;
     std::atomic<qint64> rendered { 0 };
@@ -70,7 +83,7 @@ void TestAudioOutput::rendersInRealTimeWithoutAnOutput()
 // its default output is not silent.
 void TestAudioOutput::playsIntoTheSystemOutput()
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (!hasOutput())
         QSKIP("no sound server with an audio output is reachable");
 
     QProcess recorder;
@@ -109,6 +122,76 @@ void TestAudioOutput::playsIntoTheSystemOutput()
     QVERIFY2(peak >= 8000, qPrintable(QStringLiteral("recorded peak %1 of 32767").arg(peak)));
 }
 
+// A paused output costs the server nothing: its stream is corked, and nothing
+// renders until it starts again.
+void TestAudioOutput::pauseCorksTheStream()
+{
+    if (!hasOutput())
+        QSKIP("no sound server with an audio output is reachable");
+    DeviceAudioOutput output;
+    std::atomic<qint64> rendered { 0 };
+    const auto render = [&](float *interleaved, qsizetype frames) {
+        std::fill(interleaved, interleaved + frames * 2, 0.0f);
+        rendered += frames;
+    };
+    QVERIFY(output.start(render, nullptr));
+    QTRY_VERIFY(pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: no")));
+    QVERIFY(!output.isSilent());
+
+    output.pause();
+    QTRY_VERIFY(pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: yes")));
+    const qint64 paused = rendered;
+    QThread::msleep(100);
+    QCOMPARE(rendered.load(), paused);
+
+    QVERIFY(output.start(render, nullptr));
+    QTRY_VERIFY(rendered > paused);
+}
+
+// The only output is unloaded under a playing stream, as when the only
+// headset is unplugged: rendering goes on, and a stream plays again once an
+// output is back. Paused meanwhile, the stream comes back
+// with the next start.
+void TestAudioOutput::theOutputGoesAndComesBack()
+{
+    if (!hasOutput())
+        QSKIP("no sound server with an audio output is reachable");
+    const QString sink = QStringLiteral("test_null");
+    const auto loadSink = [&] {
+        pactl({ QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + sink,
+                QStringLiteral("rate=44100"), QStringLiteral("channels=2") });
+    };
+    const auto unloadSink = [&] { pactl({ QStringLiteral("unload-module"), QStringLiteral("module-null-sink") }); };
+    std::atomic<qint64> rendered { 0 };
+    const auto render = [&](float *interleaved, qsizetype frames) {
+        std::fill(interleaved, interleaved + frames * 2, 0.0f);
+        rendered += frames;
+    };
+    DeviceAudioOutput output;
+    QVERIFY(output.start(render, nullptr));
+    QTRY_VERIFY(!output.isSilent() && rendered > 0);
+
+    for (bool isPausedMeanwhile : { false, true }) {
+        unloadSink();
+        QTRY_VERIFY(!SoundServer::shared().isOutputAvailable());
+        const qint64 silent = rendered;
+        QTRY_VERIFY(rendered > silent);
+        if (isPausedMeanwhile)
+            output.pause();
+
+        loadSink();
+        QTRY_VERIFY(SoundServer::shared().isOutputAvailable());
+        if (isPausedMeanwhile) {
+            QVERIFY(!pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: no")));
+            QVERIFY(output.start(render, nullptr));
+        }
+        QTRY_VERIFY(pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: no")));
+        QTRY_VERIFY(!output.isSilent());
+        const qint64 heard = rendered;
+        QTRY_VERIFY(rendered > heard);
+    }
+}
+
 // The main thread rebuilds the graph and changes levels while the render
 // thread plays it; nodes and buffers come and go under it.
 void TestAudioOutput::graphChangesWhileTheRenderThreadPlays()
@@ -142,17 +225,6 @@ void TestAudioOutput::graphChangesWhileTheRenderThreadPlays()
     engine.pause();
 }
 
-// Qt Multimedia 6.4's sound-server client can abort in its exit-time teardown
-// when server events (another client's stream ending) arrive meanwhile, so
-// the test process ends without running that teardown.
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    TestAudioOutput test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int status = QTest::qExec(&test, argc, argv);
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
+QTEST_GUILESS_MAIN(TestAudioOutput)
 
 #include "tst_audiooutput.moc"

@@ -28,13 +28,19 @@ private:
         QTemporaryDir artworkDirectory;
         std::unique_ptr<MprisPlayer> player;
         QString playerName;
-        int toggleCount = 0;
+        // The commands that reached the app, in order.
+        QStringList commandsRun;
     };
 
     std::unique_ptr<Published> publishPlayer()
     {
         auto published = std::make_unique<Published>();
-        published->commands.togglePlayPauseCommand().addTarget([p = published.get()] { ++p->toggleCount; });
+        const auto log = [p = published.get()](const QString &command) {
+            return [p, command] { p->commandsRun.append(command); };
+        };
+        published->commands.togglePlayPauseCommand().addTarget(log(QStringLiteral("toggle")));
+        published->commands.playCommand().addTarget(log(QStringLiteral("play")));
+        published->commands.pauseCommand().addTarget(log(QStringLiteral("pause")));
         published->player = std::make_unique<MprisPlayer>(published->info, published->commands,
                                                           ArtworkFiles(published->artworkDirectory.path()));
         published->playerName = QStringLiteral("lunavendrel.") + uniqueBusNameSuffix();
@@ -135,21 +141,18 @@ private slots:
         QCOMPARE(result.output, status);
     }
 
-    void onlyPlayPauseReachesTheApp()
+    // Play, pause and stop (a pause: the app has no stopped state) reach the
+    // app as commands of their own; the controls it does not offer do nothing.
+    void playPauseAndStopReachTheApp()
     {
         auto published = publishPlayer();
         QVERIFY(published);
 
-        QCOMPARE(playerctl(*published, {QStringLiteral("play-pause")}).exitCode, 0);
-        QCOMPARE(published->toggleCount, 1);
-        QCOMPARE(playerctl(*published, {QStringLiteral("play-pause")}).exitCode, 0);
-        QCOMPARE(published->toggleCount, 2);
-
-        for (const QStringList &command : {QStringList{QStringLiteral("play")}, {QStringLiteral("pause")},
-                                           {QStringLiteral("stop")}, {QStringLiteral("next")},
+        for (const QStringList &command : {QStringList{QStringLiteral("play-pause")}, {QStringLiteral("play")},
+                                           {QStringLiteral("pause")}, {QStringLiteral("stop")}, {QStringLiteral("next")},
                                            {QStringLiteral("previous")}, {QStringLiteral("position"), QStringLiteral("30")}})
             playerctl(*published, command);
-        QCOMPARE(published->toggleCount, 2);
+        QCOMPARE(published->commandsRun, QStringList({"toggle", "play", "pause", "pause"}));
     }
 
     void clientsFollowChanges()
