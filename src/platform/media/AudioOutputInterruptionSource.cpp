@@ -21,6 +21,8 @@ AudioOutputInterruptionSource::AudioOutputInterruptionSource(AudioSessionInterru
     , m_center(center)
     , m_isOutputAvailable(isOutputAvailable)
 {
+    // Without an output the session starts interrupted.
+    m_center.setCauseHolds(AudioSessionInterruption::Cause::noOutput, !isOutputAvailable);
 }
 
 AudioOutputInterruptionSource *AudioOutputInterruptionSource::watchSystemOutputs(AudioSessionInterruptionCenter &center,
@@ -37,6 +39,5 @@ void AudioOutputInterruptionSource::setOutputAvailable(bool isOutputAvailable)
     if (isOutputAvailable == m_isOutputAvailable)
         return;
     m_isOutputAvailable = isOutputAvailable;
-    m_center.postInterruption(isOutputAvailable ? AudioSessionInterruption::Type::ended
-                                                : AudioSessionInterruption::Type::began);
+    m_center.setCauseHolds(AudioSessionInterruption::Cause::noOutput, !isOutputAvailable);
 }

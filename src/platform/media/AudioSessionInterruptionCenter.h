@@ -19,6 +19,9 @@ inline const QString typeKey = QStringLiteral("AudioSessionInterruptionTypeKey")
 
 enum class Type : quint64 { ended = 0, began = 1 };
 
+// What keeps the audio from being heard.
+enum class Cause : quint8 { sleep = 1, noOutput = 2 };
+
 } // namespace AudioSessionInterruption
 
 // Where the audio session's interruption notices are posted and observed.
@@ -37,7 +40,15 @@ public:
     void post(const AudioSessionInterruptionNotification &notification);
     // Posts the user info {typeKey: type}.
     void postInterruption(AudioSessionInterruption::Type type);
+    // Sets whether one cause holds. The session is interrupted while any
+    // cause holds: the first to begin posts began, the last to end posts
+    // ended, so a wake-up while no output can be heard resumes nothing.
+    // Called on the centre's thread.
+    void setCauseHolds(AudioSessionInterruption::Cause cause, bool holds);
 
 signals:
     void interruptionNotification(const AudioSessionInterruptionNotification &notification);
+
+private:
+    quint8 m_causes = 0;
 };

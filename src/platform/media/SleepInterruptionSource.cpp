@@ -17,6 +17,5 @@ SleepInterruptionSource::SleepInterruptionSource(AudioSessionInterruptionCenter 
 
 void SleepInterruptionSource::prepareForSleep(bool isGoingToSleep)
 {
-    m_center.postInterruption(isGoingToSleep ? AudioSessionInterruption::Type::began
-                                             : AudioSessionInterruption::Type::ended);
+    m_center.setCauseHolds(AudioSessionInterruption::Cause::sleep, isGoingToSleep);
 }

@@ -10,7 +10,10 @@
 
 #include <thread>
 
+using AudioSessionInterruption::Cause;
 using AudioSessionInterruption::Type;
+// Whether each cause holds, told in turn.
+using CauseSteps = QList<std::pair<Cause, bool>>;
 
 namespace {
 
@@ -34,11 +37,25 @@ public:
     QThread *receivingThread = nullptr;
 };
 
+const QString logindPath = QStringLiteral("/org/freedesktop/login1");
+const QString logindInterface = QStringLiteral("org.freedesktop.login1.Manager");
+
+// A signal of logind's own that only the test listens to: once it is heard,
+// every notice sent before it has been handled.
+class LastNotice : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void heard() { isHeard = true; }
+
+public:
+    bool isHeard = false;
+};
+
 QDBusMessage prepareForSleep(bool isGoingToSleep)
 {
-    auto message = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                              QStringLiteral("org.freedesktop.login1.Manager"),
-                                              QStringLiteral("PrepareForSleep"));
+    auto message = QDBusMessage::createSignal(logindPath, logindInterface, QStringLiteral("PrepareForSleep"));
     message << isGoingToSleep;
     return message;
 }
@@ -67,35 +84,70 @@ private slots:
         auto logind = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("logind"));
         QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
         auto impostor = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("impostor"));
+        LastNotice last;
+        QVERIFY(QDBusConnection::sessionBus().connect(QString(), logindPath, logindInterface, QStringLiteral("Last"),
+                                                      &last, SLOT(heard())));
 
         AudioSessionInterruptionCenter center;
         PostedTypes posted(center);
         SleepInterruptionSource source(center, QDBusConnection::sessionBus());
         QVERIFY(source.isListening());
         // The connection learns who owns logind's name in the background and
-        // drops the signals until then: wake-up notices go out until one is heard.
+        // drops the signals until then: sleep notices go out until one is heard.
+        // Those still on their way find the machine asleep already.
         for (int tries = 0; posted.types.isEmpty() && tries < 1000; ++tries) {
-            QVERIFY(logind.send(prepareForSleep(false)));
+            QVERIFY(logind.send(prepareForSleep(true)));
             QTest::qWait(20);
         }
-        QVERIFY(!posted.types.isEmpty());
+        QCOMPARE(posted.types, QList<int>{1});
         posted.types.clear();
-        // Wake-up notices of that warm-up may still be on their way.
-        const auto heard = [&] {
-            QList<int> types = posted.types;
-            while (!types.isEmpty() && types.constFirst() == 0)
-                types.removeFirst();
-            return types;
-        };
 
+        // An impostor's sleep between a wake-up and logind's own: heard, it
+        // would begin an interruption that logind's wake-up then ends.
+        for (bool isGoingToSleep : {false, true, false})
+            QVERIFY(logind.send(prepareForSleep(isGoingToSleep)));
         QVERIFY(impostor.send(prepareForSleep(true)));
-        QVERIFY(logind.send(prepareForSleep(true)));
         QVERIFY(logind.send(prepareForSleep(false)));
-        QTRY_COMPARE(heard(), (QList<int>{1, 0}));
+        QVERIFY(logind.send(QDBusMessage::createSignal(logindPath, logindInterface, QStringLiteral("Last"))));
+        QTRY_VERIFY(last.isHeard);
+        QCOMPARE(posted.types, (QList<int>{0, 1, 0}));
 
         logind.unregisterService(QStringLiteral("org.freedesktop.login1"));
         QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
         QDBusConnection::disconnectFromBus(QStringLiteral("impostor"));
+    }
+
+    // Sleep while no output can be heard: the session stays interrupted
+    // until both have ended, whichever ends first.
+    void causesOverlap_data()
+    {
+        QTest::addColumn<CauseSteps>("steps");
+        QTest::addColumn<QList<int>>("types");
+
+        QTest::newRow("wake-up, then the output comes back")
+            << CauseSteps{{Cause::noOutput, true}, {Cause::sleep, true}, {Cause::sleep, false},
+                                             {Cause::noOutput, false}}
+            << QList<int>{1, 0};
+        QTest::newRow("the output comes back, then the wake-up")
+            << CauseSteps{{Cause::sleep, true}, {Cause::noOutput, true}, {Cause::noOutput, false},
+                                             {Cause::sleep, false}}
+            << QList<int>{1, 0};
+        QTest::newRow("a cause told twice")
+            << CauseSteps{{Cause::sleep, true}, {Cause::sleep, true}, {Cause::sleep, false},
+                                             {Cause::sleep, false}}
+            << QList<int>{1, 0};
+        QTest::newRow("an end without a beginning") << CauseSteps{{Cause::sleep, false}} << QList<int>{};
+    }
+
+    void causesOverlap()
+    {
+        QFETCH(CauseSteps, steps);
+        QFETCH(QList<int>, types);
+        AudioSessionInterruptionCenter center;
+        PostedTypes posted(center);
+        for (const auto &[cause, holds] : steps)
+            center.setCauseHolds(cause, holds);
+        QCOMPARE(posted.types, types);
     }
 
     void withoutASystemBusNothingIsHeard()
@@ -114,8 +166,9 @@ private slots:
         QTest::newRow("output goes away") << true << QList<bool>{false} << QList<int>{1};
         QTest::newRow("output goes and comes back") << true << QList<bool>{false, false, true} << QList<int>{1, 0};
         QTest::newRow("switch between outputs") << true << QList<bool>{true, true} << QList<int>{};
-        QTest::newRow("output appears") << false << QList<bool>{true} << QList<int>{0};
-        QTest::newRow("never an output") << false << QList<bool>{false} << QList<int>{};
+        // Without an output the session starts interrupted.
+        QTest::newRow("output appears") << false << QList<bool>{true} << QList<int>{1, 0};
+        QTest::newRow("never an output") << false << QList<bool>{false} << QList<int>{1};
     }
 
     void losingTheLastOutputInterrupts()
