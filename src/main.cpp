@@ -37,7 +37,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     QString error;
-    if (const auto options = parseLaunchOptions(arguments, &error); options && options->request != LaunchOptions::Request::Run) {
+    if (const auto options = parseLaunchOptions(arguments, &error);
+        options && options->request != LaunchOptions::Request::Run) {
         const QCoreApplication console(argc, argv);
         Console::printOutput(launchOptionsAnswer(options->request));
         return 0;
@@ -110,12 +111,16 @@ int main(int argc, char *argv[])
     // from the first frame on, which the bus's round trips would delay.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &application,
-        [&instanceLock, &app] { instanceLock.publish(QDBusConnection::sessionBus(), [&app] { app.bringWindowForward(); }); },
+        [&instanceLock, &app] {
+            instanceLock.publish(QDBusConnection::sessionBus(), [&app] { app.bringWindowForward(); });
+        },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     // The launch's timing: the first frame, whatever it shows.
     if (options->printsFirstFrame) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] { Console::printOutput(QStringLiteral("first frame")); },
-                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &application,
+            [] { Console::printOutput(QStringLiteral("first frame")); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     // The start-up task starts once the root view is on screen, the splash
     // or the onboarding over it; a screenshot, queued after it, always

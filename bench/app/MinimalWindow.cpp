@@ -21,14 +21,18 @@ int main(int argc, char *argv[])
             Text { anchors.centerIn: parent; text: "Sleep well"; color: "white" }
         }
     )");
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *window
+        = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
     if (QCoreApplication::arguments().contains(QStringLiteral("--print-first-frame"))) {
-        QObject::connect(window, &QQuickWindow::frameSwapped, &application, [] {
-            std::fputs("first frame\n", stdout);
-            std::fflush(stdout);
-        }, Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &application,
+            [] {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
     return application.exec();
 }

@@ -20,7 +20,10 @@ namespace {
 class StillPicture : public QQuickImageProvider
 {
 public:
-    StillPicture() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    StillPicture()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
 
     QImage requestImage(const QString &, QSize *size, const QSize &requested) override
     {

@@ -87,7 +87,11 @@ void laterLaunchToFirstFrame(benchmark::State &state)
     state.counters["later_per_linked"] = later / linkedFloor;
     state.counters["first_per_later"] = first / later;
 }
-BENCHMARK(laterLaunchToFirstFrame)->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly(true)
+BENCHMARK(laterLaunchToFirstFrame)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,7 +35,7 @@ std::shared_ptr<AudioPCMBuffer> noise(quint32 frames, unsigned seed)
 void renderTwelveSoundMix(benchmark::State &state)
 {
     auto *output = new OfflineAudioOutput;
-    AudioEngine engine { std::unique_ptr<AudioOutput>(output) };
+    AudioEngine engine{std::unique_ptr<AudioOutput>(output)};
     std::vector<std::unique_ptr<AudioPlayerNode>> nodes;
     for (unsigned i = 0; i < 12; ++i) {
         auto node = std::make_unique<AudioPlayerNode>();
@@ -53,9 +53,9 @@ void renderTwelveSoundMix(benchmark::State &state)
         output->render(block.data(), blockFrames);
         benchmark::DoNotOptimize(block.data());
     }
-    state.counters["core_percent"] = benchmark::Counter(double(blockFrames) / 44100.0 / 100.0,
-                                                      benchmark::Counter::kIsIterationInvariantRate
-                                                          | benchmark::Counter::kInvert);
+    state.counters["core_percent"]
+        = benchmark::Counter(double(blockFrames) / 44100.0 / 100.0,
+                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(renderTwelveSoundMix);
 
@@ -91,7 +91,7 @@ void openAndDecodeThirtySeconds(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("thirty.mp3"));
-    const Mp3Fixture::Options options { int(state.range(0)), 2, 128, true };
+    const Mp3Fixture::Options options{int(state.range(0)), 2, 128, true};
     Mp3Fixture::write(path, Mp3Fixture::sine(30 * options.sampleRate, 441, 0.5f, options), options);
     for (auto _ : state) {
         auto file = AudioFile::open(path);

@@ -66,11 +66,26 @@ void hangedRender(benchmark::State &state, const QString &filter, const QString 
         benchmark::DoNotOptimize(HangedSoundsRules::filteredSounds(sounds, SoundQuery(filter, search)).size());
 }
 
-void BM_listedSections_all(benchmark::State &state) { listedRender(state, "all", ""); }
-void BM_listedSections_search(benchmark::State &state) { listedRender(state, "all", "rain"); }
-void BM_listedSections_category(benchmark::State &state) { listedRender(state, "forest", ""); }
-void BM_hangedFilteredSounds_all(benchmark::State &state) { hangedRender(state, "all", ""); }
-void BM_hangedFilteredSounds_search(benchmark::State &state) { hangedRender(state, "all", "rain"); }
+void BM_listedSections_all(benchmark::State &state)
+{
+    listedRender(state, "all", "");
+}
+void BM_listedSections_search(benchmark::State &state)
+{
+    listedRender(state, "all", "rain");
+}
+void BM_listedSections_category(benchmark::State &state)
+{
+    listedRender(state, "forest", "");
+}
+void BM_hangedFilteredSounds_all(benchmark::State &state)
+{
+    hangedRender(state, "all", "");
+}
+void BM_hangedFilteredSounds_search(benchmark::State &state)
+{
+    hangedRender(state, "all", "rain");
+}
 
 void BM_collectFilters(benchmark::State &state)
 {

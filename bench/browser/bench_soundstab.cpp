@@ -62,7 +62,8 @@ public:
             for (const QQmlError &error : errors)
                 Console::printError(error.toString());
         });
-        m_component = std::make_unique<QQmlComponent>(&m_qml, QUrl(QStringLiteral("qrc:/Lunavendrel/Browser/Sounds.qml")));
+        m_component
+            = std::make_unique<QQmlComponent>(&m_qml, QUrl(QStringLiteral("qrc:/Lunavendrel/Browser/Sounds.qml")));
         if (m_component->isError())
             Console::printError(m_component->errorString());
         m_window.resize(int(Device::screenWidth()), int(Device::screenHeight()));
@@ -210,7 +211,8 @@ void BM_plainTextFieldKeystrokeToFrame(benchmark::State &state)
         import QtQuick
         import QtQuick.Controls
         TextField { x: 20; y: 20; width: 390 }
-    )", QUrl());
+    )",
+                      QUrl());
     std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem *>(component.create()));
     if (!field) {
         state.SkipWithError("The text field could not be made.");
@@ -234,13 +236,27 @@ void BM_plainTextFieldKeystrokeToFrame(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_plainTextFieldKeystrokeToFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40)
-    ->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_plainTextFieldKeystrokeToFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
-BENCHMARK(BM_soundsTabFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_soundsTabFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
-BENCHMARK(BM_searchKeystrokeToFrame)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Iterations(40)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_searchKeystrokeToFrame)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -37,6 +37,7 @@ BENCHMARK(BM_characterCountOfAMixName);
 static void BM_roundedCornerPath(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(roundedCornerPath(QRectF(0, 0, 390, 64), 12, RectCorner::topLeft | RectCorner::topRight));
+        benchmark::DoNotOptimize(
+            roundedCornerPath(QRectF(0, 0, 390, 64), 12, RectCorner::topLeft | RectCorner::topRight));
 }
 BENCHMARK(BM_roundedCornerPath);

@@ -40,7 +40,9 @@ struct ThirtySecondSounds
             Mp3Fixture::write(path, Mp3Fixture::sine(30 * 44100, 110.0 * (i + 1), 0.3f, options), options);
             auto *sound = controller->container()->viewContext()->insertNew<Sound>();
             sound->setId(id);
-            sound->setType(i < 10 ? QStringLiteral("sound") : i == 10 ? QStringLiteral("music") : QStringLiteral("brainwave"));
+            sound->setType(i < 10        ? QStringLiteral("sound")
+                               : i == 10 ? QStringLiteral("music")
+                                         : QStringLiteral("brainwave"));
             sound->setLocalAudioFilePath(relativePath);
             sounds.push_back(sound);
         }
@@ -56,7 +58,7 @@ ThirtySecondSounds &fixture()
 std::unique_ptr<MixerEngine> offlineEngine()
 {
     return std::make_unique<MixerEngine>(
-        MixerEngine::Dependencies { .makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); } });
+        MixerEngine::Dependencies{.makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); }});
 }
 
 qint64 residentBytes()

@@ -48,15 +48,18 @@ void syncThousandNewDocuments(benchmark::State &state)
     HostedServices::setConfiguration(server.configuration());
     for (int i = 0; i < 1000; ++i) {
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-        server.putDocument(QStringLiteral("sounds"), id, QJsonObject{
-            {QStringLiteral("id"), text(id)},
-            {QStringLiteral("name"), text(QStringLiteral("Sound %1").arg(i))},
-            {QStringLiteral("type"), text(QStringLiteral("sound"))},
-            {QStringLiteral("categories"), texts({QStringLiteral("nature"), QStringLiteral("water")})},
-            {QStringLiteral("tags"), texts({QStringLiteral("popular")})},
-            {QStringLiteral("creationDate"), QJsonObject{{QStringLiteral("integerValue"), QString::number(1700000000 + i)}}},
-            {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 1700000000.5 + i}}},
-        });
+        server.putDocument(
+            QStringLiteral("sounds"), id,
+            QJsonObject{
+                {QStringLiteral("id"), text(id)},
+                {QStringLiteral("name"), text(QStringLiteral("Sound %1").arg(i))},
+                {QStringLiteral("type"), text(QStringLiteral("sound"))},
+                {QStringLiteral("categories"), texts({QStringLiteral("nature"), QStringLiteral("water")})},
+                {QStringLiteral("tags"), texts({QStringLiteral("popular")})},
+                {QStringLiteral("creationDate"),
+                 QJsonObject{{QStringLiteral("integerValue"), QString::number(1700000000 + i)}}},
+                {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 1700000000.5 + i}}},
+            });
     }
     RestDocumentDatabase database;
     IdleStorage storage;

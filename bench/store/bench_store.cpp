@@ -29,7 +29,8 @@ const std::vector<SoundValues> &catalogue()
         const QDateTime start = QDateTime::fromSecsSinceEpoch(1'600'000'000, Qt::UTC);
         for (int i = 0; i < soundCount; ++i) {
             const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-            sounds.push_back({id, QStringLiteral("%1 %2").arg(words[(i * 7) % words.size()]).arg((i * 7919) % soundCount),
+            sounds.push_back({id,
+                              QStringLiteral("%1 %2").arg(words[(i * 7) % words.size()]).arg((i * 7919) % soundCount),
                               i % 5 == 0 ? QStringLiteral("music") : QStringLiteral("sound"),
                               QStringLiteral("sounds/%1/%1.png").arg(id),
                               QStringList{words[i % words.size()], QStringLiteral("nature")},

@@ -74,13 +74,9 @@ void AppDelegate::didReceiveRemoteNotification(const QVariantMap &userInfo,
     completion(BackgroundFetchResult::NewData);
 }
 
-void AppDelegate::didRegisterForRemoteNotifications(const QByteArray &)
-{
-}
+void AppDelegate::didRegisterForRemoteNotifications(const QByteArray &) { }
 
-void AppDelegate::didFailToRegisterForRemoteNotifications(const QString &)
-{
-}
+void AppDelegate::didFailToRegisterForRemoteNotifications(const QString &) { }
 
 void AppDelegate::printPayload(const QVariantMap &userInfo, const QString &messageIdLabel) const
 {

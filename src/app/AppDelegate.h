@@ -10,7 +10,9 @@
 // registers for remote notifications and answers the notification and push
 // callbacks. Apart from choosing how a notification is shown while the app is
 // in front, its callbacks only print.
-class AppDelegate final : public MessagingDelegate, public NotificationCenterDelegate, public RemoteNotificationsDelegate
+class AppDelegate final : public MessagingDelegate,
+                          public NotificationCenterDelegate,
+                          public RemoteNotificationsDelegate
 {
 public:
     // The key under which the push service puts its message id into a payload.
@@ -28,7 +30,8 @@ public:
 
     void willPresentNotification(const Notification &notification,
                                  std::function<void(NotificationPresentationOptions)> completion) override;
-    void didReceiveNotificationResponse(const NotificationResponse &response, std::function<void()> completion) override;
+    void didReceiveNotificationResponse(const NotificationResponse &response,
+                                        std::function<void()> completion) override;
 
     void didReceiveRemoteNotification(const QVariantMap &userInfo,
                                       std::function<void(BackgroundFetchResult)> completion) override;

@@ -6,8 +6,9 @@
 void setUpAudioSession(bool isOutsideAudioAllowed)
 {
     AudioSession &session = AudioSession::sharedInstance();
-    const AudioSession::CategoryOptions options =
-        isOutsideAudioAllowed ? AudioSession::CategoryOptions(AudioSession::MixWithOthers) : AudioSession::CategoryOptions();
+    const AudioSession::CategoryOptions options = isOutsideAudioAllowed
+        ? AudioSession::CategoryOptions(AudioSession::MixWithOthers)
+        : AudioSession::CategoryOptions();
     QString error;
     if (!session.setCategory(AudioSession::Category::Playback, options, &error) || !session.setActive(true, &error))
         Console::printError(error);

@@ -17,7 +17,8 @@ public:
     enum class AuthenticationState { unauthenticated, authenticating, authenticated };
     Q_ENUM(AuthenticationState)
 
-    explicit AuthenticationManager(AuthenticationClient &client = AuthenticationClient::shared(), QObject *parent = nullptr);
+    explicit AuthenticationManager(AuthenticationClient &client = AuthenticationClient::shared(),
+                                   QObject *parent = nullptr);
 
     std::optional<AuthUser> user() const;
     AuthenticationState authenticationState() const;

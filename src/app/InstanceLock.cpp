@@ -84,8 +84,12 @@ int lockTheFile(const QString &path)
             errno = error;
             return -1;
         }
-        struct stat opened{};
-        struct stat inPlace{};
+        struct stat opened
+        {
+        };
+        struct stat inPlace
+        {
+        };
         if (::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &inPlace) == 0 && opened.st_dev == inPlace.st_dev
             && opened.st_ino == inPlace.st_ino)
             return fd;
@@ -105,10 +109,11 @@ QString InstanceLock::serviceName(const QString &dataRoot)
     // The same folder by any path gives the same name; a digest keeps every
     // character of the path out of the name.
     const QString canonical = QFileInfo(dataRoot).canonicalFilePath();
-    const QByteArray digest = QCryptographicHash::hash((canonical.isEmpty() ? QDir(dataRoot).absolutePath() : canonical).toUtf8(),
-                                                       QCryptographicHash::Sha256)
-                                  .toHex()
-                                  .left(32);
+    const QByteArray digest
+        = QCryptographicHash::hash((canonical.isEmpty() ? QDir(dataRoot).absolutePath() : canonical).toUtf8(),
+                                   QCryptographicHash::Sha256)
+              .toHex()
+              .left(32);
     return QStringLiteral("org.lunavendrel.Lunavendrel.d") + QString::fromLatin1(digest);
 }
 

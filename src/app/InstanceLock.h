@@ -22,10 +22,10 @@ public:
     static constexpr const char *objectPath = "/org/lunavendrel/Lunavendrel";
 
     enum class Outcome {
-        Locked,    // this process runs the data root
+        Locked, // this process runs the data root
         Activated, // another app runs it and came forward: end with status 0
-        InUse,     // another app runs it and could not be reached: end with status 1
-        Unlocked,  // the lock cannot be written (an unwritable folder): run without it
+        InUse, // another app runs it and could not be reached: end with status 1
+        Unlocked, // the lock cannot be written (an unwritable folder): run without it
     };
 
     // The lock file of the current data root.

@@ -24,18 +24,20 @@ struct LaunchOptionsParser
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Displays version information.")};
     const QCommandLineOption dataDir{QStringLiteral("data-dir"), QStringLiteral("Data root."), QStringLiteral("DIR")};
-    const QCommandLineOption screenshot{QStringLiteral("screenshot"), QStringLiteral("Save the window as a PNG and quit."),
-                                        QStringLiteral("FILE")};
+    const QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                        QStringLiteral("Save the window as a PNG and quit."), QStringLiteral("FILE")};
     const QCommandLineOption after{QStringLiteral("after"), QStringLiteral("Seconds before the screenshot."),
                                    QStringLiteral("SECONDS")};
-    const QCommandLineOption servicesConfig{QStringLiteral("services-config"),
-                                            QStringLiteral("Hosted-service configuration to use instead of the package's."),
-                                            QStringLiteral("FILE")};
-    const QCommandLineOption device{QStringLiteral("device"),
-                                    QStringLiteral("Phone screen to show: %1.").arg(DeviceProfile::names().join(QStringLiteral(", "))),
-                                    QStringLiteral("CLASS")};
-    const QCommandLineOption printFirstFrame{QStringLiteral("print-first-frame"),
-                                             QStringLiteral("Print a line once the first frame is on screen (launch timing).")};
+    const QCommandLineOption servicesConfig{
+        QStringLiteral("services-config"),
+        QStringLiteral("Hosted-service configuration to use instead of the package's."), QStringLiteral("FILE")};
+    const QCommandLineOption device{
+        QStringLiteral("device"),
+        QStringLiteral("Phone screen to show: %1.").arg(DeviceProfile::names().join(QStringLiteral(", "))),
+        QStringLiteral("CLASS")};
+    const QCommandLineOption printFirstFrame{
+        QStringLiteral("print-first-frame"),
+        QStringLiteral("Print a line once the first frame is on screen (launch timing).")};
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 // The command line of the app.
 struct LaunchOptions
 {
-    QString dataDirectory;      // --data-dir DIR: the data root
-    QString screenshotFile;     // --screenshot FILE: save the window as a PNG, then quit
+    QString dataDirectory; // --data-dir DIR: the data root
+    QString screenshotFile; // --screenshot FILE: save the window as a PNG, then quit
     double screenshotAfterSeconds = 1.0; // --after SECONDS
     QString servicesConfigFile; // --services-config FILE: replaces the package's service configuration
     DeviceProfile device = DeviceProfile::standard(); // --device small|compact|medium|large: the phone screen

@@ -39,7 +39,7 @@ Rectangle {
                     Layout.fillWidth: true
                     title: qsTr(modelData.title)
                     roundedCorners: modelData.corners
-                    onTapped: ProfileRules.openLegalPage()
+                    onTapped: Device.openLegalPage()
                 }
             }
         }

@@ -138,11 +138,12 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
         m_firebaseManager = std::make_unique<FirebaseManager>();
         m_tabBarController = std::make_unique<TabBarController>();
         RootViewState::Dependencies rootViewDependencies;
-        rootViewDependencies.readIsPermissionNotDetermined = [](QObject *context, std::function<void(bool)> completion) {
-            NotificationsManager::getAuthorizationStatus(context, [completion](AuthorizationStatus status) {
-                completion(status == AuthorizationStatus::NotDetermined);
-            });
-        };
+        rootViewDependencies.readIsPermissionNotDetermined
+            = [](QObject *context, std::function<void(bool)> completion) {
+                  NotificationsManager::getAuthorizationStatus(context, [completion](AuthorizationStatus status) {
+                      completion(status == AuthorizationStatus::NotDetermined);
+                  });
+              };
         m_rootViewState = std::make_unique<RootViewState>(std::move(rootViewDependencies));
         // The mixer-bar rule follows the number of selected sounds.
         connect(m_mixerEngine.get(), &MixerEngine::selectedSoundsChanged, m_rootViewState.get(),
@@ -152,8 +153,8 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     }
 
     // The app owns the state it hands the window; QML only borrows it.
-    for (QObject *state : std::initializer_list<QObject *>{m_mixerEngine.get(), m_firebaseManager.get(), m_tabBarController.get(),
-                                                          m_rootViewState.get()})
+    for (QObject *state : std::initializer_list<QObject *>{m_mixerEngine.get(), m_firebaseManager.get(),
+                                                           m_tabBarController.get(), m_rootViewState.get()})
         QJSEngine::setObjectOwnership(state, QJSEngine::CppOwnership);
     // The screens reach the four services through their environments.
     StoreEnvironment::instance()->setManagedObjectContext(viewContext);
@@ -169,10 +170,12 @@ QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
     // The app's QML modules are in the resources, under their URIs.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Lunavendrel/App/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
+    auto *window
+        = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constLast());
     m_window = window;
     if (window) {
-        const QMetaProperty built = window->metaObject()->property(window->metaObject()->indexOfProperty("isContentBuilt"));
+        const QMetaProperty built
+            = window->metaObject()->property(window->metaObject()->indexOfProperty("isContentBuilt"));
         connect(window, built.notifySignal(), this, QMetaMethod::fromSignal(&LunavendrelApp::windowContentBuilt));
         // The first frame has no text, so the fonts wait for it, and so does
         // the sign-in, whose keyring library would load before it. The frame

@@ -2,9 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
-import Lunavendrel.Engine
 import Lunavendrel.Library
-import Lunavendrel.Store
 import Lunavendrel.App
 
 // The downloaded sounds with their file sizes; a tap deletes one file, "Delete
@@ -39,8 +37,6 @@ Rectangle {
 
     ManageStorageState {
         id: storageState
-        managedObjectContext: StoreEnvironment.managedObjectContext
-        mixerEngine: EngineEnvironment.mixerEngine
         onLoaded: root.isListed = true
     }
     Component.onCompleted: storageState.loadDownloadedSounds()

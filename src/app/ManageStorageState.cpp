@@ -1,8 +1,10 @@
 #include "app/ManageStorageState.h"
 
+#include "engine/EngineEnvironment.h"
 #include "library/ManageStorageRules.h"
 #include "library/Mix.h"
 #include "platform/console/Console.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QSet>
 #include <QtConcurrent>
@@ -38,6 +40,10 @@ ManageStorageState::ManageStorageState(Dependencies dependencies, QObject *paren
         emit filteredSoundsChanged();
         emit loaded();
     });
+    m_context.follow(this, StoreEnvironment::instance(), &StoreEnvironment::managedObjectContext,
+                     &StoreEnvironment::managedObjectContextChanged, [this] { emit environmentChanged(); });
+    m_mixerEngine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                         &EngineEnvironment::mixerEngineChanged, [this] { emit environmentChanged(); });
 }
 
 QList<Sound *> ManageStorageState::filteredSounds() const

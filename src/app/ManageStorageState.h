@@ -3,6 +3,7 @@
 #include "components/ViewClock.h"
 #include "engine/MixerEngine.h"
 #include "library/Sound.h"
+#include "platform/EnvironmentService.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QFutureWatcher>
@@ -22,8 +23,10 @@ class ManageStorageState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ObjectContext *managedObjectContext MEMBER m_context NOTIFY environmentChanged)
-    Q_PROPERTY(MixerEngine *mixerEngine MEMBER m_mixerEngine NOTIFY environmentChanged)
+    // The environment's unless a test sets its own.
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   environmentChanged)
+    Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine WRITE setMixerEngine NOTIFY environmentChanged)
     // The listed Sound records, in list order.
     Q_PROPERTY(QVariantList filteredSounds READ filteredSoundObjects NOTIFY filteredSoundsChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
@@ -36,11 +39,17 @@ public:
         // None: the wall clock.
         ViewClock *clock = nullptr;
         // None: ManageStorageRules::removeAudioFile.
-        std::function<bool(const QString &id, const std::optional<QString> &storedPath, QString *error)> removeAudioFile;
+        std::function<bool(const QString &id, const std::optional<QString> &storedPath, QString *error)>
+            removeAudioFile;
     };
 
     explicit ManageStorageState(QObject *parent = nullptr);
     explicit ManageStorageState(Dependencies dependencies, QObject *parent = nullptr);
+
+    ObjectContext *managedObjectContext() const { return m_context; }
+    void setManagedObjectContext(ObjectContext *context) { m_context.set(context); }
+    MixerEngine *mixerEngine() const { return m_mixerEngine; }
+    void setMixerEngine(MixerEngine *engine) { m_mixerEngine.set(engine); }
 
     QList<Sound *> filteredSounds() const;
     QVariantList filteredSoundObjects() const;
@@ -76,8 +85,8 @@ private:
 
     ViewClock &m_clock;
     std::function<bool(const QString &, const std::optional<QString> &, QString *)> m_removeAudioFile;
-    QPointer<ObjectContext> m_context;
-    QPointer<MixerEngine> m_mixerEngine;
+    EnvironmentService<ObjectContext> m_context;
+    EnvironmentService<MixerEngine> m_mixerEngine;
     QList<QPointer<Sound>> m_filteredSounds;
     bool m_isLoading = true;
     int m_appearance = 0;

@@ -7,45 +7,43 @@ import Lunavendrel.Components
 // dots, the arrow (then "Get Started") and a discreet "Skip". It marks the
 // first launch done as it appears; when it ends it clears `isFirstLaunch`,
 // asks for a store review and fades out over one second (taking no more
-// input); the timeline's own check raises the notification suggestion a
+// input); its state's own check raises the notification suggestion a
 // moment later. The presenter removes it on `faded`.
 Item {
     id: root
 
     property bool isFirstLaunch: true
     // Owned by the presenter: its delayed steps may outlive this view.
-    required property OnboardingState timeline
+    required property OnboardingState onboardingState
     // The measured height of a hidden "Get Started" label: the button row
     // keeps it on every page, so nothing moves when the last page comes.
     readonly property real buttonsHeight: heightProbe.implicitHeight
-    // The platform's ease-in-out, for every timed change of the introduction.
-    readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
 
     // The ending began: the platform's store review is to be asked for now.
     signal reviewRequested
     signal faded
 
-    enabled: !timeline.isCompleted
+    enabled: !onboardingState.isCompleted
 
     function showNextPage() {
-        if (root.timeline.showNextPage())
+        if (root.onboardingState.showNextPage())
             HapticFeedback.lightImpact()
     }
 
     function getStarted() {
-        if (root.timeline.isCompleted || root.timeline.isInCoolDown)
+        if (root.onboardingState.isCompleted || root.onboardingState.isInCoolDown)
             return
         HapticFeedback.lightImpact()
-        root.timeline.getStarted()
+        root.onboardingState.getStarted()
     }
 
     Component.onCompleted: {
-        timeline.appear()
+        onboardingState.appear()
         buttonRow.forceActiveFocus()
     }
 
     Connections {
-        target: root.timeline
+        target: root.onboardingState
         function onCompleted() {
             root.isFirstLaunch = false
             root.reviewRequested()
@@ -58,13 +56,12 @@ Item {
     component PageSlot: OnboardingPageView {
         id: slot
         required property int offset
-        required property var easeInOut
         x: slot.offset * slot.width
         opacity: slot.offset === 0 ? 1 : 0
         visible: slot.opacity > 0
 
-        Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: slot.easeInOut } }
-        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: slot.easeInOut } }
+        Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve } }
+        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve } }
     }
 
     component Dot: Rectangle {
@@ -84,7 +81,7 @@ Item {
         to: 0
         duration: 1000
         easing.type: Easing.BezierSpline
-        easing.bezierCurve: root.easeInOut
+        easing.bezierCurve: EaseInOut.bezierCurve
         onFinished: root.faded()
     }
 
@@ -118,11 +115,11 @@ Item {
         Item {
             id: pageArea
             Layout.fillWidth: true
-            Layout.preferredHeight: [page1, page2, page3][root.timeline.pageIndex].implicitHeight
+            Layout.preferredHeight: [page1, page2, page3][root.onboardingState.pageIndex].implicitHeight
 
-            PageSlot { id: page1; width: pageArea.width; easeInOut: root.easeInOut; page: root.timeline.page(0); offset: 0 - root.timeline.pageIndex }
-            PageSlot { id: page2; width: pageArea.width; easeInOut: root.easeInOut; page: root.timeline.page(1); offset: 1 - root.timeline.pageIndex }
-            PageSlot { id: page3; width: pageArea.width; easeInOut: root.easeInOut; page: root.timeline.page(2); offset: 2 - root.timeline.pageIndex }
+            PageSlot { id: page1; width: pageArea.width; page: root.onboardingState.page(0); offset: 0 - root.onboardingState.pageIndex }
+            PageSlot { id: page2; width: pageArea.width; page: root.onboardingState.page(1); offset: 1 - root.onboardingState.pageIndex }
+            PageSlot { id: page3; width: pageArea.width; page: root.onboardingState.page(2); offset: 2 - root.onboardingState.pageIndex }
         }
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
@@ -132,9 +129,9 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 40
             spacing: 15
-            Dot { isBright: root.timeline.pageIndex >= 0 }
-            Dot { isBright: root.timeline.pageIndex >= 1 }
-            Dot { isBright: root.timeline.pageIndex >= 2 }
+            Dot { isBright: root.onboardingState.pageIndex >= 0 }
+            Dot { isBright: root.onboardingState.pageIndex >= 1 }
+            Dot { isBright: root.onboardingState.pageIndex >= 2 }
         }
 
         // The keyboard starts here and stays here while the button pauses
@@ -149,8 +146,8 @@ Item {
             Layout.bottomMargin: 10
             focus: true
             // Between pages, and for good once the introduction ends.
-            readonly property bool isPaused: root.timeline.isInCoolDown || !root.enabled
-            readonly property bool isLastPage: root.timeline.pageIndex + 1 === root.timeline.pageCount
+            readonly property bool isPaused: root.onboardingState.isInCoolDown || !root.enabled
+            readonly property bool isLastPage: root.onboardingState.pageIndex + 1 === root.onboardingState.pageCount
 
             function takeFocus(button: Item) {
                 if (button.visible && buttonRow.activeFocus)
@@ -208,11 +205,11 @@ Item {
         text: qsTr("Skip")
         color: Colors.Snow
         font: TextStyle.secondary
-        opacity: root.timeline.isShowingSkipButton ? 0.5 : 0
-        enabled: root.timeline.isShowingSkipButton
+        opacity: root.onboardingState.isShowingSkipButton ? 0.5 : 0
+        enabled: root.onboardingState.isShowingSkipButton
         Accessible.ignored: true
 
-        Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut } }
+        Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve } }
 
         Tappable {
             objectName: "skip"
@@ -220,7 +217,7 @@ Item {
             anchors.margins: -10
             // Out of the accessibility tree until it takes taps.
             visible: skipText.enabled
-            onTapped: root.timeline.skip()
+            onTapped: root.onboardingState.skip()
             Accessible.name: qsTr("Skip")
         }
     }

@@ -6,7 +6,6 @@ import Lunavendrel.App
 import Lunavendrel.Engagement
 import Lunavendrel.Engine
 import Lunavendrel.Settings
-import Lunavendrel.Store
 
 // The Profile tab: the settings in four sections, in a navigation stack of
 // its own. Pushed screens show their own back button and close on a swipe
@@ -124,7 +123,7 @@ Item {
                             title: qsTr("Play with other apps")
                             description: qsTr("Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center.")
                             isOn: UserDefaults.isOutsideAudioAllowed
-                            onSwitched: isOn => ProfileRules.updateOutsideAudio(EngineEnvironment.mixerEngine, isOn)
+                            onSwitched: isOn => EngineEnvironment.mixerEngine.updateOutsideAudio(isOn)
                         }
                     }
                 }
@@ -180,7 +179,7 @@ Item {
                         Layout.fillWidth: true
                         title: qsTr("Help & Support")
                         roundedCorners: [RectCorner.TopLeft, RectCorner.TopRight]
-                        onTapped: ProfileRules.openSupportPage()
+                        onTapped: Device.openSupportPage()
                     }
                     ListItemButton {
                         id: rateRow

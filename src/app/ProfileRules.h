@@ -6,8 +6,6 @@
 
 #include <optional>
 
-class MixerEngine;
-
 // The rules of the profile screen, apart from its view.
 namespace ProfileRules {
 
@@ -19,11 +17,5 @@ double defaultBedtimeReminderTime(const QDateTime &now);
 // The value text of the "Bedtime Reminder" row: the stored time, or the
 // default, as a time of day in the locale's short style.
 QString bedtimeReminderText(std::optional<double> storedTime, const QDateTime &now, const QLocale &locale);
-
-// Sets the shared audio session's playback category, mixing with other apps'
-// audio when allowed, without activating it again, and restarts a playing
-// mix (MixerEngine::restartPlayback; a paused one stays silent). A failed change prints the error line and leaves
-// "isOutsideAudioAllowed" at what the session really does, which is returned.
-bool updateOutsideAudio(MixerEngine &engine, bool isAllowed);
 
 } // namespace ProfileRules

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/MixerEngine.h"
-
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-// What the profile and legal screens do, for QML: the rules of ProfileRules
-// on the current time and locale, and the pages they open.
+// The rules of ProfileRules for QML, on the current time and locale.
 class ProfileRulesForQml : public QObject
 {
     Q_OBJECT
@@ -19,7 +16,4 @@ public:
 
     // `storedTime` is the value of "bedtimeReminderTime": seconds, or undefined.
     Q_INVOKABLE QString bedtimeReminderText(const QVariant &storedTime) const;
-    Q_INVOKABLE bool updateOutsideAudio(MixerEngine *engine, bool isAllowed) const;
-    Q_INVOKABLE void openSupportPage() const;
-    Q_INVOKABLE void openLegalPage() const;
 };

@@ -176,13 +176,13 @@ Item {
 
         readonly property bool isShowingOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
 
-        // The onboarding is made from its file, which takes the timeline as
+        // The onboarding is made from its file, which takes its state as
         // it is made.
         function update() {
             if (!isShowingOnboarding)
                 sourceComponent = splash
             else if (!(item as Onboarding))
-                setSource(Qt.resolvedUrl("Onboarding.qml"), { timeline: root.state.onboardingState })
+                setSource(Qt.resolvedUrl("Onboarding.qml"), { onboardingState: root.state.onboardingState })
         }
 
         anchors.fill: parent
@@ -214,7 +214,7 @@ Item {
             to: 0
             duration: 1000
             easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+            easing.bezierCurve: EaseInOut.bezierCurve
         }
     }
 
@@ -228,7 +228,7 @@ Item {
         from: 0
         to: 1
         easing.type: Easing.BezierSpline
-        easing.bezierCurve: AnimatedChange.easing
+        easing.bezierCurve: EaseInOut.bezierCurve
     }
     Connections {
         target: TabEnvironment.tabBarController

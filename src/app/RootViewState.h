@@ -38,8 +38,8 @@ class RootViewState : public QObject
 public:
     // Answers, on the main thread and only while the context lives, whether
     // the notification permission has never been decided.
-    using PermissionReader =
-        std::function<void(QObject *context, std::function<void(bool isNotDetermined)> completion)>;
+    using PermissionReader
+        = std::function<void(QObject *context, std::function<void(bool isNotDetermined)> completion)>;
 
     struct Dependencies
     {

@@ -16,8 +16,6 @@ Item {
     property bool isShowingFirstSloganPart: false
     property bool isShowingSecondSloganPart: false
 
-    // The platform's ease-in-out curve.
-    readonly property var easeInOut: [0.42, 0, 0.58, 1, 1, 1]
 
     SplashBackground {
         anchors.fill: parent
@@ -40,7 +38,7 @@ Item {
             Accessible.name: text
 
             Behavior on opacity {
-                NumberAnimation { duration: 2500; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut }
+                NumberAnimation { duration: 2500; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
             }
         }
 
@@ -58,7 +56,7 @@ Item {
                 Accessible.name: text
 
                 Behavior on opacity {
-                    NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut }
+                    NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
                 }
             }
 
@@ -72,7 +70,7 @@ Item {
                 Accessible.name: text
 
                 Behavior on opacity {
-                    NumberAnimation { duration: 1000; easing.type: Easing.BezierSpline; easing.bezierCurve: root.easeInOut }
+                    NumberAnimation { duration: 1000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
                 }
             }
         }

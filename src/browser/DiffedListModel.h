@@ -82,7 +82,7 @@ void DiffedListModel::replaceRows(QList<Row> &rows, QList<Row> next, KeyOf key)
             while (end < next.size() && !keptKeys.contains(key(next[end])))
                 ++end;
             beginInsertRows({}, int(at), int(at + end - n - 1));
-            rows.insert(at, end - n, Row {});
+            rows.insert(at, end - n, Row{});
             std::copy(next.cbegin() + n, next.cbegin() + end, rows.begin() + at);
             endInsertRows();
             at += end - n;

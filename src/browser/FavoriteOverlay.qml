@@ -7,11 +7,11 @@ import Lunavendrel.Browser
 Item {
     id: root
 
-    required property SoundTileState behavior
+    required property SoundTileState tileState
 
     Loader {
         anchors.fill: parent
-        active: root.behavior.isShowingFavoritedAnimation
+        active: root.tileState.isShowingFavoritedAnimation
         // A tile that leaves the screen goes with its state, and a reused one
         // starts afresh: the animation never shows again once it has left.
         sourceComponent: FavoritedAnimation {
@@ -22,6 +22,6 @@ Item {
     FavoritedIndication {
         objectName: "favoritedIndication"
         anchors.fill: parent
-        visible: !root.behavior.isShowingFavoritedAnimation && root.behavior.isShowingFavoritedIndication
+        visible: !root.tileState.isShowingFavoritedAnimation && root.tileState.isShowingFavoritedIndication
     }
 }

@@ -2,19 +2,19 @@ import QtQuick
 import Lunavendrel.Browser
 
 // Three hearts rise and fade over the tile of a sound just marked as a
-// favourite, then the badge scales in and stays. The timeline runs once,
+// favourite, then the badge scales in and stays. The animation runs once,
 // from the moment the view is made.
 Item {
     id: root
 
-    readonly property alias timeline: timeline
+    readonly property alias animationState: animationState
 
-    FavoritedAnimationState { id: timeline }
+    FavoritedAnimationState { id: animationState }
 
     NumberAnimation {
-        target: timeline
+        target: animationState
         property: "time"
-        // The whole timeline, 5 s; nothing moves after it.
+        // The whole animation, 5 s; nothing moves after it.
         from: 0
         to: 5
         duration: 5000
@@ -46,9 +46,9 @@ Item {
         }
     }
 
-    RisingHeart { pose: timeline.heart1; isTrailing: false; fixedOffset: Qt.point(10, -12) }
-    RisingHeart { pose: timeline.heart2; isTrailing: true; fixedOffset: Qt.point(0, -5) }
-    RisingHeart { pose: timeline.heart3; isTrailing: false; fixedOffset: Qt.point(1, -8) }
+    RisingHeart { pose: animationState.heart1; isTrailing: false; fixedOffset: Qt.point(10, -12) }
+    RisingHeart { pose: animationState.heart2; isTrailing: true; fixedOffset: Qt.point(0, -5) }
+    RisingHeart { pose: animationState.heart3; isTrailing: false; fixedOffset: Qt.point(1, -8) }
 
-    FavoriteBadge { badgeScale: timeline.badgeScale }
+    FavoriteBadge { badgeScale: animationState.badgeScale }
 }

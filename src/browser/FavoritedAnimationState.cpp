@@ -1,6 +1,6 @@
 #include "browser/FavoritedAnimationState.h"
 
-#include "browser/EaseInOut.h"
+#include "components/EaseInOut.h"
 
 #include <array>
 

@@ -27,8 +27,8 @@ public:
 // screen: three hearts rise and fade, each a sequence of eased steps whose
 // changes add up where they overlap, then the badge scales in from 3.5 s to
 // 4.5 s. Everything rests from 5 s on. QML drives `time`:
-//   FavoritedAnimationState { id: timeline }
-//   NumberAnimation { target: timeline; property: "time"; to: 5; duration: 5000; running: true }
+//   FavoritedAnimationState { id: animationState }
+//   NumberAnimation { target: animationState; property: "time"; to: 5; duration: 5000; running: true }
 // Everything has come to rest at 5 s.
 class FavoritedAnimationState : public QObject
 {

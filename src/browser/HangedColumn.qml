@@ -1,7 +1,4 @@
 import QtQuick
-import Lunavendrel.Engine
-import Lunavendrel.Library
-import Lunavendrel.Store
 import Lunavendrel.Components
 import Lunavendrel.Browser
 

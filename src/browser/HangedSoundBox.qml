@@ -71,14 +71,14 @@ SoundTile {
                         anchors.centerIn: parent
                         width: Device.isLargeScreen ? 38 : 32
                         height: width
-                        progress: root.behavior.audioDownloadProgress
-                        onProgressWriteRequested: value => root.behavior.audioDownloadProgress = value
+                        progress: root.tileState.audioDownloadProgress
+                        onProgressWriteRequested: value => root.tileState.audioDownloadProgress = value
                     }
                 }
 
                 FavoriteOverlay {
                     anchors.fill: parent
-                    behavior: root.behavior
+                    tileState: root.tileState
                 }
             }
 
@@ -116,7 +116,7 @@ SoundTile {
                     objectName: "name"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, 110)
-                    text: root.behavior.shownName
+                    text: root.tileState.shownName
                     color: Colors.Snow
                     font: TextStyle.caption
                     horizontalAlignment: Text.AlignHCenter

@@ -26,7 +26,7 @@ SoundTile {
 
         FavoriteOverlay {
             anchors.fill: parent
-            behavior: root.behavior
+            tileState: root.tileState
         }
     }
 
@@ -46,7 +46,7 @@ SoundTile {
             StaticText {
                 objectName: "name"
                 width: parent.width
-                text: root.behavior.shownName
+                text: root.tileState.shownName
                 color: Colors.Snow
                 font: TextStyle.footnote
                 wrapMode: Text.Wrap
@@ -90,8 +90,8 @@ SoundTile {
                 anchors.centerIn: parent
                 width: 32
                 height: 32
-                progress: root.behavior.audioDownloadProgress
-                onProgressWriteRequested: value => root.behavior.audioDownloadProgress = value
+                progress: root.tileState.audioDownloadProgress
+                onProgressWriteRequested: value => root.tileState.audioDownloadProgress = value
             }
         }
     }

@@ -15,9 +15,8 @@ void boxBlur(std::vector<float> &alpha, int width, int height, int box, bool alo
     const int lines = alongRows ? height : width;
     std::vector<float> line(static_cast<size_t>(length));
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> float & {
-            return alongRows ? alpha[size_t(l * width + i)] : alpha[size_t(i * width + l)];
-        };
+        auto at
+            = [&](int i) -> float & { return alongRows ? alpha[size_t(l * width + i)] : alpha[size_t(i * width + l)]; };
         for (int i = 0; i < length; ++i)
             line[size_t(i)] = at(i);
         float sum = 0;

@@ -95,7 +95,7 @@ void SoftShadow::paint(QPainter *painter)
     const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     if (m_shadow.isNull()) {
         const QSize pixels = (size() * scale).toSize();
-        const ShadowKey key {pixels, m_cornerRadius, m_blurRadius, m_color.rgba(), scale};
+        const ShadowKey key{pixels, m_cornerRadius, m_blurRadius, m_color.rgba(), scale};
         m_shadow = sharedShadow(key, [&] {
             QImage shape(pixels, QImage::Format_ARGB32_Premultiplied);
             shape.fill(Qt::transparent);

@@ -19,7 +19,7 @@ Item {
     property real drawnFraction: arcFraction
 
     Behavior on drawnFraction {
-        NumberAnimation { duration: 400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
+        NumberAnimation { duration: 400; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
     }
 
     Component.onCompleted: if (isNaN(root.progress)) root.progressWriteRequested(0)

@@ -99,9 +99,8 @@ QList<Sound *> HangedSoundsRules::filteredSounds(const QList<Sound *> &sounds, c
 
 bool ListedSoundsRules::matches(const Sound &sound, const SoundQuery &query)
 {
-    const auto startsWithFilter = [&](const QStringList &texts) {
-        return !texts.isEmpty() && texts.first() == query.selectedFilter();
-    };
+    const auto startsWithFilter
+        = [&](const QStringList &texts) { return !texts.isEmpty() && texts.first() == query.selectedFilter(); };
     return passes(sound, query,
                   [&] { return startsWithFilter(sound.safeCategories()) || startsWithFilter(sound.safeTags()); });
 }

@@ -48,7 +48,6 @@ Item {
         width: implicitWidth
         height: implicitHeight
         sound: root.sound
-        firebaseManager: LibraryEnvironment.firebaseManager
         iconWidth: root.iconWidth
         color: Colors.Snow
         shadowRadius: 2

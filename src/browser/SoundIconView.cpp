@@ -2,6 +2,7 @@
 
 #include "browser/IconImageCache.h"
 #include "browser/ShadowImage.h"
+#include "library/LibraryEnvironment.h"
 #include "library/SoundFiles.h"
 
 #include <QPainter>
@@ -19,6 +20,8 @@ SoundIconView::SoundIconView(QQuickItem *parent)
 {
     setAntialiasing(true);
     updateSize();
+    m_firebaseManager.follow(this, LibraryEnvironment::instance(), &LibraryEnvironment::firebaseManager,
+                             &LibraryEnvironment::firebaseManagerChanged, [this] { firebaseManagerSwitched(); });
 }
 
 void SoundIconView::setSound(Sound *sound)
@@ -35,17 +38,19 @@ void SoundIconView::setSound(Sound *sound)
 
 void SoundIconView::setFirebaseManager(FirebaseManager *manager)
 {
-    if (manager == m_firebaseManager)
-        return;
-    if (m_firebaseManager)
-        disconnect(m_firebaseManager, nullptr, this, nullptr);
-    m_firebaseManager = manager;
-    if (manager) {
-        connect(manager, &FirebaseManager::soundsToRefreshChanged, this, [this] {
-            if (m_sound && m_firebaseManager && m_firebaseManager->soundsToRefresh().contains(m_sound->safeID()))
+    m_firebaseManager.set(manager);
+}
+
+void SoundIconView::firebaseManagerSwitched()
+{
+    disconnect(m_refreshed);
+    disconnect(m_updated);
+    if (FirebaseManager *manager = m_firebaseManager.get()) {
+        m_refreshed = connect(manager, &FirebaseManager::soundsToRefreshChanged, this, [this, manager] {
+            if (m_sound && manager->soundsToRefresh().contains(m_sound->safeID()))
                 reload();
         });
-        connect(manager, &FirebaseManager::didCreateOrUpdatedSoundsChanged, this, &SoundIconView::reload);
+        m_updated = connect(manager, &FirebaseManager::didCreateOrUpdatedSoundsChanged, this, &SoundIconView::reload);
     }
     emit firebaseManagerChanged();
 }
@@ -107,8 +112,8 @@ void SoundIconView::load(bool isFreshReadWanted)
         : std::nullopt;
     if (path)
         image = IconImageCache::image(*path, isFreshReadWanted);
-    const bool sizeChanges = (image.isNull() != m_image.isNull())
-        || (!image.isNull() && image.size() != m_image.size());
+    const bool sizeChanges
+        = (image.isNull() != m_image.isNull()) || (!image.isNull() && image.size() != m_image.size());
     m_image = image;
     m_rendered = QImage();
     emit imageChanged();

@@ -2,6 +2,7 @@
 
 #include "library/FirebaseManager.h"
 #include "library/Sound.h"
+#include "platform/EnvironmentService.h"
 
 #include <QColor>
 #include <QImage>
@@ -23,7 +24,8 @@ class SoundIconView : public QQuickPaintedItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Sound *sound READ sound WRITE setSound NOTIFY soundChanged)
-    Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
+    Q_PROPERTY(
+        FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
     Q_PROPERTY(double iconWidth READ iconWidth WRITE setIconWidth NOTIFY geometryChanged)
     Q_PROPERTY(double iconHeight READ iconHeight NOTIFY geometryChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
@@ -37,7 +39,8 @@ public:
 
     Sound *sound() const { return m_sound; }
     void setSound(Sound *sound);
-    FirebaseManager *firebaseManager() const { return m_firebaseManager; }
+    // The environment's unless a test sets its own.
+    FirebaseManager *firebaseManager() const { return m_firebaseManager.get(); }
     void setFirebaseManager(FirebaseManager *manager);
     double iconWidth() const { return m_iconWidth; }
     void setIconWidth(double width);
@@ -69,7 +72,11 @@ private:
     QImage renderedIcon(qreal scale) const;
 
     QPointer<Sound> m_sound;
-    QPointer<FirebaseManager> m_firebaseManager;
+    void firebaseManagerSwitched();
+
+    EnvironmentService<FirebaseManager> m_firebaseManager;
+    QMetaObject::Connection m_refreshed;
+    QMetaObject::Connection m_updated;
     double m_iconWidth = 24;
     QColor m_color = Qt::white;
     QColor m_shadowColor = Qt::transparent;

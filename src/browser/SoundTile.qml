@@ -1,7 +1,5 @@
 import QtQuick
-import Lunavendrel.Engine
 import Lunavendrel.Library
-import Lunavendrel.Store
 import Lunavendrel.Settings
 import Lunavendrel.Browser
 
@@ -15,11 +13,15 @@ Tappable {
 
     required property Sound sound
 
-    readonly property SoundTileState behavior: tileBehavior
-    readonly property bool isSelected: tileBehavior.isSelected
-    readonly property bool isDownloading: tileBehavior.isDownloading
+    readonly property SoundTileState tileState: SoundTileState {
+        sound: root.sound
+        // A reused delegate shows another sound: it comes into view anew.
+        onSoundChanged: if (root.isComplete) root.appear()
+    }
+    readonly property bool isSelected: root.tileState.isSelected
+    readonly property bool isDownloading: root.tileState.isDownloading
     readonly property bool isNew: root.sound !== null
-        && tileBehavior.isRecentlyAdded(root.sound.creationDateInSeconds, UserDefaults.lastSoundsUpdateDate.value)
+        && root.tileState.isRecentlyAdded(root.sound.creationDateInSeconds, UserDefaults.lastSoundsUpdateDate.value)
 
     // Before the shared appear handler: the hanged tile sets its swing here.
     signal appearing()
@@ -27,27 +29,17 @@ Tappable {
     enabled: !isDownloading
 
     hasLongPress: true
-    Accessible.name: tileBehavior.shownName
+    Accessible.name: root.tileState.shownName
     Accessible.selectable: true
     Accessible.selected: isSelected
-    onTapped: tileBehavior.handleTap()
-    onLongPressed: tileBehavior.handleLongPress()
-
-    SoundTileState {
-        id: tileBehavior
-        sound: root.sound
-        mixerEngine: EngineEnvironment.mixerEngine
-        managedObjectContext: StoreEnvironment.managedObjectContext
-        firebaseManager: LibraryEnvironment.firebaseManager
-        // A reused delegate shows another sound: it comes into view anew.
-        onSoundChanged: if (root.isComplete) root.appear()
-    }
+    onTapped: root.tileState.handleTap()
+    onLongPressed: root.tileState.handleLongPress()
 
     property bool isComplete: false
 
     function appear() {
         root.appearing()
-        tileBehavior.handleAppear()
+        root.tileState.handleAppear()
     }
 
     Component.onCompleted: {

@@ -3,14 +3,23 @@
 #include "browser/SoundAnalytics.h"
 #include "browser/SoundsRules.h"
 #include "components/CatalogueTextRules.h"
+#include "engine/EngineEnvironment.h"
+#include "library/LibraryEnvironment.h"
 #include "platform/console/Console.h"
 #include "platform/device/Haptics.h"
 #include "platform/hosted/FileDownloadTask.h"
+#include "platform/store/StoreEnvironment.h"
 
 SoundTileState::SoundTileState(QObject *parent)
     : QObject(parent)
 {
     connect(&m_selection, &SoundSelection::isSelectedChanged, this, &SoundTileState::isSelectedChanged);
+    m_engine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                    &EngineEnvironment::mixerEngineChanged, [this] { engineChanged(); });
+    m_context.follow(this, StoreEnvironment::instance(), &StoreEnvironment::managedObjectContext,
+                     &StoreEnvironment::managedObjectContextChanged, [this] { emit managedObjectContextChanged(); });
+    m_firebaseManager.follow(this, LibraryEnvironment::instance(), &LibraryEnvironment::firebaseManager,
+                             &LibraryEnvironment::firebaseManagerChanged, [this] { emit firebaseManagerChanged(); });
 }
 
 void SoundTileState::setSound(Sound *sound)
@@ -37,9 +46,12 @@ void SoundTileState::setSound(Sound *sound)
 
 void SoundTileState::setMixerEngine(MixerEngine *engine)
 {
-    if (engine == m_engine)
-        return;
-    m_engine = engine;
+    m_engine.set(engine);
+}
+
+void SoundTileState::engineChanged()
+{
+    MixerEngine *engine = m_engine.get();
     m_selection.setMixerEngine(engine);
     disconnect(m_downloads);
     if (engine) {
@@ -52,24 +64,19 @@ void SoundTileState::setMixerEngine(MixerEngine *engine)
 
 void SoundTileState::setManagedObjectContext(ObjectContext *context)
 {
-    if (context == m_context)
-        return;
-    m_context = context;
-    emit managedObjectContextChanged();
+    m_context.set(context);
 }
 
 void SoundTileState::setFirebaseManager(FirebaseManager *manager)
 {
-    if (manager == m_firebaseManager)
-        return;
-    m_firebaseManager = manager;
-    emit firebaseManagerChanged();
+    m_firebaseManager.set(manager);
 }
 
 void SoundTileState::setAudioDownloadProgress(double progress)
 {
     // Compared bit for bit, so NaN can be replaced and set again.
-    if (progress == m_audioDownloadProgress || (progress != progress && m_audioDownloadProgress != m_audioDownloadProgress))
+    if (progress == m_audioDownloadProgress
+        || (progress != progress && m_audioDownloadProgress != m_audioDownloadProgress))
         return;
     m_audioDownloadProgress = progress;
     emit audioDownloadProgressChanged();
@@ -93,7 +100,8 @@ void SoundTileState::setIsShowingFavoritedIndication(bool isShowing)
 
 bool SoundTileState::isDownloading() const
 {
-    return m_engine && m_sound && m_engine->audioDownloadTasks().contains(m_sound->safeID());
+    MixerEngine *engine = m_engine.get();
+    return engine && m_sound && engine->audioDownloadTasks().contains(m_sound->safeID());
 }
 
 QString SoundTileState::shownName() const
@@ -103,12 +111,13 @@ QString SoundTileState::shownName() const
 
 void SoundTileState::handleTap()
 {
-    if (!m_sound || !m_engine || isDownloading())
+    MixerEngine *engine = m_engine.get();
+    if (!m_sound || !engine || isDownloading())
         return;
-    if (!m_engine->isSelected(m_sound))
+    if (!engine->isSelected(m_sound))
         SoundAnalytics::trackTappedSound(*m_sound);
     Haptics::play(Haptics::Feedback::ImpactLight);
-    m_engine->tapSound(context(), m_sound, m_firebaseManager);
+    engine->tapSound(context(), m_sound, m_firebaseManager.get());
 }
 
 void SoundTileState::handleLongPress()
@@ -151,8 +160,8 @@ void SoundTileState::updateDownloadProgress(qint64 completed, qint64 total)
 
 ObjectContext *SoundTileState::context() const
 {
-    if (m_context)
-        return m_context;
+    if (ObjectContext *context = m_context.get())
+        return context;
     return m_sound ? m_sound->context() : nullptr;
 }
 
@@ -161,7 +170,8 @@ void SoundTileState::followDownload()
     const bool downloading = isDownloading();
     // The ring follows whichever task runs for the sound, also one started
     // before this tile was built.
-    FileDownloadTask *task = downloading ? m_engine->audioDownloadTasks().value(m_sound->safeID()).data() : nullptr;
+    FileDownloadTask *task
+        = downloading ? m_engine.get()->audioDownloadTasks().value(m_sound->safeID()).data() : nullptr;
     if (task != m_followedTask) {
         disconnect(m_progress);
         m_followedTask = task;

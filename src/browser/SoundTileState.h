@@ -4,6 +4,7 @@
 #include "engine/SoundSelection.h"
 #include "library/FirebaseManager.h"
 #include "library/Sound.h"
+#include "platform/EnvironmentService.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QObject>
@@ -14,24 +15,26 @@
 // then the engine's tap, which repairs the icon, downloads missing audio and
 // plays), the long press that marks or unmarks a favourite, the appear
 // handler, and the tile's own state for the favourite overlays and the
-// download ring. The state belongs to the sound shown: giving the behaviour
-// another sound (a reused delegate) starts it afresh.
-//   SoundTileState { id: behavior; sound: root.sound; mixerEngine: root.mixerEngine; ... }
+// download ring. The state belongs to the sound shown: giving it another
+// sound (a reused delegate) starts it afresh. Its services are the
+// environment's unless a test sets its own:
+//   readonly property SoundTileState tileState: SoundTileState { sound: root.sound }
 class SoundTileState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Sound *sound READ sound WRITE setSound NOTIFY soundChanged)
     Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine WRITE setMixerEngine NOTIFY mixerEngineChanged)
-    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
-                   NOTIFY managedObjectContextChanged)
-    Q_PROPERTY(FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
-    Q_PROPERTY(double audioDownloadProgress READ audioDownloadProgress WRITE setAudioDownloadProgress
-                   NOTIFY audioDownloadProgressChanged)
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   managedObjectContextChanged)
+    Q_PROPERTY(
+        FirebaseManager *firebaseManager READ firebaseManager WRITE setFirebaseManager NOTIFY firebaseManagerChanged)
+    Q_PROPERTY(double audioDownloadProgress READ audioDownloadProgress WRITE setAudioDownloadProgress NOTIFY
+                   audioDownloadProgressChanged)
     Q_PROPERTY(bool isShowingFavoritedAnimation READ isShowingFavoritedAnimation WRITE setIsShowingFavoritedAnimation
                    NOTIFY isShowingFavoritedAnimationChanged)
-    Q_PROPERTY(bool isShowingFavoritedIndication READ isShowingFavoritedIndication
-                   WRITE setIsShowingFavoritedIndication NOTIFY isShowingFavoritedIndicationChanged)
+    Q_PROPERTY(bool isShowingFavoritedIndication READ isShowingFavoritedIndication WRITE setIsShowingFavoritedIndication
+                   NOTIFY isShowingFavoritedIndicationChanged)
     Q_PROPERTY(bool isSelected READ isSelected NOTIFY isSelectedChanged)
     Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY isDownloadingChanged)
     Q_PROPERTY(QString shownName READ shownName NOTIFY shownNameChanged)
@@ -41,13 +44,13 @@ public:
 
     Sound *sound() const { return m_sound; }
     void setSound(Sound *sound);
-    MixerEngine *mixerEngine() const { return m_engine; }
+    MixerEngine *mixerEngine() const { return m_engine.get(); }
     void setMixerEngine(MixerEngine *engine);
     // The view context to save in; the sound's own context while none is given.
-    ObjectContext *managedObjectContext() const { return m_context; }
+    ObjectContext *managedObjectContext() const { return m_context.get(); }
     void setManagedObjectContext(ObjectContext *context);
     // Repairs missing icons; without one a tap repairs nothing.
-    FirebaseManager *firebaseManager() const { return m_firebaseManager; }
+    FirebaseManager *firebaseManager() const { return m_firebaseManager.get(); }
     void setFirebaseManager(FirebaseManager *manager);
 
     // The fraction of the running download that the ring shows; kept after
@@ -95,13 +98,14 @@ signals:
     void shownNameChanged();
 
 private:
+    void engineChanged();
     ObjectContext *context() const;
     void followDownload();
 
     QPointer<Sound> m_sound;
-    QPointer<MixerEngine> m_engine;
-    QPointer<ObjectContext> m_context;
-    QPointer<FirebaseManager> m_firebaseManager;
+    EnvironmentService<MixerEngine> m_engine;
+    EnvironmentService<ObjectContext> m_context;
+    EnvironmentService<FirebaseManager> m_firebaseManager;
     SoundSelection m_selection;
     double m_audioDownloadProgress = 0;
     bool m_isShowingFavoritedAnimation = false;

@@ -1,7 +1,6 @@
 import QtQuick
 import Lunavendrel.Engine
 import Lunavendrel.Store
-import Lunavendrel.Library
 import QtQuick.Controls
 import Lunavendrel.Components
 import Lunavendrel.Settings

@@ -54,9 +54,10 @@ bool SoundsRules::hasRecentlyAddedSounds(const QList<Sound *> &sounds, std::opti
 QString SoundsRules::maximumSoundsSelectedText(SoundType type)
 {
     const int limit = type == SoundType::sound ? MixerEngine::maximumSounds
-        : type == SoundType::music                ? MixerEngine::maximumMusic
-                                                  : MixerEngine::maximumBrainwaves;
+        : type == SoundType::music             ? MixerEngine::maximumMusic
+                                               : MixerEngine::maximumBrainwaves;
     return QCoreApplication::translate(
-               "Sounds", "You cannot play more than %1 sounds at a time. Please remove a sound before adding another one.")
+               "Sounds",
+               "You cannot play more than %1 sounds at a time. Please remove a sound before adding another one.")
         .arg(limit);
 }

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 
-
 // What the Sounds screen fetches and derives: every sound of the context by
 // name, live, the chips collected from them and the recent-additions test,
 // which reads "lastSoundsUpdateDate" at each call. What it derives from the

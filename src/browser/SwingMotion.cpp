@@ -1,6 +1,6 @@
 #include "browser/SwingMotion.h"
 
-#include "browser/EaseInOut.h"
+#include "components/EaseInOut.h"
 
 #include <QAbstractAnimation>
 

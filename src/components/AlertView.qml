@@ -1,71 +1,40 @@
 import QtQuick
-import Lunavendrel.Components
 import QtQuick.Layouts
+import Lunavendrel.Components
 
 // The content of a warning or confirmation sheet: a close button, a title, an
 // explanation and up to two buttons side by side. It draws no background: the
 // sheet's shows through. The close button emits `dismiss`; the buttons only
 // run their own actions.
-Item {
+SheetFrame {
     id: root
 
-    property string title
     property string text
     property AlertViewButton leftButton: null
     property AlertViewButton rightButton: null
 
-    signal dismiss()
+    StaticText {
+        Layout.topMargin: 10
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: root.text
+        color: Colors.Snow
+        font: TextStyle.message
+    }
 
-    implicitWidth: Device.screenWidth
-    implicitHeight: column.implicitHeight
-
-    ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        spacing: 0
-
-        CloseButton {
-            Layout.topMargin: 20
-            Layout.alignment: Qt.AlignLeft
-            onTapped: root.dismiss()
-        }
-
-        StaticText {
-            Layout.topMargin: 20
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: root.title
-            color: Colors.Snow
-            font: TextStyle.alertTitle
-        }
-
-        StaticText {
-            Layout.topMargin: 10
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: root.text
-            color: Colors.Snow
-            font: TextStyle.message
-        }
-
-        RowLayout {
-            Layout.topMargin: 40
-            Layout.bottomMargin: 40
-            Layout.fillWidth: true
-            spacing: 20
-            children: {
-                const buttons = []
-                for (const button of [root.leftButton, root.rightButton]) {
-                    if (button)
-                        buttons.push(button)
-                }
-                return buttons
+    RowLayout {
+        Layout.topMargin: 40
+        Layout.bottomMargin: 40
+        Layout.fillWidth: true
+        spacing: 20
+        children: {
+            const buttons = []
+            for (const button of [root.leftButton, root.rightButton]) {
+                if (button)
+                    buttons.push(button)
             }
+            return buttons
         }
     }
 }

@@ -5,12 +5,10 @@ import QtQml
 // makes the changes of the function while `duration` holds 400; a view that
 // animates what such a change shows does it in a Behavior that is enabled
 // while `duration` is above 0 and lasts `duration` milliseconds, eased in and
-// out along `easing`. Outside a run, changes show at once.
+// out along `EaseInOut.bezierCurve`. Outside a run, changes show at once.
 QtObject {
     // Milliseconds; 0 outside a run.
     property int duration: 0
-    // The standard ease-in-out curve, for `easing.bezierCurve`.
-    readonly property var easing: [0.42, 0, 0.58, 1, 1, 1]
 
     function run(milliseconds: int, change) {
         const outer = duration

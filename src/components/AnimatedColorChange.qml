@@ -5,5 +5,5 @@ import QtQuick
 //   AnimatedColorChange on color {}
 Behavior {
     enabled: AnimatedChange.duration > 0
-    ColorAnimation { duration: AnimatedChange.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: AnimatedChange.easing }
+    ColorAnimation { duration: AnimatedChange.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
 }

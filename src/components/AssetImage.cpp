@@ -35,7 +35,8 @@ void AssetImage::paint(QPainter *painter)
         return;
     QSizeF fitted = m_renderer.viewBoxF().size();
     fitted.scale(size(), Qt::KeepAspectRatio);
-    const QRectF target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height());
+    const QRectF target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
+                        fitted.height());
 
     // The artwork is drawn into its own layer and recoloured there, so the
     // tint covers exactly its strokes and fills.

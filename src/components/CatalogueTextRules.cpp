@@ -29,9 +29,7 @@ QString capitalized(const QString &fullText)
     // the neighbouring letters come out right.
     qsizetype restStart = 0;
     bool atWordStart = true;
-    const auto appendRest = [&](qsizetype end) {
-        result += text.sliced(restStart, end - restStart).toLower();
-    };
+    const auto appendRest = [&](qsizetype end) { result += text.sliced(restStart, end - restStart).toLower(); };
     for (qsizetype i = 0; i < text.size();) {
         const bool isPair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         const char32_t codePoint = isPair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();

@@ -30,7 +30,9 @@ quint32 atomNamed(xcb_connection_t *connection, const char *name)
 
 } // namespace
 
-DesktopCoverage::DesktopCoverage(QWindow *window) : QObject(window), m_window(window)
+DesktopCoverage::DesktopCoverage(QWindow *window)
+    : QObject(window)
+    , m_window(window)
 {
     if (!x11Connection())
         return;
@@ -58,7 +60,8 @@ void DesktopCoverage::watch()
         &std::free);
     if (!attributes)
         return;
-    const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    const uint32_t mask
+        = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection, m_windowId, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
     readWindowState();
@@ -106,9 +109,8 @@ void DesktopCoverage::readWindowState()
     if (!connection || !m_windowId || m_stateAtom == XCB_ATOM_NONE)
         return;
     const ReplyPointer<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, m_windowId, m_stateAtom, XCB_ATOM_ATOM, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, m_windowId, m_stateAtom, XCB_ATOM_ATOM, 0, 1024), nullptr),
         &std::free);
     bool hidden = false;
     if (reply && reply->format == 32) {

@@ -7,7 +7,6 @@
 
 void FirebaseAnalyticsManager::logEvent(const QString &name)
 {
-    backgroundQueue().start([name] {
-        AnalyticsLogging::logEvent(QString(name).replace(QLatin1Char(' '), QLatin1Char('_')));
-    });
+    backgroundQueue().start(
+        [name] { AnalyticsLogging::logEvent(QString(name).replace(QLatin1Char(' '), QLatin1Char('_'))); });
 }

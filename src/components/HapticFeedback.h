@@ -15,7 +15,5 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE void lightImpact() const;
-    Q_INVOKABLE void mediumImpact() const;
     Q_INVOKABLE void heavyImpact() const;
-    Q_INVOKABLE void errorNotification() const;
 };

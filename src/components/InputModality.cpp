@@ -2,7 +2,11 @@
 
 #include <QKeyEvent>
 
-InputModality::InputModality(QObject *parent) : QObject(parent) { parent->installEventFilter(this); }
+InputModality::InputModality(QObject *parent)
+    : QObject(parent)
+{
+    parent->installEventFilter(this);
+}
 
 bool InputModality::eventFilter(QObject *watched, QEvent *event)
 {

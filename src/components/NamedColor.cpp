@@ -7,8 +7,9 @@
 
 namespace {
 
-const char *const colorNames[] = {"Mushroom", "Potion", "DeepOcean", "Ocean", "Gem", "PotionDenotive", "Void",
-                                  "Sodalite", "Tardis", "BlueGrass", "Obsidian", "Snow", "Rock"};
+const char *const colorNames[]
+    = {"Mushroom", "Potion",    "DeepOcean", "Ocean", "Gem", "PotionDenotive", "Void", "Sodalite",
+       "Tardis",   "BlueGrass", "Obsidian",  "Snow",  "Rock"};
 
 QHash<int, QColor> loadPalette()
 {

@@ -17,7 +17,9 @@ class WindowExposure : public QObject
     Q_OBJECT
 
 public:
-    explicit WindowExposure(QQuickWindow *window) : QObject(window), m_desktop(new DesktopCoverage(window))
+    explicit WindowExposure(QQuickWindow *window)
+        : QObject(window)
+        , m_desktop(new DesktopCoverage(window))
     {
         setObjectName(QStringLiteral("OnScreenWindowExposure"));
         window->installEventFilter(this);
@@ -27,8 +29,8 @@ public:
 
     static WindowExposure *of(QQuickWindow *window)
     {
-        auto *exposure = window->findChild<WindowExposure *>(QStringLiteral("OnScreenWindowExposure"),
-                                                            Qt::FindDirectChildrenOnly);
+        auto *exposure
+            = window->findChild<WindowExposure *>(QStringLiteral("OnScreenWindowExposure"), Qt::FindDirectChildrenOnly);
         return exposure ? exposure : new WindowExposure(window);
     }
 
@@ -103,7 +105,9 @@ bool paintsAbove(QQuickItem *upper, QQuickItem *lower)
 
 } // namespace
 
-OnScreen::OnScreen(QObject *attachee) : QObject(attachee), m_item(nearestItem(attachee))
+OnScreen::OnScreen(QObject *attachee)
+    : QObject(attachee)
+    , m_item(nearestItem(attachee))
 {
     if (m_item) {
         connect(m_item, &QQuickItem::visibleChanged, this, &OnScreen::update);

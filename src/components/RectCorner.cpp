@@ -26,7 +26,8 @@ QPainterPath roundedCornerPath(const QRectF &rect, qreal radius, RectCorners cor
         path.arcTo(rect.right() - 2 * topRight, rect.top(), 2 * topRight, 2 * topRight, 90, -90);
     path.lineTo(rect.right(), rect.bottom() - bottomRight);
     if (bottomRight > 0)
-        path.arcTo(rect.right() - 2 * bottomRight, rect.bottom() - 2 * bottomRight, 2 * bottomRight, 2 * bottomRight, 0, -90);
+        path.arcTo(rect.right() - 2 * bottomRight, rect.bottom() - 2 * bottomRight, 2 * bottomRight, 2 * bottomRight, 0,
+                   -90);
     path.lineTo(rect.left() + bottomLeft, rect.bottom());
     if (bottomLeft > 0)
         path.arcTo(rect.left(), rect.bottom() - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft, 270, -90);

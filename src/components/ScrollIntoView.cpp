@@ -20,7 +20,10 @@ bool isInPopup(const QQuickItem *item)
     return false;
 }
 
-double number(const QObject *object, const char *name) { return object->property(name).toDouble(); }
+double number(const QObject *object, const char *name)
+{
+    return object->property(name).toDouble();
+}
 
 // An item at the start or the end of the content brings the view's room
 // before or after the content along (a row's leading inset), so that the
@@ -67,7 +70,8 @@ void ScrollIntoView::reveal(QQuickItem *item) const
         auto *content = view->property("contentItem").value<QQuickItem *>();
         if (!content)
             continue;
-        const QRectF shown = item->mapRectToItem(content, item->boundingRect()).adjusted(-margin, -margin, margin, margin);
+        const QRectF shown
+            = item->mapRectToItem(content, item->boundingRect()).adjusted(-margin, -margin, margin, margin);
 
         const double width = view->width();
         const double contentWidth = number(view, "contentWidth");
@@ -93,7 +97,8 @@ void ScrollIntoView::reveal(QQuickItem *item) const
         const double contentHeight = number(view, "contentHeight");
         if (contentHeight > view->height()) {
             const double minimum = number(view, "originY") - number(view, "topMargin");
-            const double maximum = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
+            const double maximum
+                = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
             const double y = number(view, "contentY");
             const double revealed = revealedStart(y, height, withRoomBefore(shown.top(), number(view, "originY"), minimum),
                                                   withRoomAfter(shown.bottom(), number(view, "originY") + contentHeight,

@@ -1,5 +1,4 @@
 import QtQuick
-import Lunavendrel.Components
 import QtQuick.Layouts
 
 // A horizontal line 1 point thick across the offered width, with square or

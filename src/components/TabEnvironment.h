@@ -28,7 +28,10 @@ signals:
 
 private:
     friend class AppSingleton<TabEnvironment>;
-    explicit TabEnvironment(QObject *parent) : QObject(parent) {}
+    explicit TabEnvironment(QObject *parent)
+        : QObject(parent)
+    {
+    }
 
     QPointer<TabBarController> m_tabBarController;
 };

@@ -94,8 +94,8 @@ void BedtimeReminderState::loadConfiguration()
 
     const QDateTime previousTime = m_selectedTimeAsDate;
     if (m_selectedBedtimeReminderTime != 0) {
-        m_selectedTimeAsDate =
-            QDateTime::fromMSecsSinceEpoch(qint64(std::llround(m_selectedBedtimeReminderTime * 1000)), Qt::UTC);
+        m_selectedTimeAsDate
+            = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(m_selectedBedtimeReminderTime * 1000)), Qt::UTC);
     } else {
         const QTimeZone zone = m_dependencies.timeZone();
         const QDateTime today22(m_dependencies.now().toTimeZone(zone).date(), QTime(22, 0), zone);

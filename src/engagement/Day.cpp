@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr Day allCases[] = {Day::Sunday,   Day::Monday, Day::Tuesday, Day::Wednesday,
-                            Day::Thursday, Day::Friday, Day::Saturday};
+constexpr Day allCases[]
+    = {Day::Sunday, Day::Monday, Day::Tuesday, Day::Wednesday, Day::Thursday, Day::Friday, Day::Saturday};
 
 } // namespace
 

@@ -17,9 +17,8 @@ NotificationSuggestionState::NotificationSuggestionState(QObject *parent)
 NotificationSuggestionState::NotificationSuggestionState(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_clock(dependencies.clock ? *dependencies.clock : ViewClock::system())
-    , m_subscribe(dependencies.subscribe
-                      ? std::move(dependencies.subscribe)
-                      : [](const QString &topic) { Messaging::messaging().subscribe(topic); })
+    , m_subscribe(dependencies.subscribe ? std::move(dependencies.subscribe)
+                                         : [](const QString &topic) { Messaging::messaging().subscribe(topic); })
 {
 }
 

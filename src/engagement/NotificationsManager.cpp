@@ -15,10 +15,9 @@ void NotificationsManager::requestAuthorization(QObject *context, std::function<
 void NotificationsManager::getAuthorizationStatus(NotificationCenter &center, QObject *context,
                                                   std::function<void(AuthorizationStatus)> completion)
 {
-    center.getNotificationSettings(
-        context, [completion = std::move(completion)](const NotificationSettings &settings) {
-            completion(settings.authorizationStatus);
-        });
+    center.getNotificationSettings(context, [completion = std::move(completion)](const NotificationSettings &settings) {
+        completion(settings.authorizationStatus);
+    });
 }
 
 void NotificationsManager::requestAuthorization(NotificationCenter &center, QObject *context,

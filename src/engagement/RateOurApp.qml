@@ -13,6 +13,9 @@ Item {
     // Shown verbatim.
     property string text
 
+    // The question, offered as the sheet's title.
+    readonly property alias title: frame.title
+
     signal dismiss()
 
     readonly property real iconSize: Device.isLargeScreen ? 110 : 100
@@ -34,7 +37,7 @@ Item {
 
         y: root.iconSize / 2
         width: root.width
-        height: column.implicitHeight + 20
+        height: frame.implicitHeight + 20
 
         RoundedCorner {
             anchors.fill: parent
@@ -43,30 +46,14 @@ Item {
             color: Colors.Sodalite
         }
 
-        ColumnLayout {
-            id: column
+        SheetFrame {
+            id: frame
 
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
-            spacing: 0
-
-            CloseButton {
-                Layout.topMargin: 20
-                Layout.alignment: Qt.AlignLeft
-                onTapped: root.dismiss()
-            }
-
-            StaticText {
-                Layout.topMargin: 30
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: root.text
-                color: Colors.Snow
-                font: TextStyle.title
-            }
+            width: card.width
+            title: root.text
+            titleFont: TextStyle.title
+            titleTopMargin: 30
+            onDismiss: root.dismiss()
 
             RowLayout {
                 Layout.topMargin: 30

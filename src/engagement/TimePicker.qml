@@ -8,15 +8,14 @@ import Lunavendrel.Engagement
 // and the minute (with AM/PM where the locale counts twelve hours). The
 // reminder's time is set once the wheels have come to rest on a value, not
 // at every row a flick passes.
-Item {
+SheetFrame {
     id: root
 
     required property BedtimeReminderState reminder
 
-    signal dismiss()
-
-    implicitWidth: Device.screenWidth
-    implicitHeight: column.implicitHeight + 20
+    // The cross at the leading edge of a strip as wide as the sheet.
+    closeButtonFillsWidth: true
+    bottomPadding: 20
 
     readonly property bool isTwelveHour: reminder.usesTwelveHourClock
     // Whether the wheels show the reminder's time yet: until then their
@@ -53,55 +52,39 @@ Item {
         isReady = true
     }
 
-    ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        spacing: 0
+    RowLayout {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 10
+        spacing: 10
 
-        // The close button: the whole width, its cross at the leading edge.
-        CloseButton {
-            Layout.topMargin: 20
-            Layout.fillWidth: true
-            onTapped: root.dismiss()
+        Wheel {
+            id: hours
+            objectName: "hours"
+            model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
+            rowTexts: model
+            visibleItemCount: 5
+            delegate: wheelText
+            Accessible.name: qsTr("Hour")
         }
-
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 10
-            spacing: 10
-
-            Wheel {
-                id: hours
-                objectName: "hours"
-                model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
-                rowTexts: model
-                visibleItemCount: 5
-                delegate: wheelText
-                Accessible.name: qsTr("Hour")
-            }
-            Wheel {
-                id: minutes
-                objectName: "minutes"
-                model: root.numbers(60, 0, 2)
-                rowTexts: model
-                visibleItemCount: 5
-                delegate: wheelText
-                Accessible.name: qsTr("Minute")
-            }
-            Wheel {
-                id: period
-                objectName: "period"
-                visible: root.isTwelveHour
-                model: [root.reminder.amText, root.reminder.pmText]
-                rowTexts: model
-                visibleItemCount: 5
-                wrap: false
-                delegate: wheelText
-                Accessible.name: qsTr("AM or PM")
-            }
+        Wheel {
+            id: minutes
+            objectName: "minutes"
+            model: root.numbers(60, 0, 2)
+            rowTexts: model
+            visibleItemCount: 5
+            delegate: wheelText
+            Accessible.name: qsTr("Minute")
+        }
+        Wheel {
+            id: period
+            objectName: "period"
+            visible: root.isTwelveHour
+            model: [root.reminder.amText, root.reminder.pmText]
+            rowTexts: model
+            visibleItemCount: 5
+            wrap: false
+            delegate: wheelText
+            Accessible.name: qsTr("AM or PM")
         }
     }
 

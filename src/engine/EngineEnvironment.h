@@ -28,7 +28,10 @@ signals:
 
 private:
     friend class AppSingleton<EngineEnvironment>;
-    explicit EngineEnvironment(QObject *parent) : QObject(parent) {}
+    explicit EngineEnvironment(QObject *parent)
+        : QObject(parent)
+    {
+    }
 
     QPointer<MixerEngine> m_mixerEngine;
 };

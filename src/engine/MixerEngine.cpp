@@ -144,7 +144,7 @@ void MixerEngine::restartPlayback()
 QVariantMap MixerEngine::soundTypeCountMap() const
 {
     QVariantMap counts;
-    for (SoundType type : { SoundType::sound, SoundType::music, SoundType::brainwave })
+    for (SoundType type : {SoundType::sound, SoundType::music, SoundType::brainwave})
         counts.insert(rawValue(type), soundTypeCount(type));
     return counts;
 }
@@ -206,7 +206,7 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
     player->scheduleBuffer(buffer, AudioPlayerNode::BufferOptions::Loops);
     player->setVolume(volume);
     AudioPlayerNode *playing = player.get();
-    m_selectedSounds.push_back({ sound, type, std::move(player) });
+    m_selectedSounds.push_back({sound, type, std::move(player)});
     // A record that goes away takes its sound out of the mix with it.
     // The record is only a QObject by now: find it by the address kept here, never cast.
     connect(sound, &QObject::destroyed, this, [this, sound] {

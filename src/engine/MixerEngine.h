@@ -6,11 +6,11 @@
 #include "library/SleepTimer.h"
 #include "library/Sound.h"
 #include "library/SoundType.h"
-#include "platform/media/AudioSessionInterruptionCenter.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioPlayerNode.h"
 #include "platform/hosted/FileDownloadTask.h"
+#include "platform/media/AudioSessionInterruptionCenter.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QDateTime>
@@ -51,8 +51,8 @@ class MixerEngine : public QObject
     Q_PROPERTY(QTimer *timer READ timer NOTIFY timerChanged)
     Q_PROPERTY(double timeLeftInSeconds READ timeLeftInSeconds NOTIFY timeLeftInSecondsChanged)
     Q_PROPERTY(QVariantMap soundTypeCount READ soundTypeCountMap NOTIFY soundTypeCountChanged)
-    Q_PROPERTY(bool isShowingMaximumSoundsSelectedAlert READ isShowingMaximumSoundsSelectedAlert
-                   WRITE setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
+    Q_PROPERTY(bool isShowingMaximumSoundsSelectedAlert READ isShowingMaximumSoundsSelectedAlert WRITE
+                   setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
     Q_PROPERTY(QVariantMap audioDownloadTasks READ audioDownloadTasksMap NOTIFY audioDownloadTasksChanged)
     Q_PROPERTY(SelectedSoundsModel *selection READ selection CONSTANT)
     Q_PROPERTY(QString nowPlayingTitle READ nowPlayingTitle NOTIFY nowPlayingChanged)
@@ -63,16 +63,16 @@ public:
     struct Dependencies
     {
         // Where the mix plays; none means the system's audio output.
-        std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput {};
+        std::function<std::unique_ptr<AudioOutput>()> makeAudioOutput{};
         // The current moment.
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         // The zone of the user's calendar, read once when the engine is made.
         std::function<QTimeZone()> timeZone = [] { return QTimeZone::systemTimeZone(); };
         // Ends the app for a "Close App" timer.
-        std::function<void()> closeApp {};
+        std::function<void()> closeApp{};
         // The countdown's tick. Tests that call updateCountdown themselves
         // make it long enough never to fire.
-        std::chrono::milliseconds tickInterval { 1000 };
+        std::chrono::milliseconds tickInterval{1000};
         // Where audio downloads come from; none means the app's hosted file storage.
         FileStorage *fileStorage = nullptr;
     };
@@ -148,13 +148,11 @@ public:
     // Stops and discards the sound's node and updates the counts. A sound that
     // is not selected is left alone.
     Q_INVOKABLE void removeSound(Sound *sound);
-    // Starts the audio engine while playing, pauses it otherwise.
-    Q_INVOKABLE void updatePlaybackState();
+    // Starts the audio engine while playing, pauses it otherwise. Public
+    // because a mix card's tap runs it once more after its own assignment.
+    void updatePlaybackState();
 
-    // Starts the countdown of the selected timer unless one runs, or stops it
-    // when no timer is selected.
-    Q_INVOKABLE void updateTimer();
-    // The countdown's tick.
+    // The countdown's tick; invokable so a Quick test ticks it by hand.
     Q_INVOKABLE void updateCountdown();
     // Carries out the selected timer's action.
     void executeTimerBehavior();
@@ -180,14 +178,22 @@ public:
     // there, else once downloadAudio has brought it, also when the tile has
     // gone by then.
     // Playing clears selectedMix, toggles the sound at volume 0.5 and emits
-    // soundPlayed.
+    // soundPlayed. Invokable for the Quick tests that start a download; views
+    // tap through SoundTileState.
     Q_INVOKABLE void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
 
     // The texts of the now-playing display and of the mini player bar.
     QString nowPlayingTitle() const;
     QString nowPlayingArtist() const;
     // Hands the texts and the artwork to the desktop's now-playing display.
-    Q_INVOKABLE void updateNowPlayingInfo();
+    void updateNowPlayingInfo();
+    // The "Play with other apps" switch: sets the shared audio session's
+    // playback category, mixing with other apps' audio when allowed, without
+    // activating it again, and restarts a playing mix (restartPlayback; a
+    // paused one stays silent). A failed change prints the error line and
+    // leaves "isOutsideAudioAllowed" at what the session really does, which
+    // is returned.
+    Q_INVOKABLE bool updateOutsideAudio(bool isAllowed);
     // The desktop's play/pause command: inverts isPlaying.
     void handleTogglePlayPauseCommand();
     // The desktop's play and pause commands: each only in its direction; one
@@ -224,6 +230,9 @@ signals:
     void soundPlayed(Sound *sound);
 
 private:
+    // Starts the countdown of the selected timer unless one runs, or stops it
+    // when no timer is selected.
+    void updateTimer();
     void setUpNowPlaying();
     void updateNowPlayingPlaybackState();
     void subscribeToAudioInterruptions();
@@ -256,7 +265,7 @@ private:
     QPointer<SleepTimer> m_selectedTimer;
     QTimer *m_timer;
     double m_timeLeftInSeconds = 0;
-    std::array<int, 3> m_soundTypeCount {};
+    std::array<int, 3> m_soundTypeCount{};
     bool m_isShowingMaximumSoundsSelectedAlert = false;
     QTimeZone m_timeZone;
     AudioEngine m_engine;

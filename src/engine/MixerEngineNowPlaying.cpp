@@ -84,8 +84,7 @@ void MixerEngine::setUpNowPlaying()
 
 void MixerEngine::updateNowPlayingPlaybackState()
 {
-    NowPlayingInfoCenter::defaultCenter().setPlaybackState(
-        m_selectedSounds.empty() ? NowPlayingPlaybackState::stopped
-        : m_isPlaying            ? NowPlayingPlaybackState::playing
-                                 : NowPlayingPlaybackState::paused);
+    NowPlayingInfoCenter::defaultCenter().setPlaybackState(m_selectedSounds.empty() ? NowPlayingPlaybackState::stopped
+                                                               : m_isPlaying        ? NowPlayingPlaybackState::playing
+                                                                                    : NowPlayingPlaybackState::paused);
 }

@@ -166,6 +166,6 @@ QString MixerEngine::formattedTime(double seconds)
     const qint64 hours = whole / 3600;
     const qint64 minutes = whole / 60 - 60 * hours;
     const qint64 rest = whole % 60;
-    return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(hours),
-                             static_cast<long long>(minutes), static_cast<long long>(rest));
+    return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(hours), static_cast<long long>(minutes),
+                             static_cast<long long>(rest));
 }

@@ -1,19 +1,24 @@
 #include "engine/SoundSelection.h"
 
+#include "engine/EngineEnvironment.h"
+
 SoundSelection::SoundSelection(QObject *parent)
     : QObject(parent)
 {
+    m_engine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                    &EngineEnvironment::mixerEngineChanged, [this] { engineChanged(); });
 }
 
 void SoundSelection::setMixerEngine(MixerEngine *engine)
 {
-    if (m_engine == engine)
-        return;
-    if (m_engine)
-        disconnect(m_engine, nullptr, this, nullptr);
-    m_engine = engine;
-    if (engine)
-        connect(engine, &MixerEngine::selectedSoundsChanged, this, &SoundSelection::update);
+    m_engine.set(engine);
+}
+
+void SoundSelection::engineChanged()
+{
+    disconnect(m_selectionChanged);
+    if (MixerEngine *engine = m_engine.get())
+        m_selectionChanged = connect(engine, &MixerEngine::selectedSoundsChanged, this, &SoundSelection::update);
     emit mixerEngineChanged();
     update();
 }
@@ -29,7 +34,8 @@ void SoundSelection::setSound(Sound *sound)
 
 void SoundSelection::update()
 {
-    const bool isSelected = m_engine && m_sound && m_engine->isSelected(m_sound);
+    MixerEngine *engine = m_engine.get();
+    const bool isSelected = engine && m_sound && engine->isSelected(m_sound);
     if (m_isSelected == isSelected)
         return;
     m_isSelected = isSelected;

@@ -2,14 +2,15 @@
 
 #include "engine/MixerEngine.h"
 #include "library/Sound.h"
+#include "platform/EnvironmentService.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // Whether one sound is in the engine's mix, as a property a QML binding
-// follows:
-//   SoundSelection { id: selection; mixerEngine: root.mixerEngine; sound: root.sound }
+// follows; the engine is the environment's unless a test sets its own:
+//   SoundSelection { id: selection; sound: root.sound }
 //   ... visible: selection.isSelected
 class SoundSelection : public QObject
 {
@@ -22,7 +23,7 @@ class SoundSelection : public QObject
 public:
     explicit SoundSelection(QObject *parent = nullptr);
 
-    MixerEngine *mixerEngine() const { return m_engine; }
+    MixerEngine *mixerEngine() const { return m_engine.get(); }
     void setMixerEngine(MixerEngine *engine);
     Sound *sound() const { return m_sound; }
     void setSound(Sound *sound);
@@ -34,9 +35,11 @@ signals:
     void isSelectedChanged();
 
 private:
+    void engineChanged();
     void update();
 
-    QPointer<MixerEngine> m_engine;
+    EnvironmentService<MixerEngine> m_engine;
+    QMetaObject::Connection m_selectionChanged;
     QPointer<Sound> m_sound;
     bool m_isSelected = false;
 };

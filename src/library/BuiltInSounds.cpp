@@ -22,6 +22,8 @@ struct Row
 
 const QList<Row> &rows()
 {
+    // One sound a row, as the catalogue lists them.
+    // clang-format off
     static const QList<Row> table = {
         // nature
         {u"A12F5499-57BD-4058-BD37-036AA55EA956"_s, u"Forest"_s, SoundType::sound, {u"nature"_s}, {u"popular"_s}, 1696511730, Stamped::atBuild},
@@ -165,6 +167,7 @@ const QList<Row> &rows()
         {u"FC8D6FFA-3C80-4C13-A07D-B00966BD6837"_s, u"Dreams"_s, SoundType::brainwave, {u"brainwave"_s}, {}, 1696511730, Stamped::atBuild},
         {u"0A67A26B-D559-4557-8F4C-9AF9C2B28556"_s, u"Dreamless Sleep"_s, SoundType::brainwave, {u"brainwave"_s}, {}, 1696511730, Stamped::atBuild},
     };
+    // clang-format on
     return table;
 }
 
@@ -175,9 +178,8 @@ QList<SoundData> preloadedSoundsData(const QDateTime &builtAt)
     QList<SoundData> result;
     result.reserve(rows().size());
     for (const Row &row : rows()) {
-        const QDateTime modified = row.stamped == Stamped::atCreation
-            ? QDateTime::fromSecsSinceEpoch(row.creationDate, Qt::UTC)
-            : builtAt;
+        const QDateTime modified
+            = row.stamped == Stamped::atCreation ? QDateTime::fromSecsSinceEpoch(row.creationDate, Qt::UTC) : builtAt;
         result.append({row.id, row.name, row.type, row.categories, row.tags, double(row.creationDate), modified});
     }
     return result;
@@ -186,10 +188,8 @@ QList<SoundData> preloadedSoundsData(const QDateTime &builtAt)
 const QStringList &deletedPreloadedSoundsIDs()
 {
     static const QStringList ids = {
-        u"62DB6DCC-5EB3-4FF9-81D1-7C0169169CD4"_s,
-        u"B61C9B3A-5115-4011-A9E8-A4BA48210F0D"_s,
-        u"27D9E722-58E3-4272-9552-E67F2137E532"_s,
-        u"9AF7A3DA-086A-40A5-A494-96152B395917"_s,
+        u"62DB6DCC-5EB3-4FF9-81D1-7C0169169CD4"_s, u"B61C9B3A-5115-4011-A9E8-A4BA48210F0D"_s,
+        u"27D9E722-58E3-4272-9552-E67F2137E532"_s, u"9AF7A3DA-086A-40A5-A494-96152B395917"_s,
         u"1491ACD9-A3B3-47B2-8DF9-CC864E5D5E46"_s,
     };
     return ids;

@@ -38,8 +38,9 @@ bool hasBoundedTexts(const Document &document)
     }
     for (const char *field : {"categories", "tags"}) {
         const QStringList texts = document.textList(QString::fromLatin1(field));
-        if (texts.size() > maximumListLength
-            || std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) { return text.size() > maximumTextLength; }))
+        if (texts.size() > maximumListLength || std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+                return text.size() > maximumTextLength;
+            }))
             return false;
     }
     return true;
@@ -138,7 +139,8 @@ void FirebaseManager::waitForSync()
 QFuture<void> FirebaseManager::syncSounds(ObjectContext *viewContext)
 {
     std::shared_ptr<ObjectContext> child = viewContext->newChildContext();
-    m_sync = QtConcurrent::run(&m_syncThread, [this, view = QPointer<ObjectContext>(viewContext), child] { runSync(view, child); });
+    m_sync = QtConcurrent::run(&m_syncThread,
+                               [this, view = QPointer<ObjectContext>(viewContext), child] { runSync(view, child); });
     return m_sync;
 }
 
@@ -284,11 +286,14 @@ void FirebaseManager::updateSound(Sound &sound, const Document &document)
 
 void FirebaseManager::publishHandledDocument()
 {
-    QMetaObject::invokeMethod(this, [this] {
-        // Every handled document publishes, so the tiles redraw each time.
-        m_didCreateOrUpdatedSounds = true;
-        emit didCreateOrUpdatedSoundsChanged();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // Every handled document publishes, so the tiles redraw each time.
+            m_didCreateOrUpdatedSounds = true;
+            emit didCreateOrUpdatedSoundsChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 QString FirebaseManager::downloadFile(const QString &id, const QString &extension)
@@ -305,7 +310,8 @@ QString FirebaseManager::downloadFile(const QString &id, const QString &extensio
             return;
         }
         if (manager)
-            QMetaObject::invokeMethod(manager, [manager, id] { manager->refreshSound(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                manager, [manager, id] { manager->refreshSound(id); }, Qt::QueuedConnection);
     });
     return *relativePath;
 }

@@ -8,8 +8,8 @@
 #include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
 #include <memory>
+#include <optional>
 
 struct Document;
 class DocumentDatabase;

@@ -28,7 +28,10 @@ signals:
 
 private:
     friend class AppSingleton<LibraryEnvironment>;
-    explicit LibraryEnvironment(QObject *parent) : QObject(parent) {}
+    explicit LibraryEnvironment(QObject *parent)
+        : QObject(parent)
+    {
+    }
 
     QPointer<FirebaseManager> m_firebaseManager;
 };

@@ -53,10 +53,13 @@ bool removeAudioFile(const QString &id, const std::optional<QString> &storedPath
     };
     const std::optional<QString> path = downloadedAudioFilePath(id, storedPath);
     if (!path)
-        return refuse(QStringLiteral("The audio file of the sound “%1” is not a file of its sound folder; nothing was removed.").arg(id));
+        return refuse(
+            QStringLiteral("The audio file of the sound “%1” is not a file of its sound folder; nothing was removed.")
+                .arg(id));
     QFile file(*path);
     if (!file.remove())
-        return refuse(QStringLiteral("The audio file of the sound “%1” couldn’t be removed: %2").arg(id, file.errorString()));
+        return refuse(
+            QStringLiteral("The audio file of the sound “%1” couldn’t be removed: %2").arg(id, file.errorString()));
     return true;
 }
 

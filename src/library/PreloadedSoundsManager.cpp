@@ -44,7 +44,8 @@ void PreloadedSoundsManager::loadPreloadedSounds(ObjectContext &context) const
     }
 
     for (const QString &withdrawn : m_deletedPreloadedSoundsIDs) {
-        const auto found = std::find_if(stored.begin(), stored.end(), [&](const Sound *s) { return s->id() == withdrawn; });
+        const auto found
+            = std::find_if(stored.begin(), stored.end(), [&](const Sound *s) { return s->id() == withdrawn; });
         if (found == stored.end())
             continue;
         removeSoundFiles(withdrawn);

@@ -14,14 +14,16 @@ class SleepTimer : public ManagedObject
     QML_ELEMENT
     QML_UNCREATABLE("A record is made by its context.")
     Q_PROPERTY(QVariant creationDate READ creationDateProperty WRITE setCreationDateProperty NOTIFY creationDateChanged)
-    Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds NOTIFY fadeOutDurationInSecondsChanged)
+    Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds NOTIFY
+                   fadeOutDurationInSecondsChanged)
     Q_PROPERTY(QVariant timerType READ timerTypeProperty WRITE setTimerTypeProperty NOTIFY timerTypeChanged)
     Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
     Q_PROPERTY(QVariant timerAction READ timerActionProperty WRITE setTimerActionProperty NOTIFY timerActionChanged)
     Q_PROPERTY(QVariant timerDate READ timerDateProperty WRITE setTimerDateProperty NOTIFY timerDateChanged)
     Q_PROPERTY(QVariant name READ nameProperty WRITE setNameProperty NOTIFY nameChanged)
     Q_PROPERTY(QVariant id READ idProperty WRITE setIdProperty NOTIFY idChanged)
-    Q_PROPERTY(double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
+    Q_PROPERTY(
+        double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
     Q_PROPERTY(QString safeName READ safeName NOTIFY nameChanged)
     Q_PROPERTY(TimerTypeForQml::Case safeTimerType READ safeTimerTypeCase NOTIFY timerTypeChanged)
     Q_PROPERTY(TimerActionForQml::Case safeTimerAction READ safeTimerActionCase NOTIFY timerActionChanged)

@@ -15,15 +15,18 @@ class Sound : public ManagedObject
     QML_ELEMENT
     QML_UNCREATABLE("A record is made by its context.")
     Q_PROPERTY(QVariant creationDate READ creationDateProperty WRITE setCreationDateProperty NOTIFY creationDateChanged)
-    Q_PROPERTY(QVariant localAudioFilePath READ localAudioFilePathProperty WRITE setLocalAudioFilePathProperty NOTIFY localAudioFilePathChanged)
-    Q_PROPERTY(QVariant localIconFilePath READ localIconFilePathProperty WRITE setLocalIconFilePathProperty NOTIFY localIconFilePathChanged)
+    Q_PROPERTY(QVariant localAudioFilePath READ localAudioFilePathProperty WRITE setLocalAudioFilePathProperty NOTIFY
+                   localAudioFilePathChanged)
+    Q_PROPERTY(QVariant localIconFilePath READ localIconFilePathProperty WRITE setLocalIconFilePathProperty NOTIFY
+                   localIconFilePathChanged)
     Q_PROPERTY(QVariant name READ nameProperty WRITE setNameProperty NOTIFY nameChanged)
     Q_PROPERTY(QVariant categories READ categoriesProperty WRITE setCategoriesProperty NOTIFY categoriesChanged)
     Q_PROPERTY(QVariant tags READ tagsProperty WRITE setTagsProperty NOTIFY tagsChanged)
     Q_PROPERTY(QVariant type READ typeProperty WRITE setTypeProperty NOTIFY typeChanged)
     Q_PROPERTY(QVariant id READ idProperty WRITE setIdProperty NOTIFY idChanged)
     Q_PROPERTY(bool isFavorite READ isFavorite WRITE setIsFavorite NOTIFY isFavoriteChanged)
-    Q_PROPERTY(QVariant lastModifiedDate READ lastModifiedDateProperty WRITE setLastModifiedDateProperty NOTIFY lastModifiedDateChanged)
+    Q_PROPERTY(QVariant lastModifiedDate READ lastModifiedDateProperty WRITE setLastModifiedDateProperty NOTIFY
+                   lastModifiedDateChanged)
     Q_PROPERTY(QString safeName READ safeName NOTIFY nameChanged)
     Q_PROPERTY(QString safeID READ safeID NOTIFY idChanged)
     Q_PROPERTY(QStringList safeCategories READ safeCategories NOTIFY categoriesChanged)

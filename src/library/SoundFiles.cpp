@@ -56,8 +56,7 @@ void removeSoundFiles(const QString &id)
     const QString folder = SoundFiles::fullPath(*relativeFolder);
     const QFileInfo info(folder);
     if (!info.exists()) {
-        Console::printError(
-            QStringLiteral("The folder “%1” couldn’t be removed because it doesn’t exist.").arg(id));
+        Console::printError(QStringLiteral("The folder “%1” couldn’t be removed because it doesn’t exist.").arg(id));
         return;
     }
     if (!info.isDir() || info.isSymLink() || !QDir(folder).removeRecursively())

@@ -16,7 +16,7 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(SoundType)
 enum Case { Sound = int(SoundType::sound), Music = int(SoundType::music), Brainwave = int(SoundType::brainwave) };
 Q_ENUM_NS(Case)
-}
+} // namespace SoundTypeForQml
 
 QString rawValue(SoundType type);
 

@@ -17,7 +17,7 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(TimerAction)
 enum Case { CloseApp = int(TimerAction::closeApp), StopSounds = int(TimerAction::stopSounds) };
 Q_ENUM_NS(Case)
-}
+} // namespace TimerActionForQml
 
 QString rawValue(TimerAction action);
 

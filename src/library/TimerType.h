@@ -17,7 +17,7 @@ Q_NAMESPACE
 QML_NAMED_ELEMENT(TimerType)
 enum Case { Clock = int(TimerType::clock), Countdown = int(TimerType::countdown) };
 Q_ENUM_NS(Case)
-}
+} // namespace TimerTypeForQml
 
 QString rawValue(TimerType type);
 

@@ -3,7 +3,6 @@ import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // One saved mix in the grid: a cover with up to three of its sounds' icons,
 // its name and the number of its sounds. A tap plays the mix, or stops it
@@ -31,7 +30,7 @@ Tappable {
     readonly property bool isShowingMixOptions: optionsSheet.visible
 
     function handleTap() {
-        root.soundLookup.handleTap(EngineEnvironment.mixerEngine, root.mix)
+        root.soundLookup.handleTap(root.mix)
     }
 
     function showMixOptions() {

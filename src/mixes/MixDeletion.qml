@@ -1,88 +1,58 @@
 import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
-import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // Asks before a saved mix is deleted. Deleting never stops the sound: the
 // selection plays on, unlinked when it came from this mix.
-Item {
+SheetFrame {
     id: root
 
     property Mix mix: null
 
-    signal dismiss()
-
     // The views that show the selection as saved turn to unsaved in an
     // animated change.
     function deleteMix() {
-        AnimatedChange.run(400, () => MixRules.deleteMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix))
+        AnimatedChange.run(400, () => sheetState.deleteMix())
         root.dismiss()
     }
 
-    implicitWidth: Device.screenWidth
-    implicitHeight: column.implicitHeight + 30
-
-    Rectangle {
-        anchors.fill: parent
-        color: Colors.Sodalite
+    MixSheetState {
+        id: sheetState
+        mix: root.mix
     }
 
-    ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        spacing: 0
+    title: {
+        root.mix?.name
+        return qsTr("Are you sure you want to delete %1?").arg(MixRules.shownName(root.mix))
+    }
+    titleFont: Qt.font({ pixelSize: 20, weight: Font.DemiBold })
+    backgroundColor: Colors.Sodalite
+    bottomPadding: 30
 
-        CloseButton {
-            objectName: "closeButton"
-            Layout.topMargin: 20
-            Layout.alignment: Qt.AlignLeft
-            onTapped: root.dismiss()
+    Tappable {
+        id: deleteButton
+        objectName: "deleteButton"
+        Layout.topMargin: 30
+        Layout.fillWidth: true
+        implicitHeight: deleteLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
+        radius: Device.isLargeScreen ? 12 : 10
+        Accessible.name: qsTr("Delete Mix")
+        onTapped: root.deleteMix()
+
+        Rectangle {
+            anchors.fill: parent
+            radius: deleteButton.radius
+            color: Colors.Gem
         }
 
-        StaticText {
-            objectName: "question"
-            Layout.topMargin: 20
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: {
-                root.mix?.name
-                return qsTr("Are you sure you want to delete %1?").arg(MixRules.shownName(root.mix))
-            }
+        Text {
+            id: deleteLabel
+            anchors.centerIn: parent
+            text: qsTr("Delete Mix")
             color: Colors.Snow
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
-        }
-
-        Tappable {
-            id: deleteButton
-            objectName: "deleteButton"
-            Layout.topMargin: 30
-            Layout.fillWidth: true
-            implicitHeight: deleteLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
-            radius: Device.isLargeScreen ? 12 : 10
-            Accessible.name: qsTr("Delete Mix")
-            onTapped: root.deleteMix()
-
-            Rectangle {
-                anchors.fill: parent
-                radius: deleteButton.radius
-                color: Colors.Gem
-            }
-
-            Text {
-                id: deleteLabel
-                anchors.centerIn: parent
-                text: qsTr("Delete Mix")
-                color: Colors.Snow
-                font: TextStyle.button
-            }
+            font: TextStyle.button
         }
     }
 }

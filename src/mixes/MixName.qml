@@ -2,15 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
-import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // Names a mix: without a mix "Save" stores the current selection as a new
 // mix, with one it renames that mix. The field keeps the focus while the
 // sheet is open and holds at most 16 characters.
-Item {
+SheetFrame {
     id: root
 
     property Mix mix: null
@@ -18,8 +16,6 @@ Item {
     property alias mixName: field.text
     readonly property bool isKeyboardShown: field.activeFocus
     readonly property TextField field: field
-
-    signal dismiss()
 
     function save() {
         if (root.mix)
@@ -29,12 +25,12 @@ Item {
     }
 
     function renameMix() {
-        MixRules.renameMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mix, root.mixName)
+        sheetState.renameMix(root.mixName)
         root.dismiss()
     }
 
     function createMix() {
-        MixRules.createMix(StoreEnvironment.managedObjectContext, EngineEnvironment.mixerEngine, root.mixName)
+        sheetState.createMix(root.mixName)
         root.dismiss()
     }
 
@@ -56,87 +52,70 @@ Item {
             field.forceActiveFocus()
     }
 
-    implicitWidth: Device.screenWidth
-    implicitHeight: column.implicitHeight + (root.isKeyboardShown ? 25 : 0)
+    title: qsTr("Name your mix")
+    titleFont: TextStyle.secondary
+    titleColor: Colors.Rock
+    titleTopMargin: 0
+    closeButtonAlignment: Qt.AlignRight
+    backgroundColor: Colors.Sodalite
+    bottomPadding: root.isKeyboardShown ? 25 : 0
+
+    MixSheetState {
+        id: sheetState
+        mix: root.mix
+    }
 
     Component.onCompleted: root.prepareField()
     // A sheet hands its mix over once the view is made.
     onMixChanged: root.showMixName()
 
-    Rectangle {
-        anchors.fill: parent
-        color: Colors.Sodalite
+    TextField {
+        id: field
+        objectName: "nameField"
+        Layout.topMargin: 20
+        Layout.fillWidth: true
+        text: qsTr("My New Mix")
+        onActiveFocusChanged: root.keepFocus()
+        horizontalAlignment: TextInput.AlignHCenter
+        color: Colors.Snow
+        font: TextStyle.sheetTitle
+        background: null
+        placeholderText: ""
+        Accessible.name: qsTr("Name your mix")
     }
 
-    ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        spacing: 0
+    LimitLength {
+        target: field
+        limit: 16
+    }
 
-        CloseButton {
-            Layout.topMargin: 20
-            Layout.alignment: Qt.AlignRight
-            onTapped: root.dismiss()
-        }
+    Separator {
+        Layout.topMargin: 20
+        color: Colors.Tardis
+        rounded: true
+    }
 
-        StaticText {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Name your mix")
-            color: Colors.Rock
-            font: TextStyle.secondary
-        }
+    Tappable {
+        objectName: "saveButton"
+        Layout.topMargin: 25
+        Layout.fillWidth: true
+        implicitHeight: saveLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
+        radius: 12
+        Accessible.name: qsTr("Save")
+        onTapped: root.save()
 
-        TextField {
-            id: field
-            objectName: "nameField"
-            Layout.topMargin: 20
-            Layout.fillWidth: true
-            text: qsTr("My New Mix")
-            onActiveFocusChanged: root.keepFocus()
-            horizontalAlignment: TextInput.AlignHCenter
-            color: Colors.Snow
-            font: TextStyle.sheetTitle
-            background: null
-            placeholderText: ""
-            Accessible.name: qsTr("Name your mix")
-        }
-
-        LimitLength {
-            target: field
-            limit: 16
-        }
-
-        Separator {
-            Layout.topMargin: 20
-            color: Colors.Tardis
-            rounded: true
-        }
-
-        Tappable {
-            objectName: "saveButton"
-            Layout.topMargin: 25
-            Layout.fillWidth: true
-            implicitHeight: saveLabel.implicitHeight + 2 * (Device.isLargeScreen ? 22 : 20)
+        Rectangle {
+            anchors.fill: parent
             radius: 12
-            Accessible.name: qsTr("Save")
-            onTapped: root.save()
+            color: Colors.Mushroom
+        }
 
-            Rectangle {
-                anchors.fill: parent
-                radius: 12
-                color: Colors.Mushroom
-            }
-
-            Text {
-                id: saveLabel
-                anchors.centerIn: parent
-                text: qsTr("Save")
-                color: Colors.Snow
-                font: TextStyle.button
-            }
+        Text {
+            id: saveLabel
+            anchors.centerIn: parent
+            text: qsTr("Save")
+            color: Colors.Snow
+            font: TextStyle.button
         }
     }
 }

@@ -1,14 +1,12 @@
 import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
-import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // The options of one saved mix: rename it or delete it, each in a sheet of
 // its own over this one. Closing the naming sheet closes this one as well.
-Item {
+SheetFrame {
     id: root
 
     // Set by the sheet that shows the options.
@@ -17,92 +15,67 @@ Item {
     readonly property bool isShowingMixName: mixNameSheet.visible
     readonly property bool isShowingMixDeletion: mixDeletionSheet.visible
 
-    signal dismiss()
-
     function showMixName() { mixNameSheet.open() }
     function showMixDeletion() { mixDeletionSheet.open() }
     // However the naming sheet ends, the user goes back to the grid.
     function closeWithNaming() { root.dismiss() }
 
-    implicitWidth: Device.screenWidth
-    implicitHeight: column.implicitHeight + 30
+    title: qsTr("Your mix")
+    titleFont: TextStyle.secondary
+    titleColor: Colors.Rock
+    titleTopMargin: 0
+    closeButtonAlignment: Qt.AlignRight
+    backgroundColor: Colors.Sodalite
+    bottomPadding: 30
+    // A shorter sheet over this one would show the top of these, the close
+    // mark cut through: the covered sheet is seen as an edge only.
+    contentOpacity: root.isShowingMixName || root.isShowingMixDeletion ? 0 : 1
 
-    Rectangle {
-        anchors.fill: parent
-        color: Colors.Sodalite
+    Behavior on contentOpacity {
+        NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+    }
+
+    StaticText {
+        Layout.topMargin: 5
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: {
+            if (!root.mix)
+                return ""
+            root.mix.name
+            return MixRules.shownName(root.mix)
+        }
+        color: Colors.Snow
+        font: TextStyle.sheetTitle
     }
 
     ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        spacing: 0
-        // A shorter sheet over this one would show the top of these, the
-        // close mark cut through: the covered sheet is seen as an edge only.
-        opacity: root.isShowingMixName || root.isShowingMixDeletion ? 0 : 1
+        Layout.topMargin: 50
+        Layout.fillWidth: true
+        spacing: 30
 
-        Behavior on opacity {
-            NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
-        }
-
-        CloseButton {
-            objectName: "closeButton"
-            Layout.topMargin: 20
-            Layout.alignment: Qt.AlignRight
-            onTapped: root.dismiss()
-        }
-
-        StaticText {
-            Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Your mix")
-            color: Colors.Rock
-            font: TextStyle.secondary
-        }
-
-        StaticText {
-            Layout.topMargin: 5
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: {
-                if (!root.mix)
-                    return ""
-                root.mix.name
-                return MixRules.shownName(root.mix)
-            }
+        MixOptionsActionView {
+            objectName: "renameMix"
+            icon: "pencil"
+            text: qsTr("Rename mix")
             color: Colors.Snow
-            font: TextStyle.sheetTitle
+            onTapped: root.showMixName()
         }
 
-        ColumnLayout {
-            Layout.topMargin: 50
-            Layout.fillWidth: true
-            spacing: 30
+        Separator {
+            Layout.leftMargin: -20
+            Layout.rightMargin: -20
+            color: Colors.Tardis
+            rounded: false
+        }
 
-            MixOptionsActionView {
-                objectName: "renameMix"
-                icon: "pencil"
-                text: qsTr("Rename mix")
-                color: Colors.Snow
-                onTapped: root.showMixName()
-            }
-
-            Separator {
-                Layout.leftMargin: -20
-                Layout.rightMargin: -20
-                color: Colors.Tardis
-                rounded: false
-            }
-
-            MixOptionsActionView {
-                objectName: "deleteMix"
-                icon: "trash"
-                text: qsTr("Delete mix")
-                color: Colors.Gem
-                onTapped: root.showMixDeletion()
-            }
+        MixOptionsActionView {
+            objectName: "deleteMix"
+            icon: "trash"
+            text: qsTr("Delete mix")
+            color: Colors.Gem
+            onTapped: root.showMixDeletion()
         }
     }
 

@@ -4,7 +4,6 @@ import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // The mixer sheet: the current mix in three sections by sound type, each
 // sound with its volume slider and trash button, under a pinned close button

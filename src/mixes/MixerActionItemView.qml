@@ -32,7 +32,7 @@ Tappable {
         from: 1
         to: 0
         easing.type: Easing.BezierSpline
-        easing.bezierCurve: AnimatedChange.easing
+        easing.bezierCurve: EaseInOut.bezierCurve
     }
 
     implicitWidth: column.implicitWidth

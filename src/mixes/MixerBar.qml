@@ -2,7 +2,6 @@ import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 
 // The mini player above the tab bar: what plays (the title, and the time left
 // of the sleep timer or else the mix's summary), a play/pause button, and a
@@ -172,7 +171,7 @@ Tappable {
         from: 1
         to: 0
         easing.type: Easing.BezierSpline
-        easing.bezierCurve: AnimatedChange.easing
+        easing.bezierCurve: EaseInOut.bezierCurve
     }
 
     Tappable {

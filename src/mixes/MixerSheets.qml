@@ -1,8 +1,6 @@
 import QtQuick
-import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Mixes
-import Lunavendrel.Store
 import Lunavendrel.Timers
 
 // The views of other screens that the mixer shows: the audio-output button,

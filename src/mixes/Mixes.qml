@@ -1,6 +1,5 @@
 import QtQuick
 import Lunavendrel.Components
-import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Mixes
 import Lunavendrel.Store

@@ -1,8 +1,12 @@
 #include "mixes/MixesState.h"
 
+#include "engine/EngineEnvironment.h"
+
 MixesState::MixesState(QObject *parent)
     : QObject(parent)
 {
+    m_engine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                    &EngineEnvironment::mixerEngineChanged, [this] { emit mixerEngineChanged(); });
 }
 
 void MixesState::setSounds(FetchedResultsModel *sounds)
@@ -51,8 +55,8 @@ QList<QObject *> MixesState::coverSounds(const Mix *mix) const
     return objects;
 }
 
-void MixesState::handleTap(MixerEngine *engine, Mix *mix) const
+void MixesState::handleTap(Mix *mix) const
 {
-    if (engine && mix)
-        handleMixTap(*engine, mix, mixSoundsOf(mix));
+    if (m_engine && mix)
+        handleMixTap(*m_engine, mix, mixSoundsOf(mix));
 }

@@ -36,7 +36,6 @@ ColumnLayout {
 
     SoundCellState {
         id: cellVolume
-        mixerEngine: EngineEnvironment.mixerEngine
         sound: root.sound
     }
 

@@ -1,11 +1,23 @@
 #include "mixes/SoundCellState.h"
 
+#include "engine/EngineEnvironment.h"
+
+SoundCellState::SoundCellState(QObject *parent)
+    : QObject(parent)
+{
+    m_engine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                    &EngineEnvironment::mixerEngineChanged, [this] { mixerEngineSwitched(); });
+}
+
 void SoundCellState::setMixerEngine(MixerEngine *engine)
 {
-    if (m_engine == engine)
-        return;
+    m_engine.set(engine);
+}
+
+void SoundCellState::mixerEngineSwitched()
+{
+    MixerEngine *engine = m_engine;
     disconnect(m_nodeVolume);
-    m_engine = engine;
     if (engine)
         m_nodeVolume = connect(engine, &MixerEngine::nodeVolumeChanged, this, [this](const Sound *sound) {
             if (sound == m_sound)

@@ -2,6 +2,7 @@
 
 #include "engine/MixerEngine.h"
 #include "library/Sound.h"
+#include "platform/EnvironmentService.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,8 +14,9 @@
 // volume that differs from what the row last saw unlinks the selection from
 // its saved mix; loading the node's volume into the slider writes the same
 // value back and so unlinks nothing. Once the sound has left the selection the
-// row acts on nothing.
-//   SoundCellState { id: volume; mixerEngine: root.mixerEngine; sound: root.sound }
+// row acts on nothing. The engine is the environment's unless a test sets its
+// own.
+//   SoundCellState { id: volume; sound: root.sound }
 //   CustomSlider { percentage: volume }
 //   Component.onCompleted: volume.loadVolume()
 class SoundCellState : public QObject
@@ -26,7 +28,7 @@ class SoundCellState : public QObject
     Q_PROPERTY(float value READ value WRITE setValue NOTIFY valueChanged)
 
 public:
-    using QObject::QObject;
+    explicit SoundCellState(QObject *parent = nullptr);
 
     MixerEngine *mixerEngine() const { return m_engine; }
     void setMixerEngine(MixerEngine *engine);
@@ -49,7 +51,8 @@ signals:
     void valueChanged();
 
 private:
-    QPointer<MixerEngine> m_engine;
+    void mixerEngineSwitched();
+    EnvironmentService<MixerEngine> m_engine;
     QPointer<Sound> m_sound;
     QMetaObject::Connection m_nodeVolume;
     float m_value = 0;

@@ -15,7 +15,7 @@ RowLayout {
 
     readonly property string title: SoundTypeSectionRules.title(root.soundType)
     // Read anew whenever the selection changes.
-    property list<Sound> sounds: SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine, root.soundType)
+    property list<Sound> sounds: SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine?.selectedSounds ?? [], root.soundType)
 
     signal dismiss()
 
@@ -27,7 +27,7 @@ RowLayout {
     Connections {
         target: EngineEnvironment.mixerEngine
         function onSelectedSoundsChanged() {
-            root.sounds = SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine, root.soundType)
+            root.sounds = SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine?.selectedSounds ?? [], root.soundType)
             root.updateRows()
         }
     }

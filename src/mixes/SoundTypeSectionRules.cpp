@@ -1,6 +1,7 @@
 #include "mixes/SoundTypeSectionRules.h"
 
 #include "components/CatalogueTextRules.h"
+#include "engine/MixerEngine.h"
 
 QString SoundTypeSectionRules::title(SoundType type)
 {
@@ -48,19 +49,13 @@ int SoundTypeSectionRules::count(const QVariantMap &soundTypeCount, SoundTypeFor
     return soundTypeCount.value(rawValue(SoundType(type)), 0).toInt();
 }
 
-QList<Sound *> SoundTypeSectionRules::sounds(const MixerEngine *engine, SoundTypeForQml::Case type) const
+QList<Sound *> SoundTypeSectionRules::sounds(const QList<QObject *> &selectedSounds, SoundTypeForQml::Case type) const
 {
     QList<Sound *> sounds;
-    if (engine)
-        for (const auto &selected : engine->selectedSounds())
-            if (belongs(selected.sound, type))
-                sounds.append(selected.sound);
+    for (QObject *object : selectedSounds)
+        if (auto *sound = qobject_cast<Sound *>(object); sound && sound->soundType() == SoundType(type))
+            sounds.append(sound);
     return sounds;
-}
-
-bool SoundTypeSectionRules::belongs(const Sound *sound, SoundTypeForQml::Case type) const
-{
-    return sound && sound->soundType() == SoundType(type);
 }
 
 QString SoundTypeSectionRules::emptyText() const

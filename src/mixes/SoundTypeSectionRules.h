@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/MixerEngine.h"
 #include "library/Sound.h"
 #include "library/SoundType.h"
 
@@ -29,15 +28,17 @@ public:
 
     Q_INVOKABLE QString title(SoundTypeForQml::Case type) const { return title(SoundType(type)); }
     Q_INVOKABLE QString addFilter(SoundTypeForQml::Case type) const { return addFilter(SoundType(type)); }
-    Q_INVOKABLE QString countText(int count, SoundTypeForQml::Case type) const { return countText(count, SoundType(type)); }
+    Q_INVOKABLE QString countText(int count, SoundTypeForQml::Case type) const
+    {
+        return countText(count, SoundType(type));
+    }
     Q_INVOKABLE QString addPillText(SoundTypeForQml::Case type) const { return addPillText(SoundType(type)); }
     // The selected sounds of one type from the engine's count per raw value
     // (an absent entry counts 0).
     Q_INVOKABLE int count(const QVariantMap &soundTypeCount, SoundTypeForQml::Case type) const;
-    // The selected sounds of the type's section, in the selection's order.
-    Q_INVOKABLE QList<Sound *> sounds(const MixerEngine *engine, SoundTypeForQml::Case type) const;
-    // Whether the sound is listed in the type's section.
-    Q_INVOKABLE bool belongs(const Sound *sound, SoundTypeForQml::Case type) const;
+    // The sounds of the type's section among the selected ones
+    // (`MixerEngine.selectedSounds`), in the selection's order.
+    Q_INVOKABLE QList<Sound *> sounds(const QList<QObject *> &selectedSounds, SoundTypeForQml::Case type) const;
 
     // What an empty section says.
     Q_INVOKABLE QString emptyText() const;

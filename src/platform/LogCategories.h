@@ -10,11 +10,11 @@
 //   QT_LOGGING_RULES="lunavendrel.*=true"             every area, every level
 // Header-only, so that every layer can log without a library of its own.
 
-#define LUNAVENDREL_LOG_CATEGORY(function, name)                                                                         \
-    inline const QLoggingCategory &function()                                                                           \
-    {                                                                                                                  \
-        static const QLoggingCategory category(name, QtInfoMsg);                                                       \
-        return category;                                                                                               \
+#define LUNAVENDREL_LOG_CATEGORY(function, name) \
+    inline const QLoggingCategory &function() \
+    { \
+        static const QLoggingCategory category(name, QtInfoMsg); \
+        return category; \
     }
 
 LUNAVENDREL_LOG_CATEGORY(lcApp, "lunavendrel.app")

@@ -1,7 +1,6 @@
 import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Timers
-import Lunavendrel.Engine
 
 // The audio-output button: "airplay.tv" in Snow while the mix plays on the
 // system's default output, in Mushroom while it plays elsewhere. A tap lists
@@ -16,21 +15,20 @@ Tappable {
     onTapped: outputsMenu.open()
 
     AudioRoutePickerState {
-        id: picker
-        mixerEngine: EngineEnvironment.mixerEngine
+        id: routeState
     }
 
     AssetImage {
         objectName: "icon"
         anchors.fill: parent
         name: "airplay.tv"
-        color: picker.isSystemDefault ? Colors.Snow : Colors.Mushroom
+        color: routeState.isSystemDefault ? Colors.Snow : Colors.Mushroom
     }
 
     AudioOutputMenu {
         id: outputsMenu
         objectName: "outputsMenu"
         y: root.height
-        picker: picker
+        routeState: routeState
     }
 }

@@ -8,7 +8,7 @@ import Lunavendrel.Timers
 Menu {
     id: menu
 
-    required property AudioRoutePickerState picker
+    required property AudioRoutePickerState routeState
 
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnReleaseOutside
     readonly property bool closesOnEscape: true
@@ -20,7 +20,7 @@ Menu {
     }
 
     Repeater {
-        model: menu.picker.outputs
+        model: menu.routeState.outputs
 
         delegate: MenuItem {
             id: item
@@ -31,7 +31,7 @@ Menu {
             checkable: true
             checked: modelData.isChosen
             Accessible.name: text
-            onTriggered: (item.menu as AudioOutputMenu).picker.choose(item.modelData.id)
+            onTriggered: (item.menu as AudioOutputMenu).routeState.choose(item.modelData.id)
 
             contentItem: StaticText {
                 leftPadding: item.indicator ? item.indicator.width + 8 : 0

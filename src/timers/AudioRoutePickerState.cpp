@@ -1,16 +1,22 @@
 #include "timers/AudioRoutePickerState.h"
 
+#include "engine/EngineEnvironment.h"
+
 AudioRoutePickerState::AudioRoutePickerState(QObject *parent)
     : QObject(parent)
 {
+    m_mixerEngine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                         &EngineEnvironment::mixerEngineChanged, [this] { mixerEngineSwitched(); });
     connect(&m_devices, &AudioOutputDevices::changed, this, &AudioRoutePickerState::routeChanged);
 }
 
 void AudioRoutePickerState::setMixerEngine(MixerEngine *engine)
 {
-    if (m_mixerEngine == engine)
-        return;
-    m_mixerEngine = engine;
+    m_mixerEngine.set(engine);
+}
+
+void AudioRoutePickerState::mixerEngineSwitched()
+{
     emit mixerEngineChanged();
     emit routeChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/MixerEngine.h"
+#include "platform/EnvironmentService.h"
 #include "platform/audio/AudioOutputDevices.h"
 
 #include <QObject>
@@ -36,10 +37,11 @@ signals:
     void routeChanged();
 
 private:
+    void mixerEngineSwitched();
     // The output the mix plays on: the chosen one while the system offers
     // it, otherwise the default.
     QByteArray playingId() const;
 
-    QPointer<MixerEngine> m_mixerEngine;
+    EnvironmentService<MixerEngine> m_mixerEngine;
     AudioOutputDevices m_devices;
 };

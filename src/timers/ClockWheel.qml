@@ -1,17 +1,16 @@
 import QtQuick
-import Lunavendrel.Components
 import Lunavendrel.Timers
 
 // The time-of-day wheel of a clock timer: the hour and the minute of the
-// form's timerDate, on a 12-hour clock with AM and PM where the locale writes
-// times so, otherwise on a 24-hour clock.
+// creation state's timerDate, on a 12-hour clock with AM and PM where the
+// locale writes times so, otherwise on a 24-hour clock.
 Item {
     id: root
 
-    required property TimerCreationState form
+    required property TimerCreationState creationState
     readonly property bool twelveHours: TimerRules.usesTwelveHourClock()
-    readonly property int hour: form.timerDate.getHours()
-    readonly property int minute: form.timerDate.getMinutes()
+    readonly property int hour: creationState.timerDate.getHours()
+    readonly property int minute: creationState.timerDate.getMinutes()
 
     implicitWidth: wheels.implicitWidth
     implicitHeight: wheels.implicitHeight
@@ -34,7 +33,7 @@ Item {
             unit: qsTr("hour")
             texts: root.twelveHours ? root.numbers(12, 12, false) : root.numbers(24, 0, true)
             row: root.twelveHours ? TimerRules.twelveHourRow(root.hour) : root.hour
-            onUserMoved: (value) => root.form.setTimerTime(
+            onUserMoved: (value) => root.creationState.setTimerTime(
                 root.twelveHours ? TimerRules.hourOfTwelveHourRow(value, halves.currentIndex === 1) : value,
                 minutes.currentIndex)
         }
@@ -44,7 +43,7 @@ Item {
             unit: qsTr("minute")
             texts: root.numbers(60, 0, true)
             row: root.minute
-            onUserMoved: (value) => root.form.setTimerTime(root.hour, value)
+            onUserMoved: (value) => root.creationState.setTimerTime(root.hour, value)
         }
         WheelColumn {
             id: halves
@@ -53,7 +52,7 @@ Item {
             unit: qsTr("AM/PM")
             texts: [Qt.locale().amText, Qt.locale().pmText]
             row: TimerRules.isAfternoon(root.hour) ? 1 : 0
-            onUserMoved: (value) => root.form.setTimerTime(
+            onUserMoved: (value) => root.creationState.setTimerTime(
                 TimerRules.hourOfTwelveHourRow(hours.currentIndex, value === 1), root.minute)
         }
     }

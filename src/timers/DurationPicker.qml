@@ -9,9 +9,9 @@ import Lunavendrel.Timers
 Item {
     id: root
 
-    required property TimerCreationState form
-    readonly property int shownHours: TimerRules.durationHours(root.form.durationInSeconds)
-    readonly property int shownMinutes: TimerRules.durationMinutes(root.form.durationInSeconds)
+    required property TimerCreationState creationState
+    readonly property int shownHours: TimerRules.durationHours(root.creationState.durationInSeconds)
+    readonly property int shownMinutes: TimerRules.durationMinutes(root.creationState.durationInSeconds)
     readonly property int firstMinute: TimerRules.firstCountdownMinute(root.shownHours)
 
     implicitWidth: wheels.implicitWidth
@@ -31,7 +31,7 @@ Item {
             unit: qsTr("hours")
             texts: root.numbers(0, 24)
             row: root.shownHours
-            onUserMoved: (value) => root.form.durationInSeconds = TimerRules.wheelDuration(value, root.shownMinutes)
+            onUserMoved: (value) => root.creationState.durationInSeconds = TimerRules.wheelDuration(value, root.shownMinutes)
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter
@@ -45,7 +45,7 @@ Item {
             unit: qsTr("min")
             texts: root.numbers(root.firstMinute, 60)
             row: root.shownMinutes - root.firstMinute
-            onUserMoved: (value) => root.form.durationInSeconds =
+            onUserMoved: (value) => root.creationState.durationInSeconds =
                          TimerRules.wheelDuration(root.shownHours, value + root.firstMinute)
         }
         StaticText {

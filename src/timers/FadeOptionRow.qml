@@ -3,19 +3,19 @@ import Lunavendrel.Components
 import Lunavendrel.Timers
 
 // One row of the fade-out choice: the duration, outlined while it is the
-// form's; a tap anywhere on the row makes it the form's.
+// creation state's; a tap anywhere on the row makes it the creation state's.
 PlainButton {
     id: root
 
     required property real fadeDurationInSeconds
-    property TimerCreationState form
-    readonly property bool isOutlined: form !== null && form.fadeOutDurationInSeconds === fadeDurationInSeconds
+    property TimerCreationState creationState
+    readonly property bool isOutlined: creationState !== null && creationState.fadeOutDurationInSeconds === fadeDurationInSeconds
 
     implicitHeight: label.implicitHeight + 30
     accessibleName: TimerRules.fadeDurationLabel(fadeDurationInSeconds)
     Accessible.checkable: true
     Accessible.checked: isOutlined
-    onTapped: if (form) form.fadeOutDurationInSeconds = fadeDurationInSeconds
+    onTapped: if (creationState) creationState.fadeOutDurationInSeconds = fadeDurationInSeconds
 
     FadeOptionView {
         id: label

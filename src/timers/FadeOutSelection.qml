@@ -4,12 +4,12 @@ import Lunavendrel.Components
 import Lunavendrel.Timers
 
 // The fade-out choice of the creation screen: seven durations, the one of the
-// form outlined; a tap writes the tapped one into the form and leaves the
-// sheet open. The back button asks the presenter to close it (`dismiss`).
+// creation state's outlined; a tap writes the tapped one into that state and
+// leaves the sheet open. The back button asks the presenter to close it (`dismiss`).
 Rectangle {
     id: root
 
-    required property TimerCreationState form
+    required property TimerCreationState creationState
 
     signal dismiss()
 
@@ -61,7 +61,7 @@ Rectangle {
 
             Repeater {
                 model: TimerRules.fadeOutOptions()
-                onItemAdded: (index, item) => (item as FadeOptionRow).form = root.form
+                onItemAdded: (index, item) => (item as FadeOptionRow).creationState = root.creationState
 
                 delegate: FadeOptionRow {
                     required property real modelData

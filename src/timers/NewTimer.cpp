@@ -6,7 +6,6 @@
 #include "platform/console/Console.h"
 #include "platform/store/ObjectContext.h"
 
-
 QString timerName(const NewTimer &timer, const QLocale &locale)
 {
     if (timer.timerType == TimerType::clock)

@@ -7,14 +7,14 @@ import Lunavendrel.Timers
 PlainButton {
     id: root
 
-    required property TimerCreationState form
+    required property TimerCreationState creationState
     required property int timerAction
-    readonly property bool isSelected: form.selectedTimerAction === timerAction
+    readonly property bool isSelected: creationState.selectedTimerAction === timerAction
 
     implicitWidth: caption.implicitWidth
     implicitHeight: caption.implicitHeight
     accessibleName: caption.text
-    onTapped: form.selectedTimerAction = timerAction
+    onTapped: creationState.selectedTimerAction = timerAction
 
     Rectangle {
         width: root.width

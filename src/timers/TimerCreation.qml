@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Timers
 import Lunavendrel.Library
-import Lunavendrel.Store
 
 // The screen that makes a new sleep timer: its kind with the countdown length
 // or the time of day, the action at its end and the fade-out. "Create" stores
@@ -12,18 +11,13 @@ import Lunavendrel.Store
 Rectangle {
     id: root
 
-    readonly property alias form: timerForm
+    readonly property TimerCreationState creationState: TimerCreationState {}
 
     signal dismiss()
 
     color: Colors.Void
     implicitWidth: Device.screenWidth
     implicitHeight: Device.screenHeight
-
-    TimerCreationState {
-        id: timerForm
-        managedObjectContext: StoreEnvironment.managedObjectContext
-    }
 
     Flickable {
         id: scroll
@@ -58,7 +52,7 @@ Rectangle {
                     objectName: "createButton"
                     accessibleName: createText.text
                     onTapped: {
-                        timerForm.createTimer()
+                        root.creationState.createTimer()
                         root.dismiss()
                     }
                     Text {
@@ -117,14 +111,14 @@ Rectangle {
                             objectName: "countdownSegment"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            form: timerForm
+                            creationState: root.creationState
                             timerType: TimerType.Countdown
                         }
                         TimerTypeSegmentedView {
                             objectName: "clockSegment"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            form: timerForm
+                            creationState: root.creationState
                             timerType: TimerType.Clock
                         }
                     }
@@ -132,13 +126,13 @@ Rectangle {
                     // Changing the kind swaps the picker at once.
                     DurationPicker {
                         Layout.alignment: Qt.AlignHCenter
-                        visible: timerForm.selectedTimerType !== TimerType.Clock
-                        form: timerForm
+                        visible: root.creationState.selectedTimerType !== TimerType.Clock
+                        creationState: root.creationState
                     }
                     ClockWheel {
                         Layout.alignment: Qt.AlignHCenter
-                        visible: timerForm.selectedTimerType === TimerType.Clock
-                        form: timerForm
+                        visible: root.creationState.selectedTimerType === TimerType.Clock
+                        creationState: root.creationState
                     }
                 }
             }
@@ -181,14 +175,14 @@ Rectangle {
                         objectName: "stopSoundsOption"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        form: timerForm
+                        creationState: root.creationState
                         timerAction: TimerAction.StopSounds
                     }
                     TimerActionOptionView {
                         objectName: "closeAppOption"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        form: timerForm
+                        creationState: root.creationState
                         timerAction: TimerAction.CloseApp
                     }
                 }
@@ -231,7 +225,7 @@ Rectangle {
                     Text {
                         id: fadeLabel
                         objectName: "fadeLabel"
-                        text: TimerRules.fadeDurationLabel(timerForm.fadeOutDurationInSeconds)
+                        text: TimerRules.fadeDurationLabel(root.creationState.fadeOutDurationInSeconds)
                         color: Colors.Snow
                         font: TextStyle.message
                     }
@@ -254,7 +248,7 @@ Rectangle {
 
         // The sheet's content, in its scroller, which also takes the swipe that closes it.
         FadeOutSelection {
-            form: timerForm
+            creationState: root.creationState
         }
     }
 }

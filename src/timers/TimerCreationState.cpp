@@ -1,11 +1,15 @@
 #include "timers/TimerCreationState.h"
 
+#include "platform/store/StoreEnvironment.h"
+
 #include <QTimeZone>
 
 TimerCreationState::TimerCreationState(QObject *parent)
     : QObject(parent)
 {
     m_timer.timerDate = now();
+    m_context.follow(this, StoreEnvironment::instance(), &StoreEnvironment::managedObjectContext,
+                     &StoreEnvironment::managedObjectContextChanged, [this] { emit managedObjectContextChanged(); });
 }
 
 QDateTime TimerCreationState::now()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EnvironmentService.h"
 #include "platform/store/ObjectContext.h"
 #include "timers/NewTimer.h"
 
@@ -8,7 +9,6 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-
 // The values of the timer creation screen, from the moment it opens until
 // "Create" stores them. The kind and the action are the enumerations' cases
 // (TimerType.Countdown, TimerAction.StopSounds in QML).
@@ -16,18 +16,24 @@ class TimerCreationState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ObjectContext *managedObjectContext MEMBER m_context NOTIFY managedObjectContextChanged)
-    Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds
-                   NOTIFY fadeOutDurationInSecondsChanged)
-    Q_PROPERTY(double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
+    // The environment's unless a test sets its own.
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   managedObjectContextChanged)
+    Q_PROPERTY(float fadeOutDurationInSeconds READ fadeOutDurationInSeconds WRITE setFadeOutDurationInSeconds NOTIFY
+                   fadeOutDurationInSecondsChanged)
+    Q_PROPERTY(
+        double durationInSeconds READ durationInSeconds WRITE setDurationInSeconds NOTIFY durationInSecondsChanged)
     Q_PROPERTY(QDateTime timerDate READ timerDate WRITE setTimerDate NOTIFY timerDateChanged)
     Q_PROPERTY(int selectedTimerType READ selectedTimerType WRITE setSelectedTimerType NOTIFY selectedTimerTypeChanged)
-    Q_PROPERTY(int selectedTimerAction READ selectedTimerAction WRITE setSelectedTimerAction
-                   NOTIFY selectedTimerActionChanged)
+    Q_PROPERTY(
+        int selectedTimerAction READ selectedTimerAction WRITE setSelectedTimerAction NOTIFY selectedTimerActionChanged)
     Q_PROPERTY(QString timerName READ timerName NOTIFY timerNameChanged)
 
 public:
     explicit TimerCreationState(QObject *parent = nullptr);
+
+    ObjectContext *managedObjectContext() const { return m_context; }
+    void setManagedObjectContext(ObjectContext *context) { m_context.set(context); }
 
     float fadeOutDurationInSeconds() const { return m_timer.fadeOutDurationInSeconds; }
     void setFadeOutDurationInSeconds(float seconds);
@@ -59,6 +65,6 @@ signals:
 private:
     static QDateTime now();
 
-    QPointer<ObjectContext> m_context;
+    EnvironmentService<ObjectContext> m_context;
     NewTimer m_timer;
 };

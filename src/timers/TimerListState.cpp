@@ -1,10 +1,16 @@
 #include "timers/TimerListState.h"
 
+#include "engine/EngineEnvironment.h"
 #include "platform/console/Console.h"
+#include "platform/store/StoreEnvironment.h"
 
 TimerListState::TimerListState(QObject *parent)
     : QObject(parent)
 {
+    m_context.follow(this, StoreEnvironment::instance(), &StoreEnvironment::managedObjectContext,
+                     &StoreEnvironment::managedObjectContextChanged, [this] { contextSwitched(); });
+    m_mixerEngine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                         &EngineEnvironment::mixerEngineChanged, [this] { emit mixerEngineChanged(); });
 }
 
 FetchRequest TimerListState::newestFirst()
@@ -16,9 +22,12 @@ FetchRequest TimerListState::newestFirst()
 
 void TimerListState::setManagedObjectContext(ObjectContext *context)
 {
-    if (m_context == context)
-        return;
-    m_context = context;
+    m_context.set(context);
+}
+
+void TimerListState::contextSwitched()
+{
+    ObjectContext *context = m_context;
     delete m_timers;
     m_timers = nullptr;
     if (context) {

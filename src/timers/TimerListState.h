@@ -2,6 +2,7 @@
 
 #include "engine/MixerEngine.h"
 #include "library/SleepTimer.h"
+#include "platform/EnvironmentService.h"
 #include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 
@@ -10,14 +11,15 @@
 #include <QtQml/qqmlregistration.h>
 
 // The timers of the timer list: every SleepTimer of the context, newest first,
-// live (unsaved inserts and changes show at once), and their deletion.
+// live (unsaved inserts and changes show at once), and their deletion. The
+// context and the engine are the environment's unless a test sets its own.
 class TimerListState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext
-                   NOTIFY managedObjectContextChanged)
-    Q_PROPERTY(MixerEngine *mixerEngine MEMBER m_mixerEngine NOTIFY mixerEngineChanged)
+    Q_PROPERTY(ObjectContext *managedObjectContext READ managedObjectContext WRITE setManagedObjectContext NOTIFY
+                   managedObjectContextChanged)
+    Q_PROPERTY(MixerEngine *mixerEngine READ mixerEngine WRITE setMixerEngine NOTIFY mixerEngineChanged)
     Q_PROPERTY(FetchedResultsModel *timers READ timers NOTIFY timersChanged)
 
 public:
@@ -27,6 +29,8 @@ public:
 
     ObjectContext *managedObjectContext() const { return m_context; }
     void setManagedObjectContext(ObjectContext *context);
+    MixerEngine *mixerEngine() const { return m_mixerEngine; }
+    void setMixerEngine(MixerEngine *engine) { m_mixerEngine.set(engine); }
     FetchedResultsModel *timers() const { return m_timers; }
 
     // Deletes the timer and saves. The chosen timer is cleared when it is
@@ -41,7 +45,9 @@ signals:
     void timersChanged();
 
 private:
-    QPointer<ObjectContext> m_context;
-    QPointer<MixerEngine> m_mixerEngine;
+    void contextSwitched();
+
+    EnvironmentService<ObjectContext> m_context;
+    EnvironmentService<MixerEngine> m_mixerEngine;
     FetchedResultsModel *m_timers = nullptr;
 };

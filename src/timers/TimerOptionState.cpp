@@ -1,12 +1,15 @@
 #include "timers/TimerOptionState.h"
 
 #include "components/MixpanelManager.h"
+#include "engine/EngineEnvironment.h"
 #include "platform/device/Haptics.h"
 #include "timers/SelectedTimerEvent.h"
 
 TimerOptionState::TimerOptionState(QObject *parent)
     : QObject(parent)
 {
+    m_mixerEngine.follow(this, EngineEnvironment::instance(), &EngineEnvironment::mixerEngine,
+                         &EngineEnvironment::mixerEngineChanged, [this] { mixerEngineSwitched(); });
 }
 
 void TimerOptionState::setTimer(SleepTimer *timer)
@@ -19,12 +22,16 @@ void TimerOptionState::setTimer(SleepTimer *timer)
 
 void TimerOptionState::setMixerEngine(MixerEngine *engine)
 {
-    if (m_mixerEngine == engine)
-        return;
+    m_mixerEngine.set(engine);
+}
+
+void TimerOptionState::mixerEngineSwitched()
+{
+    MixerEngine *engine = m_mixerEngine;
     disconnect(m_engineConnection);
-    m_mixerEngine = engine;
     if (engine)
-        m_engineConnection = connect(engine, &MixerEngine::selectedTimerChanged, this, &TimerOptionState::selectedTimerChanged);
+        m_engineConnection
+            = connect(engine, &MixerEngine::selectedTimerChanged, this, &TimerOptionState::selectedTimerChanged);
     emit mixerEngineChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/MixerEngine.h"
 #include "library/SleepTimer.h"
+#include "platform/EnvironmentService.h"
 
 #include <QObject>
 #include <QPointer>
@@ -44,10 +45,11 @@ signals:
     void isOnChanged();
 
 private:
+    void mixerEngineSwitched();
     void selectedTimerChanged();
 
     QPointer<SleepTimer> m_timer;
-    QPointer<MixerEngine> m_mixerEngine;
+    EnvironmentService<MixerEngine> m_mixerEngine;
     QMetaObject::Connection m_engineConnection;
     bool m_isOn = false;
 };

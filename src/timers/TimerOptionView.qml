@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Timers
-import Lunavendrel.Engine
 import Lunavendrel.Library
 
 // One timer of the timer list: its kind's icon, its name and its switch. The
@@ -19,7 +18,6 @@ RowLayout {
     TimerOptionState {
         id: option
         timer: root.timer
-        mixerEngine: EngineEnvironment.mixerEngine
     }
 
     Component.onCompleted: option.appear()

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Timers
-import Lunavendrel.Engine
 import Lunavendrel.Library
 
 // The rows of the timer list, built as they scroll into view: each timer's

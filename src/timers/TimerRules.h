@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QVariantList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 // The timer screens' rules for QML: texts built from values and the hours

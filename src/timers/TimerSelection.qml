@@ -3,8 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lunavendrel.Components
 import Lunavendrel.Timers
-import Lunavendrel.Engine
-import Lunavendrel.Store
 
 // The timer list: the saved timers, newest first, each with its switch;
 // editing shows a delete control in front of every row; "New timer" opens the
@@ -24,11 +22,7 @@ Rectangle {
     implicitWidth: Device.screenWidth
     implicitHeight: Device.screenHeight / 2
 
-    TimerListState {
-        id: list
-        managedObjectContext: StoreEnvironment.managedObjectContext
-        mixerEngine: EngineEnvironment.mixerEngine
-    }
+    TimerListState { id: list }
 
     ColumnLayout {
         anchors.fill: parent

@@ -7,14 +7,14 @@ import Lunavendrel.Timers
 PlainButton {
     id: root
 
-    required property TimerCreationState form
+    required property TimerCreationState creationState
     required property int timerType
 
     implicitWidth: caption.implicitWidth
     implicitHeight: segment.implicitHeight
     accessibleName: caption.text
-    opacity: form.selectedTimerType === timerType ? 1.0 : 0.5
-    onTapped: form.selectedTimerType = timerType
+    opacity: creationState.selectedTimerType === timerType ? 1.0 : 0.5
+    onTapped: creationState.selectedTimerType = timerType
 
     Column {
         id: segment

@@ -8,7 +8,7 @@ OnboardingFixture::OnboardingFixture(QObject *parent)
 {
 }
 
-OnboardingState *OnboardingFixture::makeTimeline()
+OnboardingState *OnboardingFixture::makeOnboardingState()
 {
     OnboardingState::Dependencies dependencies;
     dependencies.clock = &m_clock;

@@ -9,7 +9,7 @@
 // Onboarding timelines for a Qt Quick test, on a manual clock and with a
 // notification permission the test chooses:
 //   OnboardingFixture { id: fixture }
-//   Onboarding { timeline: fixture.makeTimeline() }
+//   Onboarding { onboardingState: fixture.makeOnboardingState() }
 //   fixture.advance(1.5)
 class OnboardingFixture : public QObject
 {
@@ -22,7 +22,7 @@ public:
 
     int permissionReads() const { return m_permissionReads; }
 
-    Q_INVOKABLE OnboardingState *makeTimeline();
+    Q_INVOKABLE OnboardingState *makeOnboardingState();
     Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
 
 private:

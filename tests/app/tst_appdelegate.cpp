@@ -56,15 +56,15 @@ void TestAppDelegate::payloadLines_data()
     QTest::addColumn<QString>("expected");
 
     const QVariantMap withId{
-        {QStringLiteral("aps"), QVariantMap{{QStringLiteral("alert"), QStringLiteral("Time for bed")},
-                                            {QStringLiteral("badge"), 1}}},
+        {QStringLiteral("aps"),
+         QVariantMap{{QStringLiteral("alert"), QStringLiteral("Time for bed")}, {QStringLiteral("badge"), 1}}},
         {QStringLiteral("gcm.message_id"), QStringLiteral("0:1700000000%abc")},
         {QStringLiteral("Volume"), 0.5},
         {QStringLiteral("isQuiet"), true},
     };
-    const QString infoLine = QStringLiteral(
-        "User Info: [\"Volume\": 0.5, \"aps\": [\"alert\": \"Time for bed\", \"badge\": 1], "
-        "\"gcm.message_id\": \"0:1700000000%abc\", \"isQuiet\": true]\n");
+    const QString infoLine
+        = QStringLiteral("User Info: [\"Volume\": 0.5, \"aps\": [\"alert\": \"Time for bed\", \"badge\": 1], "
+                         "\"gcm.message_id\": \"0:1700000000%abc\", \"isQuiet\": true]\n");
     const QVariantMap withoutId{{QStringLiteral("topic"), QStringLiteral("DeepDiveNotifications")}};
     const QString shortInfoLine = QStringLiteral("User Info: [\"topic\": \"DeepDiveNotifications\"]\n");
 
@@ -87,7 +87,8 @@ void TestAppDelegate::payloadLines_data()
                        {QStringLiteral("none"), QVariant()},
                        {QStringLiteral("extra"), QVariantHash{{QStringLiteral("n"), 3}}}}
         << QStringLiteral("User Info: [\"extra\": [\"n\": 3], \"none\": nil, \"topics\": [\"A \\\"b\\\"\", \"C\"]]\n");
-    QTest::newRow("foreground, empty payload") << Callback::WillPresent << QVariantMap() << QStringLiteral("User Info: [:]\n");
+    QTest::newRow("foreground, empty payload")
+        << Callback::WillPresent << QVariantMap() << QStringLiteral("User Info: [:]\n");
 }
 
 void TestAppDelegate::payloadLines()
@@ -129,7 +130,8 @@ void TestAppDelegate::registrationTokenLine_data()
                            << QStringLiteral("Device token:  [\"token\": \"…FAvI (43 characters)\"]\n");
     QTest::newRow("no token") << std::optional<QString>() << QStringLiteral("Device token:  [\"token\": \"\"]\n");
     QTest::newRow("short token shows no characters")
-        << std::optional<QString>(QStringLiteral("abcdef")) << QStringLiteral("Device token:  [\"token\": \"(6 characters)\"]\n");
+        << std::optional<QString>(QStringLiteral("abcdef"))
+        << QStringLiteral("Device token:  [\"token\": \"(6 characters)\"]\n");
 }
 
 void TestAppDelegate::registrationTokenLine()

@@ -21,11 +21,14 @@ using Answer = RecordingServer::Answer;
 class RecordingCredentialStore final : public CredentialStore
 {
 public:
-    explicit RecordingCredentialStore(std::optional<QByteArray> *secret) : m_secret(secret) {}
+    explicit RecordingCredentialStore(std::optional<QByteArray> *secret)
+        : m_secret(secret)
+    {
+    }
     void read(std::function<void(std::optional<QByteArray>)> done) override
     {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, secret = *m_secret] { done(secret); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done, secret = *m_secret] { done(secret); }, Qt::QueuedConnection);
     }
     void write(const QByteArray &secret) override { *m_secret = secret; }
     void remove() override { m_secret->reset(); }
@@ -113,7 +116,8 @@ void TestAuthentication::failedSignInIsSilent_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("refused by the service") << 400 << QByteArray(R"({"error":{"code":400,"message":"ADMIN_ONLY_OPERATION"}})");
+    QTest::newRow("refused by the service")
+        << 400 << QByteArray(R"({"error":{"code":400,"message":"ADMIN_ONLY_OPERATION"}})");
     QTest::newRow("server error") << 500 << QByteArray();
     QTest::newRow("answer without an account") << 200 << QByteArray(R"({"idToken":"x"})");
     QTest::newRow("unreachable") << 0 << QByteArray();
@@ -153,8 +157,9 @@ void TestAuthentication::keptUserSignsInWithoutANewAccount()
 {
     m_secret = QByteArray(R"({"uid":"kept-user","refreshToken":"kept/refresh+token"})");
     m_server->setAnswer([](const RecordingServer::Request &) {
-        return Answer{200, R"({"id_token":"id-token-2","refresh_token":"kept/refresh+token","expires_in":"3600",)"
-                           R"("user_id":"kept-user","token_type":"Bearer"})"};
+        return Answer{200,
+                      R"({"id_token":"id-token-2","refresh_token":"kept/refresh+token","expires_in":"3600",)"
+                      R"("user_id":"kept-user","token_type":"Bearer"})"};
     });
     auto client = makeClient();
     QSignalSpy idTokens(client.get(), &AuthenticationClient::idTokenChanged);
@@ -180,8 +185,9 @@ void TestAuthentication::keptUserSurvivesARestartInTheKeychain()
     m_server->setAnswer([](const RecordingServer::Request &request) {
         if (request.path == QLatin1String("/v1/accounts:signUp"))
             return Answer{200, signUpAnswer()};
-        return Answer{200, R"({"id_token":"id-token-2","refresh_token":"refresh-1","expires_in":"3600",)"
-                           R"("user_id":"user-1","token_type":"Bearer"})"};
+        return Answer{200,
+                      R"({"id_token":"id-token-2","refresh_token":"refresh-1","expires_in":"3600",)"
+                      R"("user_id":"user-1","token_type":"Bearer"})"};
     });
     // An entry of this run only.
     const QString service = QStringLiteral("Lunavendrel test ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -190,8 +196,9 @@ void TestAuthentication::keptUserSurvivesARestartInTheKeychain()
         AuthenticationClient client(std::make_unique<KeychainCredentialStore>(service, key));
         AuthenticationManager manager(client);
         // Signed in, with an id token for the services.
-        if (!QTest::qWaitFor([&] { return manager.authenticationState() == State::authenticated && !client.idToken().isEmpty(); },
-                             30'000))
+        if (!QTest::qWaitFor(
+                [&] { return manager.authenticationState() == State::authenticated && !client.idToken().isEmpty(); },
+                30'000))
             return QString();
         return manager.user()->uid;
     };

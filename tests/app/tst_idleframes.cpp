@@ -1,4 +1,5 @@
 #include "app/LunavendrelApp.h"
+#include "browser/SoundsRules.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
 #include "library/PreloadedSoundsManager.h"
@@ -11,7 +12,6 @@
 #include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
-#include "browser/SoundsRules.h"
 
 #include <QAbstractAnimation>
 #include <QDateTime>

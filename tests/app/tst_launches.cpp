@@ -51,7 +51,8 @@ struct Run
 };
 
 // Runs the app to its end; the app never runs longer than a minute here.
-Run runApp(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+Run runApp(const QStringList &arguments,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess app;
     app.setProcessEnvironment(environment);
@@ -76,8 +77,8 @@ Run runApp(const QStringList &arguments, const QProcessEnvironment &environment 
 Run runToScreenshot(const QString &root)
 {
     const QString shot = QDir(root).filePath(QStringLiteral("window.png"));
-    Run run = runApp({QStringLiteral("--data-dir"), root, QStringLiteral("--screenshot"), shot, QStringLiteral("--after"),
-                      QStringLiteral("0.2")});
+    Run run = runApp({QStringLiteral("--data-dir"), root, QStringLiteral("--screenshot"), shot,
+                      QStringLiteral("--after"), QStringLiteral("0.2")});
     run.hasScreenshot = QFile::exists(shot);
     return run;
 }
@@ -130,11 +131,13 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone_data()
     QTest::addColumn<QString>("outputStart");
     QTest::addColumn<QString>("errors");
     const QString inUse = QStringLiteral("\n❌ Error: The data folder “ROOT” is in use by another Lunavendrel.\n\n");
-    QTest::newRow("session bus: the running app comes forward") << true << QString() << 0 << 1 << QString() << QString();
+    QTest::newRow("session bus: the running app comes forward")
+        << true << QString() << 0 << 1 << QString() << QString();
     QTest::newRow("no session bus: the folder is in use") << false << QString() << 1 << 0 << QString() << inUse;
     // Asked for its help or version, the app answers and reaches for nothing.
     QTest::newRow("--help: the running app stays behind") << true << u"--help"_s << 0 << 0 << u"Usage: "_s << QString();
-    QTest::newRow("--version: the running app stays behind") << true << u"--version"_s << 0 << 0 << u"Lunavendrel "_s << QString();
+    QTest::newRow("--version: the running app stays behind")
+        << true << u"--version"_s << 0 << 0 << u"Lunavendrel "_s << QString();
     QTest::newRow("--help without a session bus") << false << u"--help"_s << 0 << 0 << u"Usage: "_s << QString();
 }
 
@@ -169,7 +172,8 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone()
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!withBus)
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + root.filePath("no-bus"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + root.filePath("no-bus"));
     QStringList arguments{QStringLiteral("--data-dir"), root.path()};
     if (!argument.isEmpty())
         arguments.append(argument);
@@ -179,7 +183,8 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone()
     // A second is what a person notices; the limit leaves room for a loaded machine.
     QVERIFY2(second.milliseconds < 10'000, qPrintable(QString::number(second.milliseconds)));
     QCOMPARE(activationsSeen, activations);
-    QVERIFY2(outputStart.isEmpty() ? second.output.isEmpty() : second.output.startsWith(outputStart), qPrintable(second.output));
+    QVERIFY2(outputStart.isEmpty() ? second.output.isEmpty() : second.output.startsWith(outputStart),
+             qPrintable(second.output));
     QCOMPARE(second.errors, errors.replace(u"ROOT"_s, root.path()));
     QCOMPARE(filesUnder(root.path()), before);
 }
@@ -201,8 +206,8 @@ void TestLaunches::runningAppComesForwardAndALockOfAKilledAppIsTakenOver()
     }
     // Another data root is another app's.
     const QString otherShot = otherRoot.filePath(QStringLiteral("window.png"));
-    QCOMPARE(runApp({QStringLiteral("--data-dir"), otherRoot.filePath(QStringLiteral("data")), QStringLiteral("--screenshot"),
-                     otherShot, QStringLiteral("--after"), QStringLiteral("0.2")})
+    QCOMPARE(runApp({QStringLiteral("--data-dir"), otherRoot.filePath(QStringLiteral("data")),
+                     QStringLiteral("--screenshot"), otherShot, QStringLiteral("--after"), QStringLiteral("0.2")})
                  .exitCode,
              0);
     QVERIFY(QFile::exists(otherShot));
@@ -243,8 +248,8 @@ void TestLaunches::launchesAtTheSameMomentEndWithOneAppComeForward()
     QProcess apps[2];
     for (QProcess &app : apps)
         app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE), {QStringLiteral("--data-dir"), root.path()});
-    QVERIFY(QTest::qWaitFor([&] { return apps[0].state() == QProcess::NotRunning || apps[1].state() == QProcess::NotRunning; },
-                            60'000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return apps[0].state() == QProcess::NotRunning || apps[1].state() == QProcess::NotRunning; }, 60'000));
     QProcess &second = apps[0].state() == QProcess::NotRunning ? apps[0] : apps[1];
     QProcess &first = &second == &apps[0] ? apps[1] : apps[0];
     QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
@@ -325,8 +330,9 @@ void TestLaunches::damagedStoreIsLeftUntouched()
     const Run run = runToScreenshot(root.path());
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.hasScreenshot);
-    QVERIFY2(run.errors.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
-             qPrintable(run.errors));
+    QVERIFY2(
+        run.errors.contains(QStringLiteral("❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded")),
+        qPrintable(run.errors));
     QVERIFY(store.open(QIODevice::ReadOnly));
     QCOMPARE(store.readAll(), before);
 }

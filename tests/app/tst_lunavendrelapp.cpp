@@ -1,19 +1,16 @@
 #include "RecordingServer.h"
+#include "app/LunavendrelApp.h"
 #include "components/FirebaseAnalyticsManager.h"
 #include "components/MixpanelManager.h"
 #include "components/TabEnvironment.h"
 #include "engine/AppExit.h"
-#include "library/DataModel.h"
-#include "library/Sound.h"
-#include "app/LunavendrelApp.h"
 #include "engine/EngineEnvironment.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
+#include "library/DataModel.h"
 #include "library/FirebaseManager.h"
 #include "library/LibraryEnvironment.h"
-#include "platform/store/ObjectContext.h"
-#include "platform/store/PersistentContainer.h"
-#include "platform/store/StoreEnvironment.h"
+#include "library/Sound.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/console/Console.h"
@@ -24,6 +21,9 @@
 #include "platform/hosted/ProductAnalytics.h"
 #include "platform/hosted/ServicesConfiguration.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/store/ObjectContext.h"
+#include "platform/store/PersistentContainer.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -31,15 +31,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
-#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "QmlPlugins.h"
 
@@ -54,7 +54,8 @@ class BadgeListener : public QObject
     Q_OBJECT
 
 public:
-    explicit BadgeListener(const QDBusConnection &bus) : m_bus(bus)
+    explicit BadgeListener(const QDBusConnection &bus)
+        : m_bus(bus)
     {
         m_bus.connect(QDBusConnection::sessionBus().baseService(), QString(),
                       QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"), this,
@@ -140,15 +141,18 @@ void TestLunavendrelApp::audioSessionOutcomes_data()
     QTest::addColumn<QString>("console");
 
     using C = AudioSession::Category;
-    QTest::newRow("setting missing") << QVariant() << QString() << QString() << C::Playback << false << true << QString();
-    QTest::newRow("setting false") << QVariant(false) << QString() << QString() << C::Playback << false << true << QString();
-    QTest::newRow("setting true") << QVariant(true) << QString() << QString() << C::Playback << true << true << QString();
+    QTest::newRow("setting missing") << QVariant() << QString() << QString() << C::Playback << false << true
+                                     << QString();
+    QTest::newRow("setting false") << QVariant(false) << QString() << QString() << C::Playback << false << true
+                                   << QString();
+    QTest::newRow("setting true") << QVariant(true) << QString() << QString() << C::Playback << true << true
+                                  << QString();
     QTest::newRow("category fails: no activation")
         << QVariant(true) << QStringLiteral("The category could not be set.") << QStringLiteral("never reached")
         << C::SoloAmbient << false << false << QStringLiteral("\n❌ Error: The category could not be set.\n\n");
-    QTest::newRow("activation fails")
-        << QVariant() << QString() << QStringLiteral("The session could not be activated.") << C::Playback << false
-        << false << QStringLiteral("\n❌ Error: The session could not be activated.\n\n");
+    QTest::newRow("activation fails") << QVariant() << QString()
+                                      << QStringLiteral("The session could not be activated.") << C::Playback << false
+                                      << false << QStringLiteral("\n❌ Error: The session could not be activated.\n\n");
 }
 
 void TestLunavendrelApp::audioSessionOutcomes()
@@ -289,8 +293,9 @@ void TestLunavendrelApp::closeAppTimerWritesOutFirst()
     QTemporaryDir dataRoot;
     const auto start = [&](QProcess &child, const char *run) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(run), dataRoot.path() + QLatin1Char('\n') + package.path() + QLatin1Char('\n')
-                                                         + silentAddress.toString());
+        environment.insert(QString::fromLatin1(run),
+                           dataRoot.path() + QLatin1Char('\n') + package.path() + QLatin1Char('\n')
+                               + silentAddress.toString());
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
     };
@@ -309,8 +314,9 @@ void TestLunavendrelApp::closeAppTimerWritesOutFirst()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 
-    PersistentContainer store(lunavendrelDataModel().name, lunavendrelDataModel(),
-                              dataRoot.filePath(QStringLiteral("Library/Application Support/LunavendrelDataModel.sqlite")));
+    PersistentContainer store(
+        lunavendrelDataModel().name, lunavendrelDataModel(),
+        dataRoot.filePath(QStringLiteral("Library/Application Support/LunavendrelDataModel.sqlite")));
     store.loadPersistentStores([](const QString &error) { QVERIFY(error.isEmpty()); });
     const QList<Sound *> sounds = store.viewContext()->fetch<Sound>(Sound::fetchRequest());
     QCOMPARE(sounds.size(), 1);
@@ -323,8 +329,9 @@ void TestLunavendrelApp::closeAppTimerWritesOutFirst()
         start(nextLaunch, "LV_NEXT_LAUNCH_RUN");
     }
     QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 30'000);
-    QCOMPARE(QJsonDocument::fromJson(server.requests().constFirst().body).array().at(0)[QLatin1String("event")].toString(),
-             QStringLiteral("Closed By Timer"));
+    QCOMPARE(
+        QJsonDocument::fromJson(server.requests().constFirst().body).array().at(0)[QLatin1String("event")].toString(),
+        QStringLiteral("Closed By Timer"));
     if (!isAnswering) {
         nextLaunch.kill();
         nextLaunch.waitForFinished();
@@ -340,8 +347,8 @@ static int runClosedByTimer(const QStringList &settings)
     // The hosted services never answer: the logging client has to give up too.
     ServicesConfiguration services = RecordingServer().configuration();
     const QUrl silent(settings.value(2));
-    services.documentDatabaseAddress = services.fileStorageAddress = services.signInAddress = services.analyticsAddress =
-        services.pushAddress = silent;
+    services.documentDatabaseAddress = services.fileStorageAddress = services.signInAddress = services.analyticsAddress
+        = services.pushAddress = silent;
     HostedServices::setConfiguration(services);
     AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
     LunavendrelApp app(QString(), &signIn);

@@ -2,7 +2,6 @@
 #include "EngineFixture.h"
 #include "FakeMediaPlayer.h"
 
-#include "app/ProfileRules.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/media/MprisPlayer.h"
 #include "platform/media/NowPlayingInfoCenter.h"
@@ -43,10 +42,7 @@ private:
         {
         }
 
-        bool isAppOnTheBus() const
-        {
-            return QDBusConnection::sessionBus().interface()->isServiceRegistered(appName);
-        }
+        bool isAppOnTheBus() const { return QDBusConnection::sessionBus().interface()->isServiceRegistered(appName); }
 
         // Waits until the players have answered what they were asked.
         bool answered()
@@ -76,10 +72,7 @@ private slots:
     }
 
     // The default: the app's audio does not mix.
-    void init()
-    {
-        QVERIFY(AudioSession::sharedInstance().setCategory(AudioSession::Category::Playback, {}, nullptr));
-    }
+    void init() { QVERIFY(AudioSession::sharedInstance().setCategory(AudioSession::Category::Playback, {}, nullptr)); }
 
     void cleanup() { AudioSession::sharedInstance().reset(); }
 
@@ -110,7 +103,7 @@ private slots:
     void allowedLeavesTheOtherPlayerAloneAndTakesTheAppOffTheBus()
     {
         Run run;
-        QVERIFY(ProfileRules::updateOutsideAudio(*run.engine, true));
+        QVERIFY(run.engine->updateOutsideAudio(true));
         QVERIFY(!run.isAppOnTheBus());
 
         run.engine->toggleSound(run.rain, 0.5f);
@@ -122,7 +115,7 @@ private slots:
 
         // Off again while the mix plays: the restart under the new category
         // pauses the other player, and the app is back on the bus.
-        QVERIFY(!ProfileRules::updateOutsideAudio(*run.engine, false));
+        QVERIFY(!run.engine->updateOutsideAudio(false));
         QVERIFY(run.isAppOnTheBus());
         QVERIFY(run.answered());
         QCOMPARE(run.otherPlayer.pausedBy, QStringList{QDBusConnection::sessionBus().baseService()});

@@ -28,10 +28,14 @@ void TestProfileRules::bedtimeReminderText_data()
     QTest::addColumn<QString>("expected");
 
     const double stored = QDateTime(QDate(2025, 1, 2), QTime(21, 30), Qt::LocalTime).toSecsSinceEpoch();
-    QTest::newRow("nothing stored, 12-hour") << std::optional<double>() << "en_US" << "10:00 PM";
-    QTest::newRow("nothing stored, 24-hour") << std::optional<double>() << "de_DE" << "22:00";
-    QTest::newRow("stored time") << std::optional<double>(stored) << "de_DE" << "21:30";
-    QTest::newRow("short style with seconds") << std::optional<double>(stored) << "C" << "21:30";
+    QTest::newRow("nothing stored, 12-hour") << std::optional<double>() << "en_US"
+                                             << "10:00 PM";
+    QTest::newRow("nothing stored, 24-hour") << std::optional<double>() << "de_DE"
+                                             << "22:00";
+    QTest::newRow("stored time") << std::optional<double>(stored) << "de_DE"
+                                 << "21:30";
+    QTest::newRow("short style with seconds") << std::optional<double>(stored) << "C"
+                                              << "21:30";
 }
 
 void TestProfileRules::bedtimeReminderText()
@@ -71,7 +75,7 @@ void TestProfileRules::outsideAudioRestartsTheEngineTwice()
     connect(engine.get(), &MixerEngine::isPlayingChanged, this, [&] { seen.append(engine->isPlaying()); });
     UserDefaults::isOutsideAudioAllowed.set(isAllowed);
 
-    QCOMPARE(ProfileRules::updateOutsideAudio(*engine, isAllowed), isAllowed);
+    QCOMPARE(engine->updateOutsideAudio(isAllowed), isAllowed);
 
     // A paused mix is never started, not even for a moment.
     QCOMPARE(seen, isPlaying ? QList<bool>({false, true}) : QList<bool>());
@@ -97,7 +101,7 @@ void TestProfileRules::failedCategoryChangeKeepsTheRealState()
 
     // The switch wrote the new value before the change runs.
     UserDefaults::isOutsideAudioAllowed.set(true);
-    QCOMPARE(ProfileRules::updateOutsideAudio(*engine, true), false);
+    QCOMPARE(engine->updateOutsideAudio(true), false);
     Console::setSink(previous);
 
     QCOMPARE(printed, QStringLiteral("\n❌ Error: The category is refused.\n\n"));

@@ -92,7 +92,7 @@ void TestRootViewState::firstLaunchCountsOneAndShowsNoSplashAndNoPrompt()
 
 void TestRootViewState::splashGoesAfterFiveSecondsAndPromptsComeASecondLater()
 {
-    Launch launch(2);   // this open is the third: the suggestion is due
+    Launch launch(2); // this open is the third: the suggestion is due
     RootViewState &state = launch.make();
     QVERIFY(!state.isFirstLaunch());
     QSignalSpy splash(&state, &RootViewState::isShowingSplashScreenChanged);
@@ -135,7 +135,7 @@ void TestRootViewState::ratePrompt()
     QFETCH(bool, isShown);
     QCOMPARE(RootViewState::isRatePromptDue(count, didTapYes), isShown);
     if (count == 1)
-        return;   // the first launch has no splash and so no prompt schedule
+        return; // the first launch has no splash and so no prompt schedule
 
     Launch launch(count - 1, Permission::denied);
     if (didTapYes)
@@ -151,7 +151,7 @@ void TestRootViewState::suggestion_data()
 {
     QTest::addColumn<qint64>("count");
     QTest::addColumn<int>("permission");
-    QTest::addColumn<double>("secondsSinceShown");   // < 0: never shown
+    QTest::addColumn<double>("secondsSinceShown"); // < 0: never shown
     QTest::addColumn<bool>("isShown");
 
     const int notDetermined = int(Permission::notDetermined);

@@ -137,9 +137,8 @@ void TestSoundFiltering::collectFilters_data()
     QTest::newRow("code points, not UTF-16 units")
         << Catalogue{named("A", {}, {QString::fromUtf8("\U0001F319"), QString::fromUtf8("\uFF21")})}
         << QStringList{QString::fromUtf8("\uFF21"), QString::fromUtf8("\U0001F319")};
-    QTest::newRow("tags compared after normalisation")
-        << Catalogue{named("A", {}, {QString::fromUtf8("e\u0301"), "f"})}
-        << QStringList{"f", QString::fromUtf8("e\u0301")};
+    QTest::newRow("tags compared after normalisation") << Catalogue{named("A", {}, {QString::fromUtf8("e\u0301"), "f"})}
+                                                       << QStringList{"f", QString::fromUtf8("e\u0301")};
 }
 
 void TestSoundFiltering::collectFilters()
@@ -159,8 +158,8 @@ void TestSoundFiltering::hasRecentlyAddedSounds_data()
     const Catalogue fresh{dated("New", update)};
     QTest::newRow("no stored update time") << fresh << std::optional<double>() << false;
     QTest::newRow("no sounds") << Catalogue{} << std::optional(update) << false;
-    QTest::newRow("created exactly a week before") << Catalogue{dated("A", update - 604800)} << std::optional(update)
-                                                   << true;
+    QTest::newRow("created exactly a week before")
+        << Catalogue{dated("A", update - 604800)} << std::optional(update) << true;
     QTest::newRow("a second more") << Catalogue{dated("A", update - 604801)} << std::optional(update) << false;
     QTest::newRow("created after the update") << Catalogue{dated("A", update + 60)} << std::optional(update) << true;
     QTest::newRow("one recent among old ones")

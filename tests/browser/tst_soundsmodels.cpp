@@ -60,8 +60,8 @@ QStringList namesOf(const QVariant &column)
     auto *model = qobject_cast<HangedColumnModel *>(column.value<QObject *>());
     QStringList names;
     for (int i = 0; model && i < model->rowCount(); ++i)
-        names.append(qobject_cast<Sound *>(model->index(i).data(HangedColumnModel::SoundRole).value<QObject *>())
-                         ->safeName());
+        names.append(
+            qobject_cast<Sound *>(model->index(i).data(HangedColumnModel::SoundRole).value<QObject *>())->safeName());
     return names;
 }
 
@@ -110,7 +110,8 @@ void TestSoundsModels::init()
     m_root = std::make_unique<QTemporaryDir>();
     DataLocations::setRoot(m_root->path());
     m_controller = std::make_unique<DataController>();
-    m_fetch = std::make_unique<FetchedResultsModel>(m_controller->container()->viewContext(), SoundsRules::fetchRequest());
+    m_fetch
+        = std::make_unique<FetchedResultsModel>(m_controller->container()->viewContext(), SoundsRules::fetchRequest());
     QVERIFY(m_fetch->performFetch());
 }
 
@@ -216,11 +217,12 @@ void TestSoundsModels::listedModelRowsAndSeparators()
     QStringList rows;
     for (int i = 0; i < model.rowCount(); ++i) {
         const QModelIndex row = model.index(i);
-        rows.append(QStringLiteral("%1/%2%3%4")
-                        .arg(row.data(ListedSoundsModel::CategoryNameRole).toString(),
-                             qobject_cast<Sound *>(row.data(ListedSoundsModel::SoundRole).value<QObject *>())->safeName(),
-                             row.data(ListedSoundsModel::IsFirstInSectionRole).toBool() ? " first" : "",
-                             row.data(ListedSoundsModel::IsLastInSectionRole).toBool() ? " last" : ""));
+        rows.append(
+            QStringLiteral("%1/%2%3%4")
+                .arg(row.data(ListedSoundsModel::CategoryNameRole).toString(),
+                     qobject_cast<Sound *>(row.data(ListedSoundsModel::SoundRole).value<QObject *>())->safeName(),
+                     row.data(ListedSoundsModel::IsFirstInSectionRole).toBool() ? " first" : "",
+                     row.data(ListedSoundsModel::IsLastInSectionRole).toBool() ? " last" : ""));
     }
     QCOMPARE(rows, (QStringList{"Forest/Wind first", "Forest/Pines last", "Rain/Drops first last"}));
 }
@@ -279,8 +281,8 @@ void TestSoundsModels::searchesChangeRowsInPlace_data()
 void TestSoundsModels::searchesChangeRowsInPlace()
 {
     QFETCH(QStringList, searches);
-    const QStringList names{"Rain", "Wind", "Pines", "Drops", "Rain Forest", "Window Rain", "Ocean", "Brown Noise",
-                            "Train", "Owl", "Crow", "River"};
+    const QStringList names{"Rain",  "Wind",        "Pines", "Drops", "Rain Forest", "Window Rain",
+                            "Ocean", "Brown Noise", "Train", "Owl",   "Crow",        "River"};
     for (int i = 0; i < names.size(); ++i)
         add(names[i], {i % 3 ? "Nature" : "City", i % 2 ? "Rain" : "Wind"}, 100 - i);
     TestedModels models(m_fetch.get());

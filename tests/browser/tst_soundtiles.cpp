@@ -1,11 +1,11 @@
 #include "EngineFixture.h"
 
 #include "browser/DownloadPercentage.h"
-#include "browser/EaseInOut.h"
 #include "browser/FavoritedAnimationState.h"
 #include "browser/SoundAnalytics.h"
 #include "browser/SoundTileState.h"
 #include "browser/SwingMotion.h"
+#include "components/EaseInOut.h"
 #include "library/Sound.h"
 
 #include <QSignalSpy>
@@ -85,7 +85,10 @@ void TestSoundTiles::heartsFollowTheirSteps()
     QVERIFY2(near(shown.x, pose.x) && near(shown.y, pose.y) && near(shown.opacity, pose.opacity)
                  && near(shown.rotation, pose.rotation),
              qPrintable(QStringLiteral("(%1, %2) opacity %3 rotation %4")
-                            .arg(shown.x).arg(shown.y).arg(shown.opacity).arg(shown.rotation)));
+                            .arg(shown.x)
+                            .arg(shown.y)
+                            .arg(shown.opacity)
+                            .arg(shown.rotation)));
 }
 
 void TestSoundTiles::badgeGrowsFromThreeAndAHalfSeconds()
@@ -210,10 +213,14 @@ void TestSoundTiles::soundProperties_data()
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("shownType");
     QTest::newRow("brainwave") << std::optional<QString>(u"deep focus"_qs) << std::optional<QString>(u"brainwave"_qs)
-                               << "deep focus" << "Brainwave";
-    QTest::newRow("music") << std::optional<QString>(u"Piano"_qs) << std::optional<QString>(u"music"_qs) << "Piano" << "Music";
-    QTest::newRow("other type") << std::optional<QString>(u"Rain"_qs) << std::optional<QString>(u"Music"_qs) << "Rain" << "Sound";
-    QTest::newRow("no name, no type") << std::optional<QString>() << std::optional<QString>() << "☽" << "Sound";
+                               << "deep focus"
+                               << "Brainwave";
+    QTest::newRow("music") << std::optional<QString>(u"Piano"_qs) << std::optional<QString>(u"music"_qs) << "Piano"
+                           << "Music";
+    QTest::newRow("other type") << std::optional<QString>(u"Rain"_qs) << std::optional<QString>(u"Music"_qs) << "Rain"
+                                << "Sound";
+    QTest::newRow("no name, no type") << std::optional<QString>() << std::optional<QString>() << "☽"
+                                      << "Sound";
 }
 
 void TestSoundTiles::soundProperties()
@@ -232,7 +239,8 @@ void TestSoundTiles::soundProperties()
     QCOMPARE(properties.value("Categories").toStringList(), QStringList());
     sound->setCategories(QStringList{"Nature", "water"});
     sound->setTags(QStringList{"new"});
-    QCOMPARE(SoundAnalytics::soundProperties(*sound).value("Categories").toStringList(), (QStringList{"Nature", "water"}));
+    QCOMPARE(SoundAnalytics::soundProperties(*sound).value("Categories").toStringList(),
+             (QStringList{"Nature", "water"}));
     QCOMPARE(SoundAnalytics::soundProperties(*sound).value("Tags").toStringList(), QStringList{"new"});
 }
 

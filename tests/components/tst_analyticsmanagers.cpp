@@ -122,7 +122,9 @@ private:
 void TestAnalyticsManagers::initTestCase()
 {
     DataLocations::setRoot(m_dataRoot.path());
-    m_server.setAnswer([](const RecordingServer::Request &) { return RecordingServer::Answer{200, "1", "text/plain"}; });
+    m_server.setAnswer([](const RecordingServer::Request &) {
+        return RecordingServer::Answer{200, "1", "text/plain"};
+    });
 }
 
 void TestAnalyticsManagers::trackReachesTheMainInstanceFromAnyThread()
@@ -171,7 +173,8 @@ void TestAnalyticsManagers::logEventReplacesBlanks()
     for (const QJsonValue &event : eventsSeen(m_server)) {
         seen.insert(event[QLatin1String("event")].toString());
         // No parameters: only what every event carries.
-        QCOMPARE(event[QLatin1String("properties")][QLatin1String("token")].toString(), m_server.configuration().projectId);
+        QCOMPARE(event[QLatin1String("properties")][QLatin1String("token")].toString(),
+                 m_server.configuration().projectId);
         QCOMPARE(event[QLatin1String("properties")].toObject().size(), 4);
     }
     QCOMPARE(seen, (QSet<QString>{"Changed_Sounds_Layout", "NoBlanks", "Two__Blanks", "Tab\tStays"}));

@@ -201,8 +201,10 @@ void TestComponentLogic::characterCounts_data()
 
     QTest::newRow("empty") << QString() << 0 << QString();
     QTest::newRow("plain") << QString("Rainfall") << 8 << QString("Rai");
-    QTest::newRow("combining accent") << QString::fromUtf8("e\u0301te\u0301s") << 4 << QString::fromUtf8("e\u0301te\u0301");
-    QTest::newRow("emoji") << QString::fromUtf8("🌧️🌙👩‍👩‍👧x") << 4 << QString::fromUtf8("🌧️🌙👩‍👩‍👧");
+    QTest::newRow("combining accent") << QString::fromUtf8("e\u0301te\u0301s") << 4
+                                      << QString::fromUtf8("e\u0301te\u0301");
+    QTest::newRow("emoji") << QString::fromUtf8("🌧️🌙👩‍👩‍👧x") << 4
+                           << QString::fromUtf8("🌧️🌙👩‍👩‍👧");
     QTest::newRow("shorter than three") << QString("ab") << 2 << QString("ab");
 }
 
@@ -237,8 +239,9 @@ void TestComponentLogic::capitalizedWords_data()
     row("𐐨𐐨", "𐐀𐐨");
     // A damaged name of megabytes shows its start, cut between characters.
     QTest::newRow("10 MB name") << QString(10'000'000, u'a') << u'A' + QString(shownTextLength - 1, u'a') + u'…';
-    QTest::newRow("cut between characters") << QString::fromUtf16(u"e\u0301").repeated(shownTextLength + 1)
-                                           << QString::fromUtf16(u"E\u0301") + QString::fromUtf16(u"e\u0301").repeated(shownTextLength - 1) + u'…';
+    QTest::newRow("cut between characters")
+        << QString::fromUtf16(u"e\u0301").repeated(shownTextLength + 1)
+        << QString::fromUtf16(u"E\u0301") + QString::fromUtf16(u"e\u0301").repeated(shownTextLength - 1) + u'…';
     QTest::newRow("as long as shown") << QString(shownTextLength, u'b') << u'B' + QString(shownTextLength - 1, u'b');
 }
 

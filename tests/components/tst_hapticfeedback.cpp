@@ -24,9 +24,7 @@ void TestHapticFeedback::everyKindIsGivenOnlyWhileTheSettingIsOn_data()
     QTest::addColumn<QByteArray>("method");
     QTest::addColumn<Haptics::Feedback>("feedback");
     QTest::newRow("light") << QByteArray("lightImpact") << Haptics::Feedback::ImpactLight;
-    QTest::newRow("medium") << QByteArray("mediumImpact") << Haptics::Feedback::ImpactMedium;
     QTest::newRow("heavy") << QByteArray("heavyImpact") << Haptics::Feedback::ImpactHeavy;
-    QTest::newRow("error") << QByteArray("errorNotification") << Haptics::Feedback::NotificationError;
 }
 
 void TestHapticFeedback::everyKindIsGivenOnlyWhileTheSettingIsOn()

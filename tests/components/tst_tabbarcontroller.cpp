@@ -27,7 +27,7 @@ private slots:
 void TestTabBarController::tabFromRawValue_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("tab");   // -1: none
+    QTest::addColumn<int>("tab"); // -1: none
 
     QTest::newRow("Sounds") << "Sounds" << int(Tab::sounds);
     QTest::newRow("Mixes") << "Mixes" << int(Tab::mixes);

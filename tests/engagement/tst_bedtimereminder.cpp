@@ -42,9 +42,8 @@ private:
     int m_run = 0;
     std::unique_ptr<ConsentingNotificationCenter> m_center;
 
-    std::unique_ptr<BedtimeReminderState> makeScreen(const QLocale &locale = QLocale(QLocale::English,
-                                                                                     QLocale::UnitedStates),
-                                                      const QDateTime &at = now)
+    std::unique_ptr<BedtimeReminderState>
+    makeScreen(const QLocale &locale = QLocale(QLocale::English, QLocale::UnitedStates), const QDateTime &at = now)
     {
         BedtimeReminderState::Dependencies dependencies;
         dependencies.now = [at] { return at; };
@@ -54,10 +53,7 @@ private:
         return std::make_unique<BedtimeReminderState>(std::move(dependencies));
     }
 
-    void addUnrelatedRequest()
-    {
-        m_center->add({"Other", {"Other", "", ""}, {std::nullopt, 9, 0, 0, true}});
-    }
+    void addUnrelatedRequest() { m_center->add({"Other", {"Other", "", ""}, {std::nullopt, 9, 0, 0, true}}); }
 
 private slots:
     void init()
@@ -133,10 +129,11 @@ private slots:
         QCOMPARE(identifiers(requests), QStringList({"Friday", "Monday"}));
         QCOMPARE(requests[0].trigger, (CalendarTrigger{6, 22, 0, 0, true}));
         QCOMPARE(requests[1].trigger, (CalendarTrigger{2, 22, 0, 0, true}));
-        QCOMPARE(requests[0].content,
-                 (NotificationContent{"Bedtime Reminder 💤",
-                                      "It's time to go to bed. Play your favorite sounds and get some well-deserved sleep.",
-                                      "Time for Bed.mp3"}));
+        QCOMPARE(
+            requests[0].content,
+            (NotificationContent{"Bedtime Reminder 💤",
+                                 "It's time to go to bed. Play your favorite sounds and get some well-deserved sleep.",
+                                 "Time for Bed.mp3"}));
         QVERIFY(RemoteNotifications::isRegistrationRequested());
 
         screen->toggleDay(Day::Friday);
@@ -177,8 +174,7 @@ private slots:
 
         QCOMPARE(identifiers(requests), QStringList({"Other", "Monday", "Wednesday"}));
         QCOMPARE(requests[1].trigger, (CalendarTrigger{2, 23, 15, 0, true}));
-        QCOMPARE(UserDefaults::bedtimeReminderTime(),
-                 secondsSince1970(QDateTime(now.date(), QTime(23, 15), newYork)));
+        QCOMPARE(UserDefaults::bedtimeReminderTime(), secondsSince1970(QDateTime(now.date(), QTime(23, 15), newYork)));
     }
 
     // New York moves its clocks from 2:00 to 3:00 on 8 March 2026. A picked
@@ -193,8 +189,8 @@ private slots:
         const QDate change(2026, 3, 8);
         QTest::newRow("skipped on the stored date: today")
             << now << QTime(2, 30) << QDateTime(now.date(), QTime(2, 30), newYork);
-        QTest::newRow("skipped today too: tomorrow")
-            << QDateTime(change, QTime(10, 0), newYork) << QTime(2, 30) << QDateTime(change.addDays(1), QTime(2, 30), newYork);
+        QTest::newRow("skipped today too: tomorrow") << QDateTime(change, QTime(10, 0), newYork) << QTime(2, 30)
+                                                     << QDateTime(change.addDays(1), QTime(2, 30), newYork);
         QTest::newRow("a time the stored date has stays on it")
             << now << QTime(3, 30) << QDateTime(change, QTime(3, 30), newYork);
     }
@@ -215,7 +211,8 @@ private slots:
 
         QCOMPARE(screen->selectedTimeAsDate(), selected);
         QCOMPARE(UserDefaults::bedtimeReminderTime(), secondsSince1970(selected));
-        QCOMPARE(m_center->pending().constFirst().trigger, (CalendarTrigger{2, picked.hour(), picked.minute(), 0, true}));
+        QCOMPARE(m_center->pending().constFirst().trigger,
+                 (CalendarTrigger{2, picked.hour(), picked.minute(), 0, true}));
     }
 
     // What the switch does under each permission status.
@@ -232,7 +229,8 @@ private slots:
         using S = AuthorizationStatus;
         const std::optional<bool> none;
         const QStringList untouched{"Other", "Monday"};
-        QTest::newRow("authorized, on") << S::Authorized << true << none << true << false << 0 << QStringList{"Other", "Monday"};
+        QTest::newRow("authorized, on") << S::Authorized << true << none << true << false << 0
+                                        << QStringList{"Other", "Monday"};
         QTest::newRow("authorized, off") << S::Authorized << false << none << false << false << 0 << QStringList{};
         QTest::newRow("denied, on") << S::Denied << true << none << false << true << 0 << QStringList{"Other"};
         QTest::newRow("denied, off") << S::Denied << false << none << false << false << 0 << untouched;
@@ -240,9 +238,10 @@ private slots:
             << S::NotDetermined << true << std::optional(true) << true << false << 1 << QStringList{"Other", "Monday"};
         QTest::newRow("not determined, on, refused")
             << S::NotDetermined << true << std::optional(false) << false << false << 1 << QStringList{"Other"};
-        QTest::newRow("not determined, off") << S::NotDetermined << false << std::optional(true) << false << false << 0
-                                             << untouched;
-        QTest::newRow("provisional, on") << S::Provisional << true << none << true << false << 0 << QStringList{"Other"};
+        QTest::newRow("not determined, off")
+            << S::NotDetermined << false << std::optional(true) << false << false << 0 << untouched;
+        QTest::newRow("provisional, on") << S::Provisional << true << none << true << false << 0
+                                         << QStringList{"Other"};
         QTest::newRow("ephemeral, off") << S::Ephemeral << false << none << false << false << 0 << untouched;
     }
 
@@ -294,9 +293,12 @@ private slots:
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<QString>("word");
 
-        QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << "en-US" << "favorite";
-        QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en-GB" << "favourite";
-        QTest::newRow("de-DE") << QLocale(QLocale::German, QLocale::Germany) << "de-DE" << "favourite";
+        QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << "en-US"
+                               << "favorite";
+        QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "en-GB"
+                               << "favourite";
+        QTest::newRow("de-DE") << QLocale(QLocale::German, QLocale::Germany) << "de-DE"
+                               << "favourite";
     }
 
     void bodyFollowsTheLocale()

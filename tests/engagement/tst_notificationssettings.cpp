@@ -24,7 +24,8 @@ namespace {
 QStringList topicsSent(const RecordingServer::Request &request)
 {
     QStringList topics;
-    for (const QJsonValue &topic : QJsonDocument::fromJson(request.body).object().value(QLatin1String("topics")).toArray())
+    for (const QJsonValue &topic :
+         QJsonDocument::fromJson(request.body).object().value(QLatin1String("topics")).toArray())
         topics.append(topic.toString());
     return topics;
 }
@@ -85,19 +86,19 @@ private slots:
         QTest::addColumn<int>("consentRequests");
         QTest::addColumn<bool>("registers");
 
-        QTest::newRow("denied: the alert, then off") << AuthorizationStatus::Denied << std::optional<bool>() << false
-                                                     << true << 0 << false;
+        QTest::newRow("denied: the alert, then off")
+            << AuthorizationStatus::Denied << std::optional<bool>() << false << true << 0 << false;
         QTest::newRow("first time, refused: off, no alert")
             << AuthorizationStatus::NotDetermined << std::optional(false) << false << false << 1 << false;
         // The grant leaves the flag as it was: nothing more runs at that moment.
         QTest::newRow("first time, granted: stays on, no registration yet")
             << AuthorizationStatus::NotDetermined << std::optional(true) << true << false << 1 << false;
-        QTest::newRow("authorised: registers") << AuthorizationStatus::Authorized << std::optional<bool>() << true
-                                               << false << 0 << true;
-        QTest::newRow("provisional: only the flag") << AuthorizationStatus::Provisional << std::optional<bool>()
-                                                    << true << false << 0 << false;
-        QTest::newRow("ephemeral: only the flag") << AuthorizationStatus::Ephemeral << std::optional<bool>() << true
-                                                  << false << 0 << false;
+        QTest::newRow("authorised: registers")
+            << AuthorizationStatus::Authorized << std::optional<bool>() << true << false << 0 << true;
+        QTest::newRow("provisional: only the flag")
+            << AuthorizationStatus::Provisional << std::optional<bool>() << true << false << 0 << false;
+        QTest::newRow("ephemeral: only the flag")
+            << AuthorizationStatus::Ephemeral << std::optional<bool>() << true << false << 0 << false;
     }
 
     void masterSwitchedOn()
@@ -180,8 +181,8 @@ private slots:
         QTest::newRow("never asked") << AuthorizationStatus::NotDetermined << true << false;
         QTest::newRow("provisional") << AuthorizationStatus::Provisional << true << false;
         QTest::newRow("ephemeral") << AuthorizationStatus::Ephemeral << true << false;
-        QTest::newRow("allowed in the system, master off stays off") << AuthorizationStatus::Authorized << false
-                                                                     << false;
+        QTest::newRow("allowed in the system, master off stays off")
+            << AuthorizationStatus::Authorized << false << false;
         QTest::newRow("allowed, master on stays on") << AuthorizationStatus::Authorized << true << true;
     }
 

@@ -15,8 +15,9 @@
 namespace {
 
 // The master and topic switches of the notification settings screen.
-const QStringList switchKeys{QStringLiteral("areNotificationsEnabled"), QStringLiteral("areMotivationNotificationsEnabled"),
-                             QStringLiteral("areMindfulnessNotificationsEnabled"), QStringLiteral("areDeepDiveNotificationsEnabled")};
+const QStringList switchKeys{
+    QStringLiteral("areNotificationsEnabled"), QStringLiteral("areMotivationNotificationsEnabled"),
+    QStringLiteral("areMindfulnessNotificationsEnabled"), QStringLiteral("areDeepDiveNotificationsEnabled")};
 
 } // namespace
 
@@ -100,7 +101,14 @@ TestNotificationSuggestion::Outcome TestNotificationSuggestion::enableNowAt(Auth
         events << event.name;
         haveProperties = haveProperties || event.properties.has_value();
     }
-    return {isAnswerHeard, eventsBeforeTheAnswer, events, haveProperties, subscribed, RemoteNotifications::isRegistrationRequested(), !closed.isEmpty(), consentsAsked};
+    return {isAnswerHeard,
+            eventsBeforeTheAnswer,
+            events,
+            haveProperties,
+            subscribed,
+            RemoteNotifications::isRegistrationRequested(),
+            !closed.isEmpty(),
+            consentsAsked};
 }
 
 void TestNotificationSuggestion::enableNow_data()
@@ -173,7 +181,8 @@ void TestNotificationSuggestion::answersForAGoneCallerAreDropped()
     NotificationCenter::current().setAuthorizationStatus(AuthorizationStatus::NotDetermined);
     auto caller = std::make_unique<QObject>();
     bool isGoneCallerAnswered = false;
-    NotificationsManager::getAuthorizationStatus(caller.get(), [&](AuthorizationStatus) { isGoneCallerAnswered = true; });
+    NotificationsManager::getAuthorizationStatus(caller.get(),
+                                                 [&](AuthorizationStatus) { isGoneCallerAnswered = true; });
     NotificationsManager::requestAuthorization(caller.get(), [&](bool) { isGoneCallerAnswered = true; });
     caller.reset();
     // Answers come in order: once this one is heard, the dropped ones were due.

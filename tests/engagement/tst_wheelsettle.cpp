@@ -36,20 +36,22 @@ void TestWheelSettle::settlesOnceAtRest_data()
     // Every case starts at rest on 600 (10:00).
     QTest::newRow("a rest on the same value") << QList<WheelState>{{false, 0.0, 600}} << QList<int>{};
     QTest::newRow("a flick across rows, its pause before the snap, the snap")
-        << QList<WheelState>{{true, 0.3, 600}, {true, 0.5, 660}, {true, 0.2, 720}, {true, 0.4, 780},
-                             {false, 0.3, 780}, {false, 0.0, 780}}
+        << QList<WheelState>{{true, 0.3, 600}, {true, 0.5, 660},  {true, 0.2, 720},
+                             {true, 0.4, 780}, {false, 0.3, 780}, {false, 0.0, 780}}
         << QList<int>{780};
-    QTest::newRow("a flick whose snap passes a row") << QList<WheelState>{
-        {true, 0.4, 660}, {false, 0.45, 660}, {false, 0.2, 720}, {false, 0.0, 720}}
-                                                     << QList<int>{720};
-    QTest::newRow("a drag held still on a row") << QList<WheelState>{{true, 0.0, 660}, {true, 0.0, 720}}
-                                                << QList<int>{};
+    QTest::newRow("a flick whose snap passes a row")
+        << QList<WheelState>{{true, 0.4, 660}, {false, 0.45, 660}, {false, 0.2, 720}, {false, 0.0, 720}}
+        << QList<int>{720};
+    QTest::newRow("a drag held still on a row")
+        << QList<WheelState>{{true, 0.0, 660}, {true, 0.0, 720}} << QList<int>{};
     QTest::newRow("a drag back to where it began")
         << QList<WheelState>{{true, 0.3, 660}, {true, 0.3, 600}, {false, 0.0, 600}} << QList<int>{};
-    QTest::newRow("two key steps, each its own rest")
-        << QList<WheelState>{{false, 1.0, 601}, {false, 0.5, 601}, {false, 0.0, 601},
-                             {false, 1.0, 602}, {false, 0.0, 602}}
-        << QList<int>{601, 602};
+    QTest::newRow("two key steps, each its own rest") << QList<WheelState>{{false, 1.0, 601},
+                                                                           {false, 0.5, 601},
+                                                                           {false, 0.0, 601},
+                                                                           {false, 1.0, 602},
+                                                                           {false, 0.0, 602}}
+                                                      << QList<int>{601, 602};
     QTest::newRow("a second step before the first has come to its row")
         << QList<WheelState>{{false, 1.0, 601}, {false, 0.4, 601}, {false, 1.4, 602}, {false, 0.0, 602}}
         << QList<int>{602};

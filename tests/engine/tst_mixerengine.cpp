@@ -67,8 +67,7 @@ void TestMixerEngine::startsEmptyAndPlaying()
     const auto engine = fixture.makeEngine();
     QVERIFY(engine->isPlaying());
     QVERIFY(engine->selectedSounds().empty());
-    QCOMPARE(engine->soundTypeCountMap(),
-             (QVariantMap { { "sound", 0 }, { "music", 0 }, { "brainwave", 0 } }));
+    QCOMPARE(engine->soundTypeCountMap(), (QVariantMap{{"sound", 0}, {"music", 0}, {"brainwave", 0}}));
     QCOMPARE(engine->selectedFilter(), QStringLiteral("all"));
     QCOMPARE(engine->mixer()->outputVolume(), 1.0f);
     QVERIFY(!engine->engine().isRunning());
@@ -113,7 +112,7 @@ void TestMixerEngine::eleventhSoundIsRefused()
     SettingsStore::standard().setValue("isHapticTouchEnabled", hapticsEnabled);
     const auto engine = fixture.makeEngine();
     // Every text that is not a raw value counts as `sound` too.
-    const QList<std::optional<QString>> types { "sound", "Music", "", std::nullopt, "noise" };
+    const QList<std::optional<QString>> types{"sound", "Music", "", std::nullopt, "noise"};
     for (int i = 0; i < 10; ++i)
         engine->toggleSound(fixture.addSound(QStringLiteral("s%1").arg(i), types[i % types.size()], i), 0.5f);
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 10);
@@ -128,8 +127,8 @@ void TestMixerEngine::eleventhSoundIsRefused()
     QCOMPARE(engine->engine().attachedNodeCount(), 10);
     QVERIFY(engine->isShowingMaximumSoundsSelectedAlert());
     QCOMPARE(alert.count(), 1);
-    QCOMPARE(haptics.feedback(), hapticsEnabled ? QList { Haptics::Feedback::NotificationError }
-                                                : QList<Haptics::Feedback>());
+    QCOMPARE(haptics.feedback(),
+             hapticsEnabled ? QList{Haptics::Feedback::NotificationError} : QList<Haptics::Feedback>());
 }
 
 void TestMixerEngine::musicAndBrainwaveReplaceTheirKind_data()
@@ -154,7 +153,7 @@ void TestMixerEngine::musicAndBrainwaveReplaceTheirKind()
     engine->toggleSound(rain, 0.5f);
     engine->toggleSound(second, 0.7f);
 
-    QCOMPARE(selectedIDs(*engine), (QStringList { "rain", "second" }));
+    QCOMPARE(selectedIDs(*engine), (QStringList{"rain", "second"}));
     QCOMPARE(engine->soundTypeCount(soundType), 1);
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 1);
     QCOMPARE(engine->engine().attachedNodeCount(), 2);
@@ -171,7 +170,7 @@ void TestMixerEngine::fullMixPlaysTheWeightedSum()
     engine->toggleSound(fixture.addSound("brainwave", "brainwave", 11), 1.0f);
     engine->mixer()->setOutputVolume(0.6f);
 
-    QCOMPARE(engine->soundTypeCountMap(), (QVariantMap { { "sound", 10 }, { "music", 1 }, { "brainwave", 1 } }));
+    QCOMPARE(engine->soundTypeCountMap(), (QVariantMap{{"sound", 10}, {"music", 1}, {"brainwave", 1}}));
     QCOMPARE(engine->engine().attachedNodeCount(), 12);
     QCOMPARE(fixture.output()->render(8000), fixture.expectedMix(*engine, 8000));
 }
@@ -196,7 +195,7 @@ void TestMixerEngine::unrecognisedTypesCountAsSound()
     engine->toggleSound(fixture.addSound("x", type), 0.5f);
     QCOMPARE(engine->soundTypeCount(countedAs), 1);
     int total = 0;
-    for (SoundType t : { SoundType::sound, SoundType::music, SoundType::brainwave })
+    for (SoundType t : {SoundType::sound, SoundType::music, SoundType::brainwave})
         total += engine->soundTypeCount(t);
     QCOMPARE(total, 1);
 }
@@ -217,8 +216,8 @@ void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved()
     const auto engine = fixture.makeEngine();
     engine->toggleSound(fixture.addSound("old", "music", 1), 0.5f);
 
-    Sound *replacement = failure == "no path" ? fixture.addSoundWithoutFile("new", "music")
-                                              : fixture.addSound("new", "music", 2);
+    Sound *replacement
+        = failure == "no path" ? fixture.addSoundWithoutFile("new", "music") : fixture.addSound("new", "music", 2);
     if (failure == "deleted")
         QVERIFY(QFile::remove(replacement->localAudioFileURL().toLocalFile()));
     if (failure == "not mp3") {
@@ -275,7 +274,8 @@ void TestMixerEngine::pauseFreezesTheMixAndAddingResumesIt()
     const auto windSamples = fixture.decoded(wind);
     const auto out = fixture.output()->render(1500);
     for (size_t i = 0; i < out.size(); ++i) {
-        const float expected = rainSamples[(2000 + i) % rainSamples.size()] + windSamples[i % windSamples.size()] * 0.5f;
+        const float expected
+            = rainSamples[(2000 + i) % rainSamples.size()] + windSamples[i % windSamples.size()] * 0.5f;
         QCOMPARE(out[i], expected);
     }
 }
@@ -335,7 +335,7 @@ void TestMixerEngine::removingAnUnselectedSoundDoesNothing()
     engine->removeSound(fixture.addSound("wind", "sound", 1));
     engine->removeSound(nullptr);
 
-    QCOMPARE(selectedIDs(*engine), QStringList { "rain" });
+    QCOMPARE(selectedIDs(*engine), QStringList{"rain"});
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 1);
     QCOMPARE(selection.count(), 0);
     QCOMPARE(counts.count(), 0);
@@ -351,7 +351,7 @@ void TestMixerEngine::selectionUpdatedFollowsTheCounts()
     Sound *music = fixture.addSound("music", "music");
     engine->toggleSound(music, 0.5f);
     engine->toggleSound(music, 0.5f);
-    QCOMPARE(seen, (QList { 1, 0 }));
+    QCOMPARE(seen, (QList{1, 0}));
 }
 
 void TestMixerEngine::recordThatGoesAwayLeavesTheMix()
@@ -381,7 +381,7 @@ void TestMixerEngine::selectionModelMirrorsTheMix()
     engine->toggleSound(piano, 0.5f);
     engine->toggleSound(rain, 0.5f);
     engine->toggleSound(harp, 0.5f);
-    QCOMPARE(rowIDs(model), (QStringList { "rain", "harp" }));
+    QCOMPARE(rowIDs(model), (QStringList{"rain", "harp"}));
     QCOMPARE(model.count(), 2);
 
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
@@ -395,7 +395,7 @@ void TestMixerEngine::selectionModelMirrorsTheMix()
     QCOMPARE(changes.size(), 1);
 
     engine->removeSound(rain);
-    QCOMPARE(rowIDs(model), (QStringList { "harp" }));
+    QCOMPARE(rowIDs(model), (QStringList{"harp"}));
     fixture.closeStore();
     QCOMPARE(model.rowCount(), 0);
 }

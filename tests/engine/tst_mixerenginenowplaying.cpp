@@ -50,7 +50,8 @@ private slots:
                                                  RemoteCommandCenter::sharedCommandCenter(),
                                                  ArtworkFiles(m_artworkDirectory.path()));
         m_playerName = QStringLiteral("lunavendrel.") + uniqueBusNameSuffix();
-        QVERIFY(m_player->publish(QDBusConnection::sessionBus(), QStringLiteral("org.mpris.MediaPlayer2.") + m_playerName));
+        QVERIFY(
+            m_player->publish(QDBusConnection::sessionBus(), QStringLiteral("org.mpris.MediaPlayer2.") + m_playerName));
     }
 
     void titleAndArtistDescribeTheMix_data()
@@ -63,25 +64,23 @@ private slots:
         QTest::addColumn<QString>("artist");
 
         const std::optional<QString> none;
-        QTest::newRow("one sound") << OptionalNames{"Rain"} << false << none << false
-                                   << QStringList{"Rain"} << "1 item";
-        QTest::newRow("two sounds, in either order")
-            << OptionalNames{"Rain", "Thunder"} << false << none << false
-            << QStringList{"Rain & Thunder", "Thunder & Rain"} << "2 items";
+        QTest::newRow("one sound") << OptionalNames{"Rain"} << false << none << false << QStringList{"Rain"}
+                                   << "1 item";
+        QTest::newRow("two sounds, in either order") << OptionalNames{"Rain", "Thunder"} << false << none << false
+                                                     << QStringList{"Rain & Thunder", "Thunder & Rain"} << "2 items";
         QTest::newRow("three sounds") << OptionalNames{"Rain", "Thunder", "Wind"} << false << none << false
                                       << QStringList{"Current Mix"} << "3 items";
         QTest::newRow("unnamed sound") << OptionalNames{none, "Rain"} << false << none << false
                                        << QStringList{"☽ & Rain", "Rain & ☽"} << "2 items";
         QTest::newRow("saved mix") << OptionalNames{"Rain", "Thunder", "Wind", "Birds"} << true
-                                   << std::optional<QString>("Evening Calm") << false
-                                   << QStringList{"Evening Calm"} << "Saved Mix";
-        QTest::newRow("saved mix of one sound") << OptionalNames{"Rain"} << true
-                                                << std::optional<QString>("Rain only") << false
-                                                << QStringList{"Rain only"} << "Saved Mix";
-        QTest::newRow("unnamed saved mix") << OptionalNames{"Rain"} << true << none << false
-                                           << QStringList{"☽"} << "Saved Mix";
-        QTest::newRow("last sound removed") << OptionalNames{"Rain", "Thunder"} << false << none << true
-                                            << QStringList{""} << "0 items";
+                                   << std::optional<QString>("Evening Calm") << false << QStringList{"Evening Calm"}
+                                   << "Saved Mix";
+        QTest::newRow("saved mix of one sound") << OptionalNames{"Rain"} << true << std::optional<QString>("Rain only")
+                                                << false << QStringList{"Rain only"} << "Saved Mix";
+        QTest::newRow("unnamed saved mix")
+            << OptionalNames{"Rain"} << true << none << false << QStringList{"☽"} << "Saved Mix";
+        QTest::newRow("last sound removed")
+            << OptionalNames{"Rain", "Thunder"} << false << none << true << QStringList{""} << "0 items";
     }
 
     void titleAndArtistDescribeTheMix()

@@ -23,7 +23,7 @@ struct TimerFields
     double duration = 5;
     float fadeOut = 0;
     QString action = QStringLiteral("Stop Sounds");
-    std::optional<QDateTime> date {};
+    std::optional<QDateTime> date{};
 };
 
 SleepTimer *makeTimer(ObjectContext *context, const TimerFields &fields)
@@ -75,9 +75,9 @@ void TestMixerEngineTimer::countdownShowsEachSecondAndEndsOneTickLater()
 {
     EngineFixture fixture;
     int closed = 0;
-    const auto engine = fixture.makeEngine({ .closeApp = [&] { ++closed; } });
+    const auto engine = fixture.makeEngine({.closeApp = [&] { ++closed; }});
     engine->toggleSound(fixture.addSound("rain", "sound"), 0.5f);
-    SleepTimer *timer = makeTimer(fixture.context(), { .duration = 5 });
+    SleepTimer *timer = makeTimer(fixture.context(), {.duration = 5});
 
     engine->setSelectedTimer(timer);
     QVERIFY(engine->timer()->isActive());
@@ -89,7 +89,7 @@ void TestMixerEngineTimer::countdownShowsEachSecondAndEndsOneTickLater()
         QCOMPARE(engine->selectedTimer(), timer);
         QVERIFY(engine->isPlaying());
     }
-    QCOMPARE(shown, (QStringList { "00:00:04", "00:00:03", "00:00:02", "00:00:01", "00:00:00" }));
+    QCOMPARE(shown, (QStringList{"00:00:04", "00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
 
     tick(*engine);
     QCOMPARE(engine->selectedTimer(), nullptr);
@@ -108,12 +108,12 @@ void TestMixerEngineTimer::fadeLowersTheLevelPerTick_data()
     QTest::addColumn<float>("fadeOut");
     QTest::addColumn<QList<float>>("levels");
 
-    QTest::newRow("5 s, fade 2") << 5.0 << 2.0f << QList<float> { 1, 1, 0.5f, 0, 0 };
+    QTest::newRow("5 s, fade 2") << 5.0 << 2.0f << QList<float>{1, 1, 0.5f, 0, 0};
     QTest::newRow("12 s, fade 10") << 12.0 << 10.0f
-                                   << QList<float> { 1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0, 0 };
-    QTest::newRow("fade longer than the countdown") << 2.0 << 4.0f << QList<float> { 0.75f, 0.5f };
-    QTest::newRow("no fade") << 3.0 << 0.0f << QList<float> { 1, 1, 1 };
-    QTest::newRow("negative fade") << 3.0 << -2.0f << QList<float> { 1, 1, 1 };
+                                   << QList<float>{1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0, 0};
+    QTest::newRow("fade longer than the countdown") << 2.0 << 4.0f << QList<float>{0.75f, 0.5f};
+    QTest::newRow("no fade") << 3.0 << 0.0f << QList<float>{1, 1, 1};
+    QTest::newRow("negative fade") << 3.0 << -2.0f << QList<float>{1, 1, 1};
 }
 
 void TestMixerEngineTimer::fadeLowersTheLevelPerTick()
@@ -124,7 +124,7 @@ void TestMixerEngineTimer::fadeLowersTheLevelPerTick()
 
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = duration, .fadeOut = fadeOut }));
+    engine->setSelectedTimer(makeTimer(fixture.context(), {.duration = duration, .fadeOut = fadeOut}));
     for (int i = 0; i < levels.size(); ++i) {
         tick(*engine);
         const float level = engine->mixer()->outputVolume();
@@ -140,7 +140,7 @@ void TestMixerEngineTimer::deselectingDuringTheFadeRestoresTheLevel()
 {
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = 4, .fadeOut = 4 }));
+    engine->setSelectedTimer(makeTimer(fixture.context(), {.duration = 4, .fadeOut = 4}));
     tick(*engine);
     tick(*engine);
     QCOMPARE(engine->mixer()->outputVolume(), 0.5f);
@@ -152,7 +152,7 @@ void TestMixerEngineTimer::deselectingDuringTheFadeRestoresTheLevel()
     QVERIFY(engine->isPlaying());
 
     // A timer chosen afterwards starts afresh.
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = 9 }));
+    engine->setSelectedTimer(makeTimer(fixture.context(), {.duration = 9}));
     QCOMPARE(engine->timeLeftInSeconds(), 9.0);
 }
 
@@ -160,7 +160,7 @@ void TestMixerEngineTimer::reassigningTheSameTimerChangesNothing()
 {
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    SleepTimer *timer = makeTimer(fixture.context(), { .duration = 10, .fadeOut = 9 });
+    SleepTimer *timer = makeTimer(fixture.context(), {.duration = 10, .fadeOut = 9});
     engine->setSelectedTimer(timer);
     tick(*engine);
     tick(*engine);
@@ -195,15 +195,15 @@ void TestMixerEngineTimer::switchingTimersStartsTheNewCountdown()
     EngineFixture fixture;
     int closed = 0;
     const QDateTime now(QDate(2026, 5, 12), QTime(22, 0), QTimeZone::utc());
-    const auto engine = fixture.makeEngine({ .now = [&] { return now; }, .closeApp = [&] { ++closed; } });
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = 100, .fadeOut = 99 }));
+    const auto engine = fixture.makeEngine({.now = [&] { return now; }, .closeApp = [&] { ++closed; }});
+    engine->setSelectedTimer(makeTimer(fixture.context(), {.duration = 100, .fadeOut = 99}));
     tick(*engine);
     tick(*engine);
     QVERIFY(engine->mixer()->outputVolume() < 1.0f);
 
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .type = type, .duration = 3, .fadeOut = 2,
-                                                            .action = QStringLiteral("Close App"),
-                                                            .date = now.addSecs(180) }));
+    engine->setSelectedTimer(makeTimer(
+        fixture.context(),
+        {.type = type, .duration = 3, .fadeOut = 2, .action = QStringLiteral("Close App"), .date = now.addSecs(180)}));
     QCOMPARE(engine->timeLeftInSeconds(), double(timeLeft));
     QCOMPARE(engine->mixer()->outputVolume(), 1.0f);
     QVERIFY(engine->timer()->isActive());
@@ -238,8 +238,8 @@ void TestMixerEngineTimer::clockTimerCountsToItsTimeOfDay_data()
         << "Europe/Berlin" << QDateTime(QDate(2026, 10, 24), QTime(23, 0), berlin) << QTime(7, 0) << 9 * 3600.0;
     // 02:30 does not exist on 29 March 2026 in Berlin: the first valid time
     // after it is 03:00 CEST, one hour after 01:00 CET.
-    QTest::newRow("in the skipped hour")
-        << "Europe/Berlin" << QDateTime(QDate(2026, 3, 29), QTime(1, 0), berlin) << QTime(2, 30) << 3600.0;
+    QTest::newRow("in the skipped hour") << "Europe/Berlin" << QDateTime(QDate(2026, 3, 29), QTime(1, 0), berlin)
+                                         << QTime(2, 30) << 3600.0;
     QTest::newRow("in the repeated hour")
         << "Europe/Berlin" << QDateTime(QDate(2026, 10, 25), QTime(1, 0), berlin) << QTime(2, 30) << 5400.0;
 }
@@ -254,10 +254,10 @@ void TestMixerEngineTimer::clockTimerCountsToItsTimeOfDay()
     const QTimeZone timeZone(zone.toUtf8());
     QVERIFY(timeZone.isValid());
     EngineFixture fixture;
-    const auto engine = fixture.makeEngine({ .now = [now] { return now; }, .timeZone = [timeZone] { return timeZone; } });
+    const auto engine = fixture.makeEngine({.now = [now] { return now; }, .timeZone = [timeZone] { return timeZone; }});
     // The timer's date is some other day: only its hour and minute count.
     const QDateTime date(QDate(2024, 1, 5), timeOfDay, timeZone);
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .type = QStringLiteral("Clock"), .date = date }));
+    engine->setSelectedTimer(makeTimer(fixture.context(), {.type = QStringLiteral("Clock"), .date = date}));
     QCOMPARE(engine->timeLeftInSeconds(), timeLeft);
 }
 
@@ -266,9 +266,9 @@ void TestMixerEngineTimer::clockTimerEndsBelowZeroShownAsZero()
     const QTimeZone utc = QTimeZone::utc();
     const QDateTime now(QDate(2026, 5, 12), QTime(22, 59, 59, 250), utc);
     EngineFixture fixture;
-    const auto engine = fixture.makeEngine({ .now = [now] { return now; }, .timeZone = [utc] { return utc; } });
-    engine->setSelectedTimer(makeTimer(fixture.context(),
-                                       { .type = QStringLiteral("Clock"), .date = QDateTime(now.date(), QTime(23, 0), utc) }));
+    const auto engine = fixture.makeEngine({.now = [now] { return now; }, .timeZone = [utc] { return utc; }});
+    engine->setSelectedTimer(makeTimer(
+        fixture.context(), {.type = QStringLiteral("Clock"), .date = QDateTime(now.date(), QTime(23, 0), utc)}));
     QCOMPARE(engine->timeLeftInSeconds(), 0.75);
     tick(*engine);
     QCOMPARE(engine->timeLeftInSeconds(), -0.25);
@@ -282,7 +282,7 @@ void TestMixerEngineTimer::timeLeftThatIsNotANumberEndsOnTheNextTick()
 {
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = std::nan("") }));
+    engine->setSelectedTimer(makeTimer(fixture.context(), {.duration = std::nan("")}));
     tick(*engine);
     QCOMPARE(engine->selectedTimer(), nullptr);
     QVERIFY(!engine->isPlaying());
@@ -321,7 +321,7 @@ void TestMixerEngineTimer::fadeIsHeardThenTheMixPauses()
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
     engine->toggleSound(fixture.addSound("rain", "sound"), 1.0f);
-    engine->setSelectedTimer(makeTimer(fixture.context(), { .duration = 4, .fadeOut = 4 }));
+    engine->setSelectedTimer(makeTimer(fixture.context(), {.duration = 4, .fadeOut = 4}));
 
     auto peak = [&] {
         const auto second = fixture.output()->render(44100);
@@ -337,7 +337,7 @@ void TestMixerEngineTimer::fadeIsHeardThenTheMixPauses()
         tick(*engine);
         heard.append(peak() / full);
     }
-    const QList<float> expected { 0.75f, 0.5f, 0.25f, 0.0f, 0.0f };
+    const QList<float> expected{0.75f, 0.5f, 0.25f, 0.0f, 0.0f};
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(std::abs(heard[i] - expected[i]) < 1e-5f,
                  qPrintable(QStringLiteral("second %1: %2 of full level").arg(i + 1).arg(heard[i])));
@@ -380,9 +380,9 @@ static int runCloseAppChild(int argc, char **argv)
     ObjectContext *context = controller->container()->viewContext();
     AppExit::addWriteOut([context] { context->save(); });
 
-    auto *engine = new MixerEngine({ .makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); },
-                                     .tickInterval = std::chrono::hours(24) });
-    engine->setSelectedTimer(makeTimer(context, { .duration = 1, .action = QStringLiteral("Close App") }));
+    auto *engine = new MixerEngine({.makeAudioOutput = [] { return std::make_unique<OfflineAudioOutput>(); },
+                                    .tickInterval = std::chrono::hours(24)});
+    engine->setSelectedTimer(makeTimer(context, {.duration = 1, .action = QStringLiteral("Close App")}));
     SettingsStore::standard().setValue("lastWrite", QStringLiteral("just before the end"));
     engine->updateCountdown();
     engine->updateCountdown();

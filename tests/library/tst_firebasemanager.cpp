@@ -45,14 +45,18 @@ QJsonObject number(double value)
 class InterceptingDatabase : public DocumentDatabase
 {
 public:
-    explicit InterceptingDatabase(DocumentDatabase &inner) : m_inner(inner) {}
+    explicit InterceptingDatabase(DocumentDatabase &inner)
+        : m_inner(inner)
+    {
+    }
     std::function<void()> beforeQueryResult;
 
     void getDocument(const QString &collection, const QString &documentId, DocumentCompletion completion) override
     {
         m_inner.getDocument(collection, documentId, std::move(completion));
     }
-    void queryGreaterThan(const QString &collection, const QString &field, double value, QueryCompletion completion) override
+    void queryGreaterThan(const QString &collection, const QString &field, double value,
+                          QueryCompletion completion) override
     {
         m_inner.queryGreaterThan(collection, field, value,
                                  [this, completion](std::optional<QList<Document>> documents, const QString &error) {
@@ -127,8 +131,10 @@ class TestFirebaseManager : public QObject
     {
         for (auto it = m_server->requests().crbegin(); it != m_server->requests().crend(); ++it) {
             if (it->encodedPath.endsWith(":runQuery"))
-                return QJsonDocument::fromJson(it->body).object()[QLatin1String("structuredQuery")][QLatin1String("where")]
-                    [QLatin1String("fieldFilter")][QLatin1String("value")][QLatin1String("doubleValue")].toDouble(-1);
+                return QJsonDocument::fromJson(it->body)
+                    .object()[QLatin1String("structuredQuery")][QLatin1String("where")][QLatin1String("fieldFilter")]
+                             [QLatin1String("value")][QLatin1String("doubleValue")]
+                    .toDouble(-1);
         }
         return -1;
     }
@@ -141,8 +147,8 @@ class TestFirebaseManager : public QObject
         while (it.hasNext()) {
             const QString path = it.next();
             const bool allowed = path.startsWith(library + QStringLiteral("/sounds/"))
-                                 || path.startsWith(library + QStringLiteral("/Application Support/"))
-                                 || path.startsWith(library + QStringLiteral("/Preferences/"));
+                || path.startsWith(library + QStringLiteral("/Application Support/"))
+                || path.startsWith(library + QStringLiteral("/Preferences/"));
             QVERIFY2(allowed, qPrintable(path));
         }
     }
@@ -193,8 +199,10 @@ private slots:
         storeSound(QStringLiteral("WITHDRAWN"));
         storeSound(QStringLiteral("KEEP"));
         QVERIFY(viewContext()->save());
-        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.mp3"), "audio"));
-        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/FOREST/FOREST.png"), "packaged icon"));
+        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.mp3"),
+                                 "audio"));
+        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/FOREST/FOREST.png"),
+                                 "packaged icon"));
         QSignalSpy published(m_manager, &FirebaseManager::didCreateOrUpdatedSoundsChanged);
 
         QVERIFY(sync());
@@ -338,7 +346,8 @@ private slots:
         storeSound(QStringLiteral("WITHDRAWN"));
         storeSound(QStringLiteral("OLD"), {QStringLiteral("new"), QStringLiteral("calm")});
         QVERIFY(viewContext()->save());
-        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.png"), "icon"));
+        QVERIFY(TestFiles::write(DataLocations::libraryDirectory() + QStringLiteral("/sounds/WITHDRAWN/WITHDRAWN.png"),
+                                 "icon"));
 
         QVERIFY(sync());
 
@@ -354,8 +363,8 @@ private slots:
     // without an id is such an id.
     void skipsDocumentsWithUnsafeIds()
     {
-        const QStringList ids{QStringLiteral("../escape"), QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("."),
-                              QStringLiteral("tab\tid"), QString()};
+        const QStringList ids{QStringLiteral("../escape"), QStringLiteral("a/b"),     QStringLiteral(".."),
+                              QStringLiteral("."),         QStringLiteral("tab\tid"), QString()};
         int index = 0;
         for (const QString &id : ids) {
             QJsonObject fields{{QStringLiteral("lastModifiedDate"), number(100 + index)}};
@@ -363,11 +372,15 @@ private slots:
                 fields.insert(QStringLiteral("id"), text(id));
             m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("bad-%1").arg(index++), fields);
         }
-        m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("good"),
-                              {{QStringLiteral("id"), text(QStringLiteral("GOOD"))}, {QStringLiteral("lastModifiedDate"), number(50)}});
-        m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("deletedSoundsIDs"),
-                              {{QStringLiteral("deletedSoundsIDs"), QJsonObject{{QStringLiteral("arrayValue"), QJsonObject{
-                                  {QStringLiteral("values"), QJsonArray{text(QStringLiteral("../../Application Support"))}}}}}}});
+        m_server->putDocument(
+            QStringLiteral("sounds"), QStringLiteral("good"),
+            {{QStringLiteral("id"), text(QStringLiteral("GOOD"))}, {QStringLiteral("lastModifiedDate"), number(50)}});
+        m_server->putDocument(
+            QStringLiteral("sounds"), QStringLiteral("deletedSoundsIDs"),
+            {{QStringLiteral("deletedSoundsIDs"),
+              QJsonObject{{QStringLiteral("arrayValue"),
+                           QJsonObject{{QStringLiteral("values"),
+                                        QJsonArray{text(QStringLiteral("../../Application Support"))}}}}}}});
         m_server->putFile(QStringLiteral("sounds/GOOD/GOOD.png"), "good");
 
         QVERIFY(sync());
@@ -403,11 +416,14 @@ private slots:
         for (const auto &[field, value] : damaged) {
             const QString id = QStringLiteral("BAD%1").arg(index);
             m_server->putDocument(QStringLiteral("sounds"), id,
-                                  {{QStringLiteral("id"), text(id)}, {field, value}, {QStringLiteral("lastModifiedDate"), number(100 + index)}});
+                                  {{QStringLiteral("id"), text(id)},
+                                   {field, value},
+                                   {QStringLiteral("lastModifiedDate"), number(100 + index)}});
             ++index;
         }
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("good"),
-                              {{QStringLiteral("id"), text(QStringLiteral("GOOD"))}, {QStringLiteral("name"), text(longest)},
+                              {{QStringLiteral("id"), text(QStringLiteral("GOOD"))},
+                               {QStringLiteral("name"), text(longest)},
                                {QStringLiteral("categories"), texts(QStringList(100, QStringLiteral("nature")))},
                                {QStringLiteral("lastModifiedDate"), number(50)}});
         m_server->putFile(QStringLiteral("sounds/GOOD/GOOD.png"), "good");
@@ -422,10 +438,12 @@ private slots:
     void duplicateNewIdsCreateOneSound()
     {
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("first"),
-                              {{QStringLiteral("id"), text(QStringLiteral("TWIN"))}, {QStringLiteral("name"), text(QStringLiteral("First"))},
+                              {{QStringLiteral("id"), text(QStringLiteral("TWIN"))},
+                               {QStringLiteral("name"), text(QStringLiteral("First"))},
                                {QStringLiteral("lastModifiedDate"), number(10)}});
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("second"),
-                              {{QStringLiteral("id"), text(QStringLiteral("TWIN"))}, {QStringLiteral("name"), text(QStringLiteral("Second"))},
+                              {{QStringLiteral("id"), text(QStringLiteral("TWIN"))},
+                               {QStringLiteral("name"), text(QStringLiteral("Second"))},
                                {QStringLiteral("lastModifiedDate"), number(20)}});
         m_server->putFile(QStringLiteral("sounds/TWIN/TWIN.png"), "twin");
 
@@ -514,11 +532,13 @@ private slots:
         connect(m_manager, &FirebaseManager::soundsToRefreshChanged, this,
                 [&] { states.append(m_manager->soundsToRefreshList()); });
 
-        QCOMPARE(m_manager->downloadFile(QStringLiteral("RAIN"), QStringLiteral("png")), QStringLiteral("sounds/RAIN/RAIN.png"));
+        QCOMPARE(m_manager->downloadFile(QStringLiteral("RAIN"), QStringLiteral("png")),
+                 QStringLiteral("sounds/RAIN/RAIN.png"));
         QVERIFY(states.isEmpty());
         QTRY_COMPARE(states.size(), 2);
         QCOMPARE(states, (QList<QStringList>{{QStringLiteral("RAIN")}, {}}));
-        QCOMPARE(TestFiles::read(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN/RAIN.png")), QByteArray("rain icon"));
+        QCOMPARE(TestFiles::read(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN/RAIN.png")),
+                 QByteArray("rain icon"));
     }
 
     // A failed download leaves nothing at the sound's path and tells no one
@@ -559,8 +579,9 @@ private slots:
         QTRY_COMPARE(refreshed.count(), 4);
         QCOMPARE(errorLines(), 0);
         QCOMPARE(TestFiles::read(DataLocations::libraryDirectory() + QStringLiteral("/sounds/Y/Y.png")), icon);
-        QCOMPARE(QDir(DataLocations::libraryDirectory() + QStringLiteral("/sounds/Y")).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("Y.png")});
+        QCOMPARE(
+            QDir(DataLocations::libraryDirectory() + QStringLiteral("/sounds/Y")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("Y.png")});
     }
 };
 

@@ -27,10 +27,11 @@ private slots:
         QVERIFY(server.loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
         for (const int length : {1'000'000, 10'000'000}) {
             const QString id = QStringLiteral("LONG%1").arg(length);
-            server.putDocument(QStringLiteral("sounds"), id,
-                               {{QStringLiteral("id"), QJsonObject{{QStringLiteral("stringValue"), id}}},
-                                {QStringLiteral("name"), QJsonObject{{QStringLiteral("stringValue"), QString(length, u'w')}}},
-                                {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 99}}}});
+            server.putDocument(
+                QStringLiteral("sounds"), id,
+                {{QStringLiteral("id"), QJsonObject{{QStringLiteral("stringValue"), id}}},
+                 {QStringLiteral("name"), QJsonObject{{QStringLiteral("stringValue"), QString(length, u'w')}}},
+                 {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 99}}}});
         }
         QTemporaryDir dir;
         const QString servicesFile = dir.filePath(QStringLiteral("services.json"));
@@ -39,9 +40,9 @@ private slots:
         QProcess app;
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE),
-                  {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")), QStringLiteral("--services-config"),
-                   servicesFile, QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("window.png")),
-                   QStringLiteral("--after"), QStringLiteral("5")});
+                  {QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")),
+                   QStringLiteral("--services-config"), servicesFile, QStringLiteral("--screenshot"),
+                   dir.filePath(QStringLiteral("window.png")), QStringLiteral("--after"), QStringLiteral("5")});
         // The server answers from this thread's event loop while the app runs.
         QTRY_VERIFY_WITH_TIMEOUT(app.state() == QProcess::NotRunning, 60000);
         const QByteArray output = app.readAll();
@@ -57,7 +58,8 @@ private slots:
             QVERIFY2(!id.startsWith(QLatin1String("LONG")), qPrintable(id));
             if (id == QLatin1String("RAIN") || id == QLatin1String("CHOIR") || id == QLatin1String("FOREST")) {
                 hosted.append(id);
-                QVERIFY2(QFile::exists(sound->localIconFileURL().toLocalFile()), qPrintable(sound->localIconFileURL().toLocalFile()));
+                QVERIFY2(QFile::exists(sound->localIconFileURL().toLocalFile()),
+                         qPrintable(sound->localIconFileURL().toLocalFile()));
             }
         }
         hosted.sort();

@@ -40,7 +40,10 @@ private slots:
 
 private:
     ObjectContext &context() const { return *m_controller->container()->viewContext(); }
-    static QByteArray fixture(const QString &id, const QString &extension) { return (id + QLatin1Char('.') + extension).toUtf8(); }
+    static QByteArray fixture(const QString &id, const QString &extension)
+    {
+        return (id + QLatin1Char('.') + extension).toUtf8();
+    }
     static void write(const QString &path, const QByteArray &contents);
     QHash<QString, Sound *> soundsByName();
 
@@ -108,8 +111,9 @@ void TestPreloadedSounds::firstLaunchImportsTheTable()
 
     // The eight rows with creation times of their own, then the first two of
     // the four rows of 2023-10-12 in store order, which is table order.
-    const QStringList newest = {"Icy Rain", "Drizzle", "Afternoon Forest", "African Nature", "African Forest",
-                                "Forest After Rain", "Meadow Ambience", "Hiking", "Calm Forest", "Morning Forest"};
+    const QStringList newest
+        = {"Icy Rain",          "Drizzle",         "Afternoon Forest", "African Nature", "African Forest",
+           "Forest After Rain", "Meadow Ambience", "Hiking",           "Calm Forest",    "Morning Forest"};
     const QStringList ownTimes = newest.mid(0, 8);
     for (const SoundData &row : m_manager.preloadedSoundsArray()) {
         const Sound *sound = sounds.value(row.name);
@@ -118,18 +122,22 @@ void TestPreloadedSounds::firstLaunchImportsTheTable()
         QCOMPARE(sound->type(), rawValue(row.type));
         QCOMPARE(sound->categories(), row.categories);
         QCOMPARE(sound->creationDateInSeconds(), row.creationDate);
-        QCOMPARE(sound->lastModifiedDate(), ownTimes.contains(row.name) ? QDateTime::fromSecsSinceEpoch(qint64(row.creationDate), Qt::UTC) : m_builtAt);
+        QCOMPARE(sound->lastModifiedDate(),
+                 ownTimes.contains(row.name) ? QDateTime::fromSecsSinceEpoch(qint64(row.creationDate), Qt::UTC)
+                                             : m_builtAt);
         QCOMPARE(sound->tags(), newest.contains(row.name) ? row.tags + QStringList{"new"} : row.tags);
         QVERIFY(!sound->isFavorite());
         for (const QString &extension : {QStringLiteral("png"), QStringLiteral("mp3")}) {
             const QString path = SoundFiles::relativeFilePath(row.id, extension).value();
-            QCOMPARE(extension == QLatin1String("png") ? sound->localIconFilePath() : sound->localAudioFilePath(), path);
+            QCOMPARE(extension == QLatin1String("png") ? sound->localIconFilePath() : sound->localAudioFilePath(),
+                     path);
             QFile copy(SoundFiles::fullPath(path));
             QVERIFY(copy.open(QIODevice::ReadOnly));
             QCOMPARE(copy.readAll(), fixture(row.id, extension));
         }
     }
-    QCOMPARE(QDir(SoundFiles::fullPath(QStringLiteral("sounds"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 112);
+    QCOMPARE(QDir(SoundFiles::fullPath(QStringLiteral("sounds"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+             112);
     QCOMPARE(sounds.value("Calm Forest")->tags(), QStringList({"popular", "new"}));
 }
 
@@ -239,14 +247,18 @@ void TestPreloadedSounds::copyBundledFile_data()
     const QString id = m_manager.preloadedSoundsArray().first().id;
     const QString withdrawn = m_manager.deletedPreloadedSoundsIDs().first();
     QTest::newRow("icon") << id << "png" << QString() << false << true << false;
-    QTest::newRow("audio replaces an older file") << id << "mp3" << "older file" << false << true << false;
+    QTest::newRow("audio replaces an older file") << id << "mp3"
+                                                  << "older file" << false << true << false;
     QTest::newRow("no such resource") << withdrawn << "mp3" << QString() << false << false << false;
     QTest::newRow("no such extension") << id << "wav" << QString() << false << false << false;
     QTest::newRow("id that is not a file name") << "../" + id << "mp3" << QString() << false << false << false;
-    QTest::newRow("folder cannot be made") << id << "mp3" << "file as folder" << false << false << true;
-    QTest::newRow("full disk keeps the older file") << id << "mp3" << "older file" << true << false << true;
+    QTest::newRow("folder cannot be made") << id << "mp3"
+                                           << "file as folder" << false << false << true;
+    QTest::newRow("full disk keeps the older file") << id << "mp3"
+                                                    << "older file" << true << false << true;
     QTest::newRow("full disk makes no file") << id << "png" << QString() << true << false << true;
-    QTest::newRow("a linked sound folder is not written through") << id << "mp3" << "linked folder" << false << false << true;
+    QTest::newRow("a linked sound folder is not written through") << id << "mp3"
+                                                                  << "linked folder" << false << false << true;
 }
 
 void TestPreloadedSounds::copyBundledFile()
@@ -327,8 +339,9 @@ void TestPreloadedSounds::markNewSounds_data()
     manyExpected[10] = unset;
     QTest::newRow("ten newest of twelve") << twelve << many << manyExpected;
 
-    QTest::newRow("fewer than ten are all tagged") << QList<double>{5, 9, 7} << QList<Tags>{list({}), list({"popular"}), list({"new"})}
-                                                   << QList<Tags>{list({"new"}), list({"popular", "new"}), list({"new"})};
+    QTest::newRow("fewer than ten are all tagged")
+        << QList<double>{5, 9, 7} << QList<Tags>{list({}), list({"popular"}), list({"new"})}
+        << QList<Tags>{list({"new"}), list({"popular", "new"}), list({"new"})};
     QTest::newRow("unset dates count as 1970") << QList<double>{-1, 3, -1} << QList<Tags>{list({}), list({}), list({})}
                                                << QList<Tags>{list({"new"}), list({"new"}), list({"new"})};
     QTest::newRow("none changes nothing") << QList<double>{} << QList<Tags>{} << QList<Tags>{};

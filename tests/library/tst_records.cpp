@@ -7,11 +7,11 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,14 +90,16 @@ void TestRecords::fallbackAccessors_data()
     row("sound name unset", "Sound", "name", unset, "safeName", QStringLiteral("☽"));
     row("sound id unset", "Sound", "id", unset, "safeID", QString());
     row("categories unset", "Sound", "categories", unset, "safeCategories", QStringList());
-    row("categories", "Sound", "categories", QStringList{"nature", "rain"}, "safeCategories", QStringList{"nature", "rain"});
+    row("categories", "Sound", "categories", QStringList{"nature", "rain"}, "safeCategories",
+        QStringList{"nature", "rain"});
     row("tags unset", "Sound", "tags", unset, "safeTags", QStringList());
     row("creation date", "Sound", "creationDate", QDateTime::fromMSecsSinceEpoch(1'600'000'000'250, Qt::UTC),
         "creationDateInSeconds", 1'600'000'000.25);
     row("creation date unset", "Sound", "creationDate", unset, "creationDateInSeconds", 0.0);
     row("timer name unset", "SleepTimer", "name", unset, "safeName", QStringLiteral("⎯⎯⎯"));
     row("timer type Clock", "SleepTimer", "timerType", QStringLiteral("Clock"), "safeTimerType", int(TimerType::clock));
-    row("timer type clock", "SleepTimer", "timerType", QStringLiteral("clock"), "safeTimerType", int(TimerType::countdown));
+    row("timer type clock", "SleepTimer", "timerType", QStringLiteral("clock"), "safeTimerType",
+        int(TimerType::countdown));
     row("timer type unset", "SleepTimer", "timerType", unset, "safeTimerType", int(TimerType::countdown));
     row("timer action Close App", "SleepTimer", "timerAction", QStringLiteral("Close App"), "safeTimerAction",
         int(TimerAction::closeApp));
@@ -123,9 +125,12 @@ void TestRecords::fallbackAccessors()
     QVariant actual;
     if (auto *sound = qobject_cast<Sound *>(record)) {
         const QHash<QString, QVariant> results{
-            {"soundType", int(sound->soundType())},      {"safeName", sound->safeName()},
-            {"safeID", sound->safeID()},                 {"safeCategories", sound->safeCategories()},
-            {"safeTags", sound->safeTags()},             {"creationDateInSeconds", sound->creationDateInSeconds()},
+            {"soundType", int(sound->soundType())},
+            {"safeName", sound->safeName()},
+            {"safeID", sound->safeID()},
+            {"safeCategories", sound->safeCategories()},
+            {"safeTags", sound->safeTags()},
+            {"creationDateInSeconds", sound->creationDateInSeconds()},
         };
         actual = results.value(accessor);
     } else {
@@ -235,7 +240,8 @@ void TestRecords::qmlBindingsFollowWrites()
                       "      sound.safeTags.length, sound.creationDateInSeconds].join('|')\n"
                       "}\n",
                       QUrl());
-    std::unique_ptr<QObject> view(component.createWithInitialProperties({{"sound", QVariant::fromValue<QObject *>(sound)}}));
+    std::unique_ptr<QObject> view(
+        component.createWithInitialProperties({{"sound", QVariant::fromValue<QObject *>(sound)}}));
     QVERIFY2(view, qPrintable(component.errorString()));
     QCOMPARE(view->property("shown").toString(), QStringLiteral("|☽||false|0|0"));
 

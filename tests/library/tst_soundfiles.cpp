@@ -66,19 +66,36 @@ void TestSoundFiles::pathsFollowTheLayout_data()
     QTest::addColumn<QString>("file");
 
     const QString none;
-    QTest::newRow("icon") << "X" << "png" << "sounds/X" << "sounds/X/X.png";
-    QTest::newRow("audio") << "X" << "mp3" << "sounds/X" << "sounds/X/X.mp3";
-    QTest::newRow("blanks and symbols") << "Calm Forest ☽" << "mp3" << "sounds/Calm Forest ☽"
+    QTest::newRow("icon") << "X"
+                          << "png"
+                          << "sounds/X"
+                          << "sounds/X/X.png";
+    QTest::newRow("audio") << "X"
+                           << "mp3"
+                           << "sounds/X"
+                           << "sounds/X/X.mp3";
+    QTest::newRow("blanks and symbols") << "Calm Forest ☽"
+                                        << "mp3"
+                                        << "sounds/Calm Forest ☽"
                                         << "sounds/Calm Forest ☽/Calm Forest ☽.mp3";
-    QTest::newRow("empty") << "" << "png" << none << none;
-    QTest::newRow("dot") << "." << "png" << none << none;
-    QTest::newRow("dot dot") << ".." << "png" << none << none;
-    QTest::newRow("slash") << "a/b" << "png" << none << none;
-    QTest::newRow("backslash") << "a\\b" << "png" << none << none;
+    QTest::newRow("empty") << ""
+                           << "png" << none << none;
+    QTest::newRow("dot") << "."
+                         << "png" << none << none;
+    QTest::newRow("dot dot") << ".."
+                             << "png" << none << none;
+    QTest::newRow("slash") << "a/b"
+                           << "png" << none << none;
+    QTest::newRow("backslash") << "a\\b"
+                               << "png" << none << none;
     QTest::newRow("NUL") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") << "png" << none << none;
-    QTest::newRow("C1 next line") << "a\u0085b" << "png" << none << none;
-    QTest::newRow("absolute path") << "/etc/passwd" << "png" << none << none;
-    QTest::newRow("extension with a slash") << "X" << "png/../../y" << "sounds/X" << none;
+    QTest::newRow("C1 next line") << "a\u0085b"
+                                  << "png" << none << none;
+    QTest::newRow("absolute path") << "/etc/passwd"
+                                   << "png" << none << none;
+    QTest::newRow("extension with a slash") << "X"
+                                            << "png/../../y"
+                                            << "sounds/X" << none;
 }
 
 void TestSoundFiles::pathsFollowTheLayout()
@@ -91,7 +108,8 @@ void TestSoundFiles::pathsFollowTheLayout()
     const auto orNone = [](const QString &path) { return path.isNull() ? std::nullopt : std::optional<QString>(path); };
     QCOMPARE(SoundFiles::folderRelativePath(id), orNone(folder));
     QCOMPARE(SoundFiles::relativeFilePath(id, extension), orNone(file));
-    QCOMPARE(SoundFiles::fullPath(QStringLiteral("sounds/X/X.png")), m_root->path() + QStringLiteral("/Library/sounds/X/X.png"));
+    QCOMPARE(SoundFiles::fullPath(QStringLiteral("sounds/X/X.png")),
+             m_root->path() + QStringLiteral("/Library/sounds/X/X.png"));
     QCOMPARE(SoundFiles::fullPath(QString()), m_root->path() + QStringLiteral("/Library"));
 }
 

@@ -2,7 +2,7 @@
 
 #include "library/RecordID.h"
 #include "mixes/MixPlayback.h"
-#include "mixes/MixRecords.h"
+#include "mixes/MixSheetState.h"
 #include "platform/console/Console.h"
 #include "platform/device/Haptics.h"
 #include "platform/store/ObjectContext.h"
@@ -31,6 +31,16 @@ QStringList selectedIDs(const MixerEngine &engine)
     return ids;
 }
 
+// A mix sheet's state on the test's own context and engine.
+std::unique_ptr<MixSheetState> sheetOn(ObjectContext &context, MixerEngine &engine, Mix *mix = nullptr)
+{
+    auto state = std::make_unique<MixSheetState>();
+    state->setManagedObjectContext(&context);
+    state->setMixerEngine(&engine);
+    state->setMix(mix);
+    return state;
+}
+
 Mix *insertMix(ObjectContext &context, const std::optional<QString> &name, const QHash<QString, float> &volumes = {})
 {
     Mix *mix = context.insertNew<Mix>();
@@ -47,10 +57,12 @@ public:
     explicit EngineLog(MixerEngine &engine)
     {
         QObject::connect(&engine, &MixerEngine::selectedMixChanged, &m_receiver, [this, &engine] {
-            m_entries.append(QStringLiteral("mix ") + shownMixName(engine.selectedMix()).replace(QStringLiteral("☽"), QStringLiteral("none")));
+            m_entries.append(QStringLiteral("mix ")
+                             + shownMixName(engine.selectedMix()).replace(QStringLiteral("☽"), QStringLiteral("none")));
         });
         QObject::connect(&engine, &MixerEngine::selectionUpdated, &m_receiver, [this, &engine] {
-            m_entries.append(QStringLiteral("selection [%1] titled %2").arg(selectedIDs(engine).join(QLatin1Char(' ')), engine.nowPlayingTitle()));
+            m_entries.append(QStringLiteral("selection [%1] titled %2")
+                                 .arg(selectedIDs(engine).join(QLatin1Char(' ')), engine.nowPlayingTitle()));
         });
         QObject::connect(&engine, &MixerEngine::isPlayingChanged, &m_receiver, [this, &engine] {
             m_entries.append(engine.isPlaying() ? QStringLiteral("playing") : QStringLiteral("paused"));
@@ -104,7 +116,8 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("letters") << QStringList{"A", "B", "C", "D"} << QStringList{"D", "C", "B", "A"};
-        QTest::newRow("lower case first") << QStringList{"Zebra", "apple", "Moss"} << QStringList{"apple", "Zebra", "Moss"};
+        QTest::newRow("lower case first")
+            << QStringList{"Zebra", "apple", "Moss"} << QStringList{"apple", "Zebra", "Moss"};
         // U+1D49C lies beyond every letter of the first plane, also beyond U+FF41.
         QTest::newRow("beyond the first plane") << QStringList{"ａ", "\U0001D49C"} << QStringList{"\U0001D49C", "ａ"};
         QTest::newRow("canonical forms are one name")
@@ -163,8 +176,9 @@ private slots:
         {
             EngineLog log(*engine);
             handleMixTap(*engine, a, mixSounds(*a, fetched));
-            QCOMPARE(log.entries(), (QStringList{
-                "mix A", "selection [] titled A", "selection [rain] titled A", "selection [rain wind] titled A"}));
+            QCOMPARE(log.entries(),
+                     (QStringList{"mix A", "selection [] titled A", "selection [rain] titled A",
+                                  "selection [rain wind] titled A"}));
         }
         QCOMPARE(engine->nodeVolume(rain), 0.3f);
         QVERIFY(engine->isPlaying());
@@ -179,8 +193,8 @@ private slots:
         {
             EngineLog log(*engine);
             handleMixTap(*engine, b, mixSounds(*b, fetched));
-            QCOMPARE(log.entries(), (QStringList{
-                "selection [wind] titled B", "selection [] titled B", "mix none", "paused"}));
+            QCOMPARE(log.entries(),
+                     (QStringList{"selection [wind] titled B", "selection [] titled B", "mix none", "paused"}));
         }
         QCOMPARE(engine->selectedMix(), nullptr);
         QCOMPARE(haptics.feedback().size(), 3);
@@ -208,15 +222,17 @@ private slots:
         unnamed->setId(std::nullopt);
         engine->setNodeVolume(rain, 0.8f);
 
-        Mix *mix = createMix(context, *engine, QStringLiteral(" "));
-        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")).match(mix->id().value_or(QString())).hasMatch());
+        Mix *mix = sheetOn(context, *engine)->createMix(QStringLiteral(" "));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"))
+                    .match(mix->id().value_or(QString()))
+                    .hasMatch());
         QCOMPARE(mix->name(), QStringLiteral(" "));
         QCOMPARE(mix->soundVolumes(), (QHash<QString, float>{{"rain", 0.8f}, {"wind", 0.5f}}));
         QCOMPARE(engine->selectedMix(), mix);
         QCOMPARE(engine->nowPlayingArtist(), QStringLiteral("Saved Mix"));
         QCOMPARE(engine->selectedSounds().size(), size_t(3));
         QVERIFY(!context.hasChanges());
-        QVERIFY(createMix(context, *engine, QStringLiteral(" "))->id() != mix->id());
+        QVERIFY(sheetOn(context, *engine)->createMix(QStringLiteral(" "))->id() != mix->id());
     }
 
     void renameRestartsPlaybackInPlace_data()
@@ -239,7 +255,7 @@ private slots:
         engine->setSelectedMix(mix);
         engine->setIsPlaying(isPlaying);
         EngineLog log(*engine);
-        renameMix(context, *engine, *mix, QStringLiteral("New"));
+        sheetOn(context, *engine, mix)->renameMix(QStringLiteral("New"));
         QCOMPARE(log.entries(), expected);
         QCOMPARE(engine->isPlaying(), isPlaying);
         QCOMPARE(engine->nowPlayingTitle(), QStringLiteral("New"));
@@ -261,11 +277,11 @@ private slots:
         QVERIFY(context.save());
         engine->setSelectedMix(playing);
 
-        deleteMix(context, *engine, twin);
+        sheetOn(context, *engine, twin)->deleteMix();
         QCOMPARE(engine->selectedMix(), playing);
         QCOMPARE(engine->nowPlayingTitle(), QStringLiteral("Twin"));
 
-        deleteMix(context, *engine, playing);
+        sheetOn(context, *engine, playing)->deleteMix();
         QCOMPARE(engine->selectedMix(), nullptr);
         QCOMPARE(engine->nowPlayingTitle(), QStringLiteral("Current Mix"));
         QCOMPARE(engine->selectedSounds().size(), size_t(4));
@@ -289,15 +305,17 @@ private slots:
         QString createStatement;
         {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("saboteur"));
-            database.setDatabaseName(fixture.dataRoot() + QStringLiteral("/Library/Application Support/LunavendrelDataModel.sqlite"));
+            database.setDatabaseName(fixture.dataRoot()
+                                     + QStringLiteral("/Library/Application Support/LunavendrelDataModel.sqlite"));
             QVERIFY(database.open());
             QSqlQuery query(database);
             QVERIFY(query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Mix'")) && query.next());
             createStatement = query.value(0).toString();
             QVERIFY(query.exec(QStringLiteral("DROP TABLE \"Mix\"")));
         }
-        Mix *mix = createMix(context, *engine, QStringLiteral("Kept"));
-        QVERIFY2(printed.startsWith(QStringLiteral("\n❌ Error: ")) && printed.endsWith(QStringLiteral("\n\n")), qPrintable(printed));
+        Mix *mix = sheetOn(context, *engine)->createMix(QStringLiteral("Kept"));
+        QVERIFY2(printed.startsWith(QStringLiteral("\n❌ Error: ")) && printed.endsWith(QStringLiteral("\n\n")),
+                 qPrintable(printed));
         QVERIFY(context.hasChanges());
         QCOMPARE(engine->selectedMix(), mix);
 

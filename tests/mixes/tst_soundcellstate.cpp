@@ -53,7 +53,7 @@ private slots:
         Sound *rain = fixture.addSound("rain", "sound");
         Sound *wind = fixture.addSound("wind", "sound", 1);
         auto *mix = qobject_cast<Mix *>(fixture.context()->insert("Mix"));
-        const QVariantMap stored { { "rain", 0.7 }, { "wind", 0.4 } };
+        const QVariantMap stored{{"rain", 0.7}, {"wind", 0.4}};
         mix->setSoundsProperty(stored);
         QVERIFY(fixture.context()->save());
         const QVariantMap savedVolumes = mix->soundVolumeMap();

@@ -38,7 +38,10 @@ private:
         std::size_t frames() const { return left.size(); }
     };
 
-    static QString resource(const QString &name) { return QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR "/") + name; }
+    static QString resource(const QString &name)
+    {
+        return QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR "/") + name;
+    }
     static bool decode(const QString &path, Audio &audio);
     Audio decodeRow(const QString &name);
 
@@ -60,7 +63,8 @@ bool TestBuiltInSounds::decode(const QString &path, Audio &audio)
     std::vector<float> buffer(16384);
     while (ok) {
         size_t bytes = 0;
-        const int result = mpg123_read(handle, reinterpret_cast<unsigned char *>(buffer.data()), buffer.size() * sizeof(float), &bytes);
+        const int result = mpg123_read(handle, reinterpret_cast<unsigned char *>(buffer.data()),
+                                       buffer.size() * sizeof(float), &bytes);
         for (size_t i = 0; i + 1 < bytes / sizeof(float); i += 2) {
             audio.left.push_back(buffer[i]);
             audio.right.push_back(buffer[i + 1]);
@@ -71,7 +75,8 @@ bool TestBuiltInSounds::decode(const QString &path, Audio &audio)
     }
     long rate = 0;
     int channels = 0, encoding = 0;
-    ok = ok && mpg123_getformat(handle, &rate, &channels, &encoding) == MPG123_OK && rate == sampleRate && channels == 2;
+    ok = ok && mpg123_getformat(handle, &rate, &channels, &encoding) == MPG123_OK && rate == sampleRate
+        && channels == 2;
     mpg123_close(handle);
     mpg123_delete(handle);
     return ok;
@@ -136,7 +141,8 @@ void TestBuiltInSounds::everyRowHasItsIconAndLoop()
             peak = std::max(peak, std::abs(s[i]));
         }
         const float seam = std::abs(s.front() - s.back());
-        QVERIFY2(seam <= largestStep, qPrintable(QStringLiteral("seam step %1 > largest step %2").arg(seam).arg(largestStep)));
+        QVERIFY2(seam <= largestStep,
+                 qPrintable(QStringLiteral("seam step %1 > largest step %2").arg(seam).arg(largestStep)));
     }
     const double rmsDb = 10 * std::log10(sum / (2.0 * double(audio.frames())));
     QVERIFY2(rmsDb > -32 && rmsDb < -14, qPrintable(QStringLiteral("level %1 dBFS").arg(rmsDb)));
@@ -274,7 +280,8 @@ void TestBuiltInSounds::noTwoRowsShareTheirAudio()
         openings.emplace_back(row.name, normalised(m_openings.value(row.id)));
     for (std::size_t a = 0; a < openings.size(); ++a) {
         for (std::size_t b = a + 1; b < openings.size(); ++b) {
-            const double c = std::inner_product(openings[a].second.begin(), openings[a].second.end(), openings[b].second.begin(), 0.0);
+            const double c = std::inner_product(openings[a].second.begin(), openings[a].second.end(),
+                                                openings[b].second.begin(), 0.0);
             QVERIFY2(std::abs(c) < 0.5, qPrintable(openings[a].first + QStringLiteral(" and ") + openings[b].first));
         }
     }
@@ -285,7 +292,8 @@ void TestBuiltInSounds::notificationSoundIsAShortChime()
     Audio audio;
     QVERIFY(decode(resource(QStringLiteral("Time for Bed.mp3")), audio));
     QVERIFY(audio.frames() > std::size_t(sampleRate) && audio.frames() <= std::size_t(10 * sampleRate));
-    const float peak = *std::max_element(audio.left.begin(), audio.left.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    const float peak = *std::max_element(audio.left.begin(), audio.left.end(),
+                                         [](float a, float b) { return std::abs(a) < std::abs(b); });
     QVERIFY(std::abs(peak) > 0.05f && std::abs(peak) < 1.0f);
 }
 

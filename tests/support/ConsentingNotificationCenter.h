@@ -37,9 +37,8 @@ public:
     AuthorizationStatus status()
     {
         std::optional<AuthorizationStatus> answer;
-        getNotificationSettings(this, [&](const NotificationSettings &settings) {
-            answer = settings.authorizationStatus;
-        });
+        getNotificationSettings(this,
+                                [&](const NotificationSettings &settings) { answer = settings.authorizationStatus; });
         return QTest::qWaitFor([&] { return answer.has_value(); }) ? *answer : AuthorizationStatus::NotDetermined;
     }
 

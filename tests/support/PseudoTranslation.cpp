@@ -39,8 +39,7 @@ bool PseudoTranslation::isMarked(const QString &text) const
     return text.startsWith(openingMarker) && text.endsWith(closingMarker);
 }
 
-QString PseudoTranslation::MarkingTranslator::translate(const char *, const char *sourceText, const char *,
-                                                        int) const
+QString PseudoTranslation::MarkingTranslator::translate(const char *, const char *sourceText, const char *, int) const
 {
     if (!sourceText || !*sourceText)
         return {};

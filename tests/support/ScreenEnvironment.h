@@ -27,13 +27,11 @@
 // The surroundings of a screen under a Qt Quick test (lunavendrel_add_quick_test):
 // a scratch data root with its store and view context, a MixerEngine that
 // renders offline, a FirebaseManager over an in-process hosted server, the
-// app's TabBarController (its marks stay for the whole file), and records of the analytics events and haptics given instead of sending and
-// playing them. `now` is the clock of the engine and the catalogue sync:
-// the current time until a test sets it. One at a time per process (the data
-// root, the hosted services and the recorders are the process's): make one
-// per test file, or one per test case with createTemporaryObject. While it
-// lives, its view context, engine, catalogue sync and tab state are the ones
-// the screens reach (StoreEnvironment, EngineEnvironment, LibraryEnvironment,
+// app's TabBarController (its marks stay for the whole file), and records of the analytics events and haptics given
+// instead of sending and playing them. `now` is the clock of the engine and the catalogue sync: the current time until
+// a test sets it. One at a time per process (the data root, the hosted services and the recorders are the process's):
+// make one per test file, or one per test case with createTemporaryObject. While it lives, its view context, engine,
+// catalogue sync and tab state are the ones the screens reach (StoreEnvironment, EngineEnvironment, LibraryEnvironment,
 // TabEnvironment); a screen made in the test needs nothing handed to it.
 //   import Lunavendrel.Testing
 //   ScreenEnvironment { id: environment }

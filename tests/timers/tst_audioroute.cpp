@@ -19,9 +19,10 @@ namespace {
 float recordedPeak(const QString &sink, int milliseconds)
 {
     QProcess recorder;
-    recorder.start(QStringLiteral("parec"), {QStringLiteral("-d"), sink + QStringLiteral(".monitor"),
-                                            QStringLiteral("--format=float32le"), QStringLiteral("--rate=44100"),
-                                            QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=50")});
+    recorder.start(QStringLiteral("parec"),
+                   {QStringLiteral("-d"), sink + QStringLiteral(".monitor"), QStringLiteral("--format=float32le"),
+                    QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+                    QStringLiteral("--latency-msec=50")});
     if (!recorder.waitForStarted())
         return -1;
     QByteArray recorded;
@@ -84,12 +85,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(recordedPeak(QStringLiteral("route_a"), 500) > 0.2f, 10000);
         QVERIFY(picker.isSystemDefault());
 
-        const QString module = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                                      QStringLiteral("sink_name=route_b"), QStringLiteral("rate=44100"),
-                                      QStringLiteral("channels=2"),
-                                      QStringLiteral("sink_properties=device.description=Route-B")});
+        const QString module
+            = pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                     QStringLiteral("sink_name=route_b"), QStringLiteral("rate=44100"), QStringLiteral("channels=2"),
+                     QStringLiteral("sink_properties=device.description=Route-B")});
         QVERIFY(!module.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(descriptions(picker), (QStringList{QStringLiteral("Route-A"), QStringLiteral("Route-B")}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(descriptions(picker),
+                                  (QStringList{QStringLiteral("Route-A"), QStringLiteral("Route-B")}), 5000);
         QVERIFY(picker.isSystemDefault());
 
         const quint64 before = engine.node(sound)->framePosition();

@@ -26,7 +26,8 @@
 
 namespace {
 
-SleepTimer *addTimer(ObjectContext *context, const QString &name, int minutesAgo, const QString &type = QStringLiteral("Countdown"))
+SleepTimer *addTimer(ObjectContext *context, const QString &name, int minutesAgo,
+                     const QString &type = QStringLiteral("Countdown"))
 {
     auto *timer = context->insertNew<SleepTimer>();
     timer->setId(name);
@@ -135,7 +136,8 @@ private slots:
         QCOMPARE(timer->timerDate(), clock ? std::optional(values.timerDate) : std::nullopt);
         QCOMPARE(timer->name(), std::optional(timerName(values)));
         QVERIFY(!timer->isOn());
-        static const QRegularExpression uuid(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+        static const QRegularExpression uuid(
+            QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
         QVERIFY2(uuid.match(timer->id().value_or(QString())).hasMatch(), qPrintable(timer->id().value_or(QString())));
     }
 
@@ -240,7 +242,8 @@ private slots:
         unnamed->setName(std::nullopt);
         addTimer(fixture.context(), QStringLiteral("middle"), 10);
 
-        QCOMPARE(names(*list.timers()), (QStringList{QStringLiteral("⎯⎯⎯"), QStringLiteral("middle"), QStringLiteral("old")}));
+        QCOMPARE(names(*list.timers()),
+                 (QStringList{QStringLiteral("⎯⎯⎯"), QStringLiteral("middle"), QStringLiteral("old")}));
 
         int changedRow = -1;
         connect(list.timers(), &QAbstractItemModel::dataChanged, this,

@@ -124,7 +124,8 @@ private slots:
         window.show();
         QVERIFY(!window.grabWindow().isNull());
 
-        QQuickItem *root = window.contentItem()->parentItem() ? window.contentItem()->parentItem() : window.contentItem();
+        QQuickItem *root
+            = window.contentItem()->parentItem() ? window.contentItem()->parentItem() : window.contentItem();
         QQuickItem *text = textShowing(root, markup);
         QVERIFY(text);
         const qreal padding = text->property("leftPadding").toReal() + text->property("rightPadding").toReal();

@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     const QmlWarnings warnings(engine);
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/gallery/Gallery.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *window
+        = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     const bool isSaved = window && tool->savePages(window, 100);
     return warnings.printAndCheck() && isSaved ? 0 : 1;
 }

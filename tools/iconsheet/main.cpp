@@ -53,7 +53,8 @@ Palette palette()
 
 // The icon on its rounded square, scaled and tinted the way the tiles do it.
 // Returns the square's height.
-int drawTile(QPainter &painter, const QImage &icon, QPointF topLeft, const TileLook &look, const QColor &square, const QColor &tint)
+int drawTile(QPainter &painter, const QImage &icon, QPointF topLeft, const TileLook &look, const QColor &square,
+             const QColor &tint)
 {
     const int iconSize = look.iconSize;
     const int side = iconSize + 2 * look.padding;
@@ -111,7 +112,8 @@ int main(int argc, char *argv[])
         if (icon.isNull()) {
             complete = false;
         } else {
-            distinct.insert(QCryptographicHash::hash(QByteArrayView(icon.constBits(), icon.sizeInBytes()), QCryptographicHash::Sha256));
+            distinct.insert(QCryptographicHash::hash(QByteArrayView(icon.constBits(), icon.sizeInBytes()),
+                                                     QCryptographicHash::Sha256));
             const int previewSide = drawTile(painter, icon, cell + QPointF(8, 8), preview, square, colors.icon);
             qreal y = 8;
             for (const TileLook &tile : tiles)

@@ -9,7 +9,6 @@
 #include "library/PreloadedSoundsManager.h"
 #include "library/RecordID.h"
 #include "library/Sound.h"
-#include "mixes/MixRecords.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/StoreEnvironment.h"
 
@@ -24,7 +23,8 @@ namespace {
 // Mixes of the first built-in sounds, one more sound in each.
 QList<Mix *> addMixes(ObjectContext &context, const QList<Sound *> &sounds, int from, int to)
 {
-    static const QStringList names{"deep FOREST nights", "Beach", "Mix 9", "mix 10", "Rainy attic", "Zen garden", "Night train"};
+    static const QStringList names{"deep FOREST nights", "Beach",      "Mix 9",      "mix 10",
+                                   "Rainy attic",        "Zen garden", "Night train"};
     QList<Mix *> mixes;
     for (int i = from; i < to; ++i) {
         Mix *mix = context.insertNew<Mix>();
@@ -81,7 +81,8 @@ int main(int argc, char *argv[])
     engine.setSelectedMix(mixes[1]);
     shoot(QStringLiteral("current"));
     window->setProperty("sheetMix", QVariant::fromValue(mixes[0]));
-    for (const QString &sheet : {QStringLiteral("MixOptions"), QStringLiteral("MixName"), QStringLiteral("MixDeletion")}) {
+    for (const QString &sheet :
+         {QStringLiteral("MixOptions"), QStringLiteral("MixName"), QStringLiteral("MixDeletion")}) {
         window->setProperty("sheet", sheet);
         shoot(sheet);
     }

@@ -64,7 +64,7 @@ bool ScreenTool::savePages(QQuickWindow *window, int defaultSettleMilliseconds) 
         const QVariantMap page = pages.at(i).toMap();
         wait(page.value(QStringLiteral("settle"), defaultSettleMilliseconds).toInt());
         isSaved = save(window, page.value(QStringLiteral("name")).toString(), window->property("pageHeight").toInt())
-                  && isSaved;
+            && isSaved;
     }
     return isSaved;
 }

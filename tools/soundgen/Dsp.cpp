@@ -72,8 +72,9 @@ Biquad Biquad::lowShelf(double hz, double gainDb)
 {
     const double w = angular(hz), c = std::cos(w), a = std::pow(10.0, gainDb / 40.0);
     const double beta = 2 * std::sqrt(a) * std::sin(w) / 2 * std::sqrt(2.0);
-    return Coefficients{a * ((a + 1) - (a - 1) * c + beta), 2 * a * ((a - 1) - (a + 1) * c), a * ((a + 1) - (a - 1) * c - beta),
-                        (a + 1) + (a - 1) * c + beta, -2 * ((a - 1) + (a + 1) * c), (a + 1) + (a - 1) * c - beta}
+    return Coefficients{a * ((a + 1) - (a - 1) * c + beta), 2 * a * ((a - 1) - (a + 1) * c),
+                        a * ((a + 1) - (a - 1) * c - beta), (a + 1) + (a - 1) * c + beta,
+                        -2 * ((a - 1) + (a + 1) * c),       (a + 1) + (a - 1) * c - beta}
         .normalised();
 }
 
@@ -81,8 +82,9 @@ Biquad Biquad::highShelf(double hz, double gainDb)
 {
     const double w = angular(hz), c = std::cos(w), a = std::pow(10.0, gainDb / 40.0);
     const double beta = 2 * std::sqrt(a) * std::sin(w) / 2 * std::sqrt(2.0);
-    return Coefficients{a * ((a + 1) + (a - 1) * c + beta), -2 * a * ((a - 1) + (a + 1) * c), a * ((a + 1) + (a - 1) * c - beta),
-                        (a + 1) - (a - 1) * c + beta, 2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - beta}
+    return Coefficients{a * ((a + 1) + (a - 1) * c + beta), -2 * a * ((a - 1) + (a + 1) * c),
+                        a * ((a + 1) + (a - 1) * c - beta), (a + 1) - (a - 1) * c + beta,
+                        2 * ((a - 1) - (a + 1) * c),        (a + 1) - (a - 1) * c - beta}
         .normalised();
 }
 
@@ -129,9 +131,15 @@ void sweep(Signal &signal, const Signal &cutoffHz, double q, Sweep mode)
             ic2 = 2 * v2 - ic2;
             if (pass == 1) {
                 switch (mode) {
-                case Sweep::lowpass: signal[i] = float(v2); break;
-                case Sweep::bandpass: signal[i] = float(k * v1); break;
-                case Sweep::highpass: signal[i] = float(x - k * v1 - v2); break;
+                case Sweep::lowpass:
+                    signal[i] = float(v2);
+                    break;
+                case Sweep::bandpass:
+                    signal[i] = float(k * v1);
+                    break;
+                case Sweep::highpass:
+                    signal[i] = float(x - k * v1 - v2);
+                    break;
                 }
             }
         }
@@ -263,7 +271,8 @@ Signal ping(double hz, double decaySeconds, double durationSeconds)
     const double duration = durationSeconds > 0 ? durationSeconds : decaySeconds * 7.0;
     Signal result(seconds(duration));
     // A damped sine by recursion: s[n] = 2 r cos(w) s[n-1] - r^2 s[n-2].
-    const double w = 2 * pi * std::min(hz, 0.45 * sampleRate) / sampleRate, r = std::exp(-1.0 / (decaySeconds * sampleRate));
+    const double w = 2 * pi * std::min(hz, 0.45 * sampleRate) / sampleRate,
+                 r = std::exp(-1.0 / (decaySeconds * sampleRate));
     const double c = 2 * r * std::cos(w), rr = r * r;
     double previous = 0, current = std::sin(w);
     const std::size_t attack = seconds(0.0015);
@@ -277,7 +286,8 @@ Signal ping(double hz, double decaySeconds, double durationSeconds)
     return result;
 }
 
-Signal burst(Random &random, double durationSeconds, double attackSeconds, double decaySeconds, double centreHz, double q)
+Signal burst(Random &random, double durationSeconds, double attackSeconds, double decaySeconds, double centreHz,
+             double q)
 {
     Signal result(seconds(durationSeconds));
     const double fall = std::exp(-1.0 / (decaySeconds * sampleRate));

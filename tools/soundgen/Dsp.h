@@ -38,7 +38,8 @@ Signal whiteNoise(std::size_t frames, Random &random);
 Signal spectralNoise(std::size_t frames, Random &random, const std::function<double(double hz)> &amplitude);
 
 // Noise with a power slope in dB per octave between two band edges.
-Signal colouredNoise(std::size_t frames, Random &random, double slopeDbPerOctave, double lowHz = 20.0, double highHz = 20000.0);
+Signal colouredNoise(std::size_t frames, Random &random, double slopeDbPerOctave, double lowHz = 20.0,
+                     double highHz = 20000.0);
 
 // A smooth random curve between 0 and 1 that changes at about the given rate.
 Signal smoothRandom(std::size_t frames, Random &random, double rateHz);
@@ -60,7 +61,8 @@ Signal tone(double durationSeconds, const std::function<double(double)> &frequen
 Signal ping(double hz, double decaySeconds, double durationSeconds = -1.0);
 
 // A burst of noise with an attack and an exponential decay, band-passed.
-Signal burst(Random &random, double durationSeconds, double attackSeconds, double decaySeconds, double centreHz, double q);
+Signal burst(Random &random, double durationSeconds, double attackSeconds, double decaySeconds, double centreHz,
+             double q);
 
 // Attack–release envelope: rises over attack, falls to silence over release.
 double envelope(double t, double attack, double release, double duration);

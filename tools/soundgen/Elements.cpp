@@ -23,7 +23,10 @@ double glottal(double phase)
     return table[std::size_t(phase * double(table.size())) % table.size()];
 }
 
-float randomPan(Random &random, double spread) { return float(random.uniform(-spread, spread)); }
+float randomPan(Random &random, double spread)
+{
+    return float(random.uniform(-spread, spread));
+}
 
 // Mixes an independent copy into the second channel for stereo width.
 void widen(Stereo &out, const Signal &a, const Signal &b, float gain, double width)
@@ -43,7 +46,8 @@ double loopFrequency(std::size_t frames, double hz)
     return std::max(1.0, std::round(hz * loopSeconds)) / loopSeconds;
 }
 
-void noiseBed(Stereo &out, Random &random, float gain, double slopeDbPerOctave, double lowHz, double highHz, double width)
+void noiseBed(Stereo &out, Random &random, float gain, double slopeDbPerOctave, double lowHz, double highHz,
+              double width)
 {
     const Signal a = colouredNoise(out.frames(), random, slopeDbPerOctave, lowHz, highHz);
     const Signal b = colouredNoise(out.frames(), random, slopeDbPerOctave, lowHz, highHz);
@@ -133,7 +137,8 @@ void waves(Stereo &out, Random &random, float gain, double periodSeconds, double
         Signal bump(seconds(length));
         for (std::size_t i = 0; i < bump.size(); ++i) {
             const double x = double(i) / double(bump.size());
-            const double value = x < peak ? std::pow(x / peak, 2.0) : std::exp(-(x - peak) * 5.0) * (1 - x) / (1 - peak);
+            const double value
+                = x < peak ? std::pow(x / peak, 2.0) : std::exp(-(x - peak) * 5.0) * (1 - x) / (1 - peak);
             bump[i] = float(height * value);
         }
         addEvent(shape, bump, start);
@@ -169,14 +174,16 @@ void babble(Stereo &out, Random &random, float gain, double lowHz, double highHz
     }
 }
 
-void bubbles(Stereo &out, Random &random, float gain, double perSecond, double lowHz, double highHz, double decaySeconds)
+void bubbles(Stereo &out, Random &random, float gain, double perSecond, double lowHz, double highHz,
+             double decaySeconds)
 {
     for (long start : eventTimes(out.frames(), random, perSecond)) {
         const double f0 = std::exp(random.uniform(std::log(lowHz), std::log(highHz)));
         const double decay = decaySeconds * random.uniform(0.6, 1.4);
         const double rise = random.uniform(0.5, 2.5);
-        const Signal bubble = tone(decay * 5, [=](double t) { return f0 * (1 + rise * t / decay * 0.3); },
-                                   [=](double t) { return std::min(1.0, t / 0.002) * std::exp(-t / decay); });
+        const Signal bubble = tone(
+            decay * 5, [=](double t) { return f0 * (1 + rise * t / decay * 0.3); },
+            [=](double t) { return std::min(1.0, t / 0.002) * std::exp(-t / decay); });
         out.addEvent(bubble, start, gain * float(random.uniform(0.2, 1.0)), randomPan(random, 0.8));
     }
 }
@@ -207,14 +214,18 @@ void birds(Stereo &out, Random &random, float gain, double lowHz, double highHz,
     const double perVoice = density / voices;
     for (int v = 0; v < voices; ++v) {
         // Each bird has its own motif and sings it with small variations.
-        struct Note { double from, to, length, trill, trillDepth, gap; };
+        struct Note
+        {
+            double from, to, length, trill, trillDepth, gap;
+        };
         std::vector<Note> motif;
         const int notes = random.integer(1, 6);
         const double base = std::exp(random.uniform(std::log(lowHz), std::log(highHz)));
         for (int k = 0; k < notes; ++k) {
             const double from = base * random.uniform(0.8, 1.3);
             motif.push_back({from, from * random.uniform(0.6, 1.6), random.uniform(0.03, 0.25),
-                             random.chance(0.35) ? random.uniform(20, 60) : 0.0, random.uniform(0.03, 0.12), random.uniform(0.02, 0.12)});
+                             random.chance(0.35) ? random.uniform(20, 60) : 0.0, random.uniform(0.03, 0.12),
+                             random.uniform(0.02, 0.12)});
         }
         const int repeats = random.integer(1, 4);
         const float pan = randomPan(random, 0.9);
@@ -230,7 +241,8 @@ void birds(Stereo &out, Random &random, float gain, double lowHz, double highHz,
                         [=](double t) {
                             const double x = t / shaped.length;
                             const double glide = shaped.from + (shaped.to - shaped.from) * x;
-                            return pitch * glide * (1 + shaped.trillDepth * std::sin(2 * pi * shaped.trill * t) * (shaped.trill > 0));
+                            return pitch * glide
+                                * (1 + shaped.trillDepth * std::sin(2 * pi * shaped.trill * t) * (shaped.trill > 0));
                         },
                         [=](double t) { return std::pow(std::sin(pi * t / shaped.length), 2.0); }, {1.0, 0.12, 0.04});
                     out.addEvent(chirp, at, gain * level, pan);
@@ -275,8 +287,9 @@ void peepers(Stereo &out, Random &random, float gain, double pitchHz, int voices
         const float pan = randomPan(random, 0.9);
         const float level = float(random.uniform(0.3, 1.0));
         for (long start : pulseTimes(out.frames(), random, random.uniform(0.8, 1.6), 0.05)) {
-            const Signal peep = tone(0.12, [=](double t) { return pitch * (0.85 + 1.4 * t); },
-                                     [](double t) { return std::pow(std::sin(pi * t / 0.12), 2.0); }, {1.0, 0.08});
+            const Signal peep = tone(
+                0.12, [=](double t) { return pitch * (0.85 + 1.4 * t); },
+                [](double t) { return std::pow(std::sin(pi * t / 0.12), 2.0); }, {1.0, 0.08});
             out.addEvent(peep, start, gain * level, pan);
         }
     }
@@ -290,17 +303,19 @@ void croaks(Stereo &out, Random &random, float gain, double pitchHz, int voices)
         const double length = random.uniform(0.25, 0.7);
         const float pan = randomPan(random, 0.9);
         for (long start : eventTimes(out.frames(), random, random.uniform(0.2, 0.6))) {
-            const Signal croak = tone(length, [=](double) { return pitch; },
-                                      [=](double t) {
-                                          return envelope(t, 0.03, 0.08, length) * std::pow(std::max(0.0, std::sin(2 * pi * pulse * t)), 1.5);
-                                      },
-                                      {1.0, 0.7, 0.5, 0.35, 0.2, 0.1});
+            const Signal croak = tone(
+                length, [=](double) { return pitch; },
+                [=](double t) {
+                    return envelope(t, 0.03, 0.08, length) * std::pow(std::max(0.0, std::sin(2 * pi * pulse * t)), 1.5);
+                },
+                {1.0, 0.7, 0.5, 0.35, 0.2, 0.1});
             out.addEvent(croak, start, gain * float(random.uniform(0.4, 1.0)), pan);
         }
     }
 }
 
-void hum(Stereo &out, Random &random, float gain, double fundamentalHz, std::initializer_list<double> harmonics, double wobble)
+void hum(Stereo &out, Random &random, float gain, double fundamentalHz, std::initializer_list<double> harmonics,
+         double wobble)
 {
     const std::size_t n = out.frames();
     const double f = loopFrequency(n, fundamentalHz);

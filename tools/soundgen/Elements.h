@@ -8,7 +8,8 @@ namespace soundgen {
 
 // Steady noise with a spectral tilt and band, decorrelated between channels
 // by the given amount (0 = mono, 1 = independent).
-void noiseBed(Stereo &out, Random &random, float gain, double slopeDbPerOctave, double lowHz, double highHz, double width = 1.0);
+void noiseBed(Stereo &out, Random &random, float gain, double slopeDbPerOctave, double lowHz, double highHz,
+              double width = 1.0);
 // Multiplies the loop by a slow random swell between depth and 1.
 void swell(Stereo &out, Random &random, double rateHz, double depth);
 
@@ -25,7 +26,8 @@ void waves(Stereo &out, Random &random, float gain, double periodSeconds, double
 // Babbling water: noise whose resonance jumps quickly, with bubbles.
 void babble(Stereo &out, Random &random, float gain, double lowHz, double highHz, double rateHz);
 // Rising bubble tones.
-void bubbles(Stereo &out, Random &random, float gain, double perSecond, double lowHz, double highHz, double decaySeconds);
+void bubbles(Stereo &out, Random &random, float gain, double perSecond, double lowHz, double highHz,
+             double decaySeconds);
 // Fire: a low roar with crackles and pops.
 void fire(Stereo &out, Random &random, float gain, double roar, double crackles, double brightness);
 // Short clicks (crackle, crinkle, fizz) band-passed around a centre.
@@ -34,13 +36,15 @@ void clicks(Stereo &out, Random &random, float gain, double perSecond, double ce
 // Birds singing motifs in a frequency range; density in songs per second.
 void birds(Stereo &out, Random &random, float gain, double lowHz, double highHz, double density, int voices);
 // Crickets or cicadas: a carrier pulsed in chirps.
-void insects(Stereo &out, Random &random, float gain, double carrierHz, double pulseHz, double chirpSeconds, int voices);
+void insects(Stereo &out, Random &random, float gain, double carrierHz, double pulseHz, double chirpSeconds,
+             int voices);
 // Tree frogs peeping (rising whistles) or frogs croaking (low pulsed tones).
 void peepers(Stereo &out, Random &random, float gain, double pitchHz, int voices);
 void croaks(Stereo &out, Random &random, float gain, double pitchHz, int voices);
 
 // A machine hum: harmonics of a fundamental that completes whole cycles over the loop.
-void hum(Stereo &out, Random &random, float gain, double fundamentalHz, std::initializer_list<double> harmonics, double wobble);
+void hum(Stereo &out, Random &random, float gain, double fundamentalHz, std::initializer_list<double> harmonics,
+         double wobble);
 // Distant voices murmuring.
 void voices(Stereo &out, Random &random, float gain, int count, double distance);
 // Passing vehicles: swelling noise that travels across the stereo field.

@@ -36,8 +36,10 @@ bool widenDelayAndPadding(unsigned char *frame, std::size_t size, unsigned extra
         *error = "no Info tag in the first frame";
         return false;
     }
-    const unsigned flags = unsigned(frame[tag + 4]) << 24 | unsigned(frame[tag + 5]) << 16 | unsigned(frame[tag + 6]) << 8 | frame[tag + 7];
-    std::size_t lame = tag + 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
+    const unsigned flags = unsigned(frame[tag + 4]) << 24 | unsigned(frame[tag + 5]) << 16
+        | unsigned(frame[tag + 6]) << 8 | frame[tag + 7];
+    std::size_t lame
+        = tag + 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
     if (lame + 36 > size) {
         *error = "no LAME extension in the Info tag";
         return false;

@@ -19,7 +19,11 @@ struct Stereo
     Signal left;
     Signal right;
 
-    explicit Stereo(std::size_t frames) : left(frames, 0.0f), right(frames, 0.0f) {}
+    explicit Stereo(std::size_t frames)
+        : left(frames, 0.0f)
+        , right(frames, 0.0f)
+    {
+    }
     std::size_t frames() const { return left.size(); }
 
     // Adds a mono signal (looped to this length) at a place in the stereo
@@ -34,7 +38,10 @@ struct Stereo
 class Random
 {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
     // splitmix64
     std::uint64_t next()
     {
@@ -43,12 +50,16 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    double uniform(double low = 0.0, double high = 1.0) { return low + (high - low) * double(next() >> 11) * 0x1.0p-53; }
+    double uniform(double low = 0.0, double high = 1.0)
+    {
+        return low + (high - low) * double(next() >> 11) * 0x1.0p-53;
+    }
     // Near-Gaussian (sum of four uniforms) with zero mean and unit variance.
     double normal()
     {
         const std::uint64_t bits = next();
-        const double sum = double(bits & 0xFFFF) + double((bits >> 16) & 0xFFFF) + double((bits >> 32) & 0xFFFF) + double(bits >> 48);
+        const double sum = double(bits & 0xFFFF) + double((bits >> 16) & 0xFFFF) + double((bits >> 32) & 0xFFFF)
+            + double(bits >> 48);
         return (sum / 65535.0 - 2.0) * 1.7320508075688772;
     }
     bool chance(double probability) { return uniform() < probability; }
@@ -58,7 +69,10 @@ private:
     std::uint64_t m_state;
 };
 
-inline std::size_t seconds(double s) { return std::size_t(s * sampleRate + 0.5); }
+inline std::size_t seconds(double s)
+{
+    return std::size_t(s * sampleRate + 0.5);
+}
 
 void addTo(Signal &target, const Signal &source, float gain = 1.0f);
 void addEvent(Signal &target, const Signal &event, long start, float gain = 1.0f);

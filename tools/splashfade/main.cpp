@@ -7,14 +7,14 @@
 #include "engine/EngineEnvironment.h"
 #include "library/FirebaseManager.h"
 #include "library/LibraryEnvironment.h"
-#include "platform/store/StoreEnvironment.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/store/StoreEnvironment.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "QmlPlugins.h"
 
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     for (int milliseconds : {200, 500, 800}) {
         ScreenTool::wait(std::max(0, int(milliseconds - sinceFadeBegan.elapsed())));
         isSaved = tool->save(window, QStringLiteral("splash-fade-%1ms-%2").arg(milliseconds).arg(tool->deviceName()))
-                  && isSaved;
+            && isSaved;
     }
     return isSaved && warnings.printAndCheck() ? 0 : 1;
 }

@@ -39,6 +39,6 @@ Window {
 
     Component {
         id: fade
-        FadeOutSelection { form: TimerCreationState {} }
+        FadeOutSelection { creationState: TimerCreationState {} }
     }
 }

@@ -1,8 +1,8 @@
 #include "ScratchData.h"
 #include "ScreenTool.h"
 
-#include "library/SleepTimer.h"
 #include "engine/EngineEnvironment.h"
+#include "library/SleepTimer.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/StoreEnvironment.h"
 

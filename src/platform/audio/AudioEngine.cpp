@@ -64,11 +64,10 @@ bool AudioEngine::start(QString *error)
 {
     if (m_running)
         return true;
-    const bool started = m_output->start(
-        [this](float *interleaved, qsizetype frames) {
-            m_exchange.render(interleaved, frames, m_mixer.outputVolume());
-        },
-        error);
+    const bool started
+        = m_output->start([this](float *interleaved,
+                                 qsizetype frames) { m_exchange.render(interleaved, frames, m_mixer.outputVolume()); },
+                          error);
     if (!started)
         return false;
     m_running = true;
@@ -90,8 +89,8 @@ void AudioEngine::pause()
 
 void AudioEngine::updateSounding()
 {
-    const bool isSounding =
-        m_running && std::any_of(m_nodes.begin(), m_nodes.end(), [](const AudioPlayerNode *node) { return node->m_connected; });
+    const bool isSounding = m_running
+        && std::any_of(m_nodes.begin(), m_nodes.end(), [](const AudioPlayerNode *node) { return node->m_connected; });
     const bool began = isSounding && !m_isSounding;
     m_isSounding = isSounding;
     if (began)
@@ -105,7 +104,7 @@ void AudioEngine::publishGraph()
     for (const AudioPlayerNode *node : m_nodes) {
         if (node->m_connected)
             snapshot->entries.push_back(
-                { node->m_voice, node->m_buffer, node->m_loops, node->m_playing, node->m_generation });
+                {node->m_voice, node->m_buffer, node->m_loops, node->m_playing, node->m_generation});
     }
     m_exchange.publish(std::move(snapshot));
     collectWhenReleased();

@@ -77,16 +77,14 @@ std::unique_ptr<AudioFile> AudioFile::open(const QString &path, QString *error)
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
 
-    if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK
-        || mpg123_scan(mh) != MPG123_OK) {
+    if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK || mpg123_scan(mh) != MPG123_OK) {
         setError(error, QStringLiteral("The file “%1” is not MP3 audio: %2").arg(path, mpg123Error(mh)));
         return nullptr;
     }
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(mh, &rate, &channels, &encoding) != MPG123_OK || rate <= 0
-        || channels < 1 || channels > 2) {
+    if (mpg123_getformat(mh, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels < 1 || channels > 2) {
         setError(error, QStringLiteral("The file “%1” is not MP3 audio.").arg(path));
         return nullptr;
     }
@@ -131,8 +129,8 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
         const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
         soxr_error_t soxrError = nullptr;
-        resampler.reset(soxr_create(double(m_sourceRate), processingFormat().sampleRate, unsigned(channels),
-                                    &soxrError, &io, &quality, nullptr));
+        resampler.reset(soxr_create(double(m_sourceRate), processingFormat().sampleRate, unsigned(channels), &soxrError,
+                                    &io, &quality, nullptr));
         if (soxrError) {
             setError(error, QString::fromUtf8(soxrError));
             return false;
@@ -146,8 +144,8 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         float *target = resampler ? chunk.data() : out + written * channels;
         const size_t frameRoom = resampler ? chunk.size() / channels : capacity - written;
         size_t bytes = 0;
-        const int result = mpg123_read(mh, reinterpret_cast<unsigned char *>(target),
-                                       frameRoom * channels * sizeof(float), &bytes);
+        const int result
+            = mpg123_read(mh, reinterpret_cast<unsigned char *>(target), frameRoom * channels * sizeof(float), &bytes);
         const size_t frames = bytes / (channels * sizeof(float));
         if (result == MPG123_DONE || (result == MPG123_OK && bytes == 0)) {
             ended = true;
@@ -174,8 +172,7 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         // At the end, no input flushes what the resampler still holds.
         size_t produced = ended ? 1 : 0;
         while (produced > 0 && written < capacity) {
-            soxr_process(resampler.get(), nullptr, 0, nullptr, out + written * channels, capacity - written,
-                         &produced);
+            soxr_process(resampler.get(), nullptr, 0, nullptr, out + written * channels, capacity - written, &produced);
             written += produced;
         }
     }

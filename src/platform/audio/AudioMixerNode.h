@@ -12,5 +12,5 @@ public:
     void setOutputVolume(float volume);
 
 private:
-    std::atomic<float> m_outputVolume { 1.0f };
+    std::atomic<float> m_outputVolume{1.0f};
 };

@@ -17,7 +17,8 @@ std::shared_ptr<AudioPCMBuffer> AudioPCMBuffer::create(const AudioFormat &format
     std::unique_ptr<float[]> samples(new (std::nothrow) float[size_t(frameCapacity) * size_t(format.channelCount)]);
     if (!samples)
         return nullptr;
-    return std::shared_ptr<AudioPCMBuffer>(new (std::nothrow) AudioPCMBuffer(format, frameCapacity, std::move(samples)));
+    return std::shared_ptr<AudioPCMBuffer>(new (std::nothrow)
+                                               AudioPCMBuffer(format, frameCapacity, std::move(samples)));
 }
 
 void AudioPCMBuffer::setFrameLength(quint32 frameLength)

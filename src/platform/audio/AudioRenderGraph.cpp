@@ -56,8 +56,7 @@ void RenderGraphExchange::render(float *out, qsizetype frames, float outputVolum
         if (RenderSnapshot *old = m_current) {
             old->nextRetired = m_retired.load(std::memory_order_relaxed);
             while (!m_retired.compare_exchange_weak(old->nextRetired, old, std::memory_order_release,
-                                                    std::memory_order_relaxed)) {
-            }
+                                                    std::memory_order_relaxed)) { }
         }
         m_current = next;
     }

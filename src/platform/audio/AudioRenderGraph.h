@@ -18,9 +18,9 @@
 struct PlayerVoice
 {
     // Written by the main thread, read once per block by the render thread.
-    std::atomic<float> volume { 1.0f };
+    std::atomic<float> volume{1.0f};
     // Written by the render thread, read by anyone.
-    std::atomic<quint64> framePosition { 0 };
+    std::atomic<quint64> framePosition{0};
     // Render thread only: the stop/reset generation last applied.
     quint64 appliedGeneration = 0;
 };
@@ -65,7 +65,7 @@ public:
 private:
     static void mix(RenderEntry &entry, float *out, qsizetype frames);
 
-    std::atomic<RenderSnapshot *> m_pending { nullptr };
-    std::atomic<RenderSnapshot *> m_retired { nullptr };
+    std::atomic<RenderSnapshot *> m_pending{nullptr};
+    std::atomic<RenderSnapshot *> m_retired{nullptr};
     RenderSnapshot *m_current = nullptr;
 };

@@ -16,7 +16,7 @@ class AudioSession : public QObject
 public:
     enum class Category {
         SoloAmbient, // the default: silenced by other audio, silences it
-        Playback,    // the app's audio is central; it keeps playing when the screen locks
+        Playback, // the app's audio is central; it keeps playing when the screen locks
     };
     Q_ENUM(Category)
 

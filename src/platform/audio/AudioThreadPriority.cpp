@@ -55,10 +55,11 @@ void AudioThreadPriority::raise(pid_t thread)
         // a real-time thread may run without sleeping.
         if (maxPriority.isValid() && maxTime.isValid()) {
             const rlim_t limit = rlim_t(maxTime.toLongLong());
-            const rlimit rttime { limit, limit };
+            const rlimit rttime{limit, limit};
             if (setrlimit(RLIMIT_RTTIME, &rttime) == 0) {
-                const QDBusMessage reply = callRtkit(bus, rtkitService, QStringLiteral("MakeThreadRealtime"),
-                                                    {quint64(thread), quint32(std::min(wantedRealtimePriority, maxPriority.toInt()))});
+                const QDBusMessage reply
+                    = callRtkit(bus, rtkitService, QStringLiteral("MakeThreadRealtime"),
+                                {quint64(thread), quint32(std::min(wantedRealtimePriority, maxPriority.toInt()))});
                 if (reply.type() == QDBusMessage::ReplyMessage) {
                     qCDebug(lcAudio, "The audio thread renders in real time.");
                     return;
@@ -71,7 +72,7 @@ void AudioThreadPriority::raise(pid_t thread)
         const QVariant minNice = rtkitProperty(bus, "MinNiceLevel");
         if (minNice.isValid()) {
             const QDBusMessage reply = callRtkit(bus, rtkitService, QStringLiteral("MakeThreadHighPriority"),
-                                                  {quint64(thread), qint32(std::max(wantedNiceLevel, minNice.toInt()))});
+                                                 {quint64(thread), qint32(std::max(wantedNiceLevel, minNice.toInt()))});
             if (reply.type() == QDBusMessage::ReplyMessage) {
                 qCDebug(lcAudio, "The audio thread renders at a raised priority.");
                 return;
@@ -84,5 +85,5 @@ void AudioThreadPriority::raise(pid_t thread)
         return;
     }
     qCDebug(lcAudio, "The audio thread renders at the normal priority (real time: %s; raised priority: %s).",
-           qPrintable(refusal), std::strerror(errno));
+            qPrintable(refusal), std::strerror(errno));
 }

@@ -129,8 +129,8 @@ void DeviceAudioOutput::follow()
 
 void DeviceAudioOutput::openStream()
 {
-    const pa_sample_spec spec { PA_SAMPLE_FLOAT32NE, uint32_t(AudioFormat::standard().sampleRate),
-                                uint8_t(AudioFormat::standard().channelCount) };
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, uint32_t(AudioFormat::standard().sampleRate),
+                              uint8_t(AudioFormat::standard().channelCount)};
     pa_proplist *properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
     m_stream = pa_stream_new_with_proplist(m_server.readyContext(), "Mix", &spec, nullptr, properties);
@@ -263,7 +263,8 @@ void DeviceAudioOutput::paceDue(pa_mainloop_api *api, pa_time_event *event, cons
 // Renders as many frames as real time has asked for since pacing began.
 void DeviceAudioOutput::renderDueFrames()
 {
-    const qint64 due = qint64((pa_rtclock_now() - m_pacingStart) * AudioFormat::standard().sampleRate / PA_USEC_PER_SEC);
+    const qint64 due
+        = qint64((pa_rtclock_now() - m_pacingStart) * AudioFormat::standard().sampleRate / PA_USEC_PER_SEC);
     constexpr qsizetype chunk = 4096;
     if (m_scratch.size() < size_t(chunk) * 2)
         m_scratch.resize(size_t(chunk) * 2);

@@ -66,7 +66,7 @@ private:
     quint64 m_pacingStart = 0;
     qint64 m_framesPaced = 0;
     std::vector<float> m_scratch;
-    std::atomic<bool> m_isSilent { false };
+    std::atomic<bool> m_isSilent{false};
     // On the main thread: sees a chosen output go.
     QMetaObject::Connection m_followsDevices;
 };

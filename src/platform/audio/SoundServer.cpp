@@ -46,7 +46,7 @@ SoundServer::SoundServer()
     {
         pa_threaded_mainloop *mainloop;
         pid_t id = 0;
-    } thread { m_mainloop };
+    } thread{m_mainloop};
     {
         Lock lock(*this);
         pa_mainloop_api_once(
@@ -107,8 +107,9 @@ pa_context *SoundServer::readyContext() const
 
 bool SoundServer::canPlay() const
 {
-    return m_isReady && std::any_of(m_sinks.begin(), m_sinks.end(),
-                                    [](const AudioOutputDevice &sink) { return !isPlaceholder(sink.id); });
+    return m_isReady && std::any_of(m_sinks.begin(), m_sinks.end(), [](const AudioOutputDevice &sink) {
+               return !isPlaceholder(sink.id);
+           });
 }
 
 void SoundServer::addClient(Client *client)
@@ -140,7 +141,8 @@ void SoundServer::contextStateChanged(pa_context *context, void *self)
     case PA_CONTEXT_READY:
         server->m_isReady = true;
         pa_operation_unref(pa_context_subscribe(
-            context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr, nullptr));
+            context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SERVER), nullptr,
+            nullptr));
         server->listOutputs();
         break;
     case PA_CONTEXT_FAILED:
@@ -216,8 +218,8 @@ void SoundServer::sinkListed(pa_context *, const pa_sink_info *info, int isLast,
     auto *server = static_cast<SoundServer *>(self);
     if (info && !isLast) {
         const QByteArray name(info->name);
-        server->m_listing.push_back(
-            {name, QString::fromUtf8(info->description ? info->description : info->name), name == server->m_defaultSink});
+        server->m_listing.push_back({name, QString::fromUtf8(info->description ? info->description : info->name),
+                                     name == server->m_defaultSink});
         return;
     }
     server->m_sinks = std::move(server->m_listing);

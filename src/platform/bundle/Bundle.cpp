@@ -23,7 +23,8 @@ QString resourceDirectory()
     const QString overridden = overriddenDirectory().get();
     if (!overridden.isEmpty())
         return overridden;
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" LUNAVENDREL_RESOURCES_FROM_BINDIR));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/" LUNAVENDREL_RESOURCES_FROM_BINDIR));
 }
 
 void setResourceDirectory(const QString &path)

@@ -15,9 +15,9 @@ QString applicationUri()
 
 void setApplicationIconBadgeNumber(int number)
 {
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/lunavendrel"),
-                                                     QStringLiteral("com.canonical.Unity.LauncherEntry"),
-                                                     QStringLiteral("Update"));
+    QDBusMessage signal
+        = QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/lunavendrel"),
+                                     QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
     const QVariantMap properties{
         {QStringLiteral("count"), QVariant::fromValue(qint64(number))},
         {QStringLiteral("count-visible"), number > 0},

@@ -43,10 +43,9 @@ void Haptics::play(Feedback feedback)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.sigxcpu.Feedback"),
-                                                       QStringLiteral("/org/sigxcpu/Feedback"),
-                                                       QStringLiteral("org.sigxcpu.Feedback"),
-                                                       QStringLiteral("TriggerFeedback"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.sigxcpu.Feedback"), QStringLiteral("/org/sigxcpu/Feedback"),
+        QStringLiteral("org.sigxcpu.Feedback"), QStringLiteral("TriggerFeedback"));
     // The hints select nothing special; -1 lets the theme choose the length.
     call << DesktopEntry::name << eventName(feedback) << QVariantMap() << -1;
     // Where the daemon does not run, the call fails on the bus and is dropped.

@@ -12,7 +12,7 @@ class QWindow;
 namespace Device {
 
 enum class ReviewRequestKind {
-    unasked,    // the app asks at a moment of its own choosing
+    unasked, // the app asks at a moment of its own choosing
     userTapped, // the user's tap led to the request
 };
 

@@ -17,7 +17,8 @@ double keyWindowBottomSafeAreaInset()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return 0;
     const QWindowList windows = QGuiApplication::topLevelWindows();
-    const bool isAnyShown = std::any_of(windows.cbegin(), windows.cend(), [](const QWindow *window) { return window->isVisible(); });
+    const bool isAnyShown
+        = std::any_of(windows.cbegin(), windows.cend(), [](const QWindow *window) { return window->isVisible(); });
     return isAnyShown ? mainScreen().bottomSafeAreaInset : 0;
 }
 

@@ -59,13 +59,37 @@ ScreenClasses screenClasses(UserInterfaceIdiom idiom, double longestSide)
             isOneOf(longestSide, {956, 932, 926, 912, 896})};
 }
 
-double screenWidth() { return values().width; }
-double screenHeight() { return values().height; }
-double screenLongestSide() { return values().longestSide; }
-UserInterfaceIdiom deviceIdiom() { return values().idiom; }
-bool isSmallScreen() { return values().classes.isSmall; }
-bool isCompactScreen() { return values().classes.isCompact; }
-bool isMediumScreen() { return values().classes.isMedium; }
-bool isLargeScreen() { return values().classes.isLarge; }
+double screenWidth()
+{
+    return values().width;
+}
+double screenHeight()
+{
+    return values().height;
+}
+double screenLongestSide()
+{
+    return values().longestSide;
+}
+UserInterfaceIdiom deviceIdiom()
+{
+    return values().idiom;
+}
+bool isSmallScreen()
+{
+    return values().classes.isSmall;
+}
+bool isCompactScreen()
+{
+    return values().classes.isCompact;
+}
+bool isMediumScreen()
+{
+    return values().classes.isMedium;
+}
+bool isLargeScreen()
+{
+    return values().classes.isLarge;
+}
 
 } // namespace Device

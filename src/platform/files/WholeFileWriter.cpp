@@ -136,7 +136,8 @@ bool WholeFileWriter::open()
     for (int attempt = 0; attempt < 16 && m_file < 0; ++attempt) {
         m_temporaryName = partialPrefix(m_fileName) + QByteArray::number(qint64(::getpid())) + '-'
             + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        m_file = ::openat(m_folder, m_temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        m_file = ::openat(m_folder, m_temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0666);
         if (m_file < 0 && errno != EEXIST)
             break;
     }
@@ -172,7 +173,9 @@ bool WholeFileWriter::commit()
 {
     if (m_file < 0)
         return m_error.isEmpty() ? fail(QStringLiteral("it is not open")) : false;
-    struct stat existing{};
+    struct stat existing
+    {
+    };
     if (::fstatat(m_folder, m_fileName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode))
         ::fchmod(m_file, existing.st_mode & 07777);
     // A disk that fills while the kernel writes the cached pages reports it

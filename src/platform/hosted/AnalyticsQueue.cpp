@@ -32,11 +32,13 @@ bool AnalyticsQueue::open(const QString &databaseName)
     QSqlQuery query(database);
     // Each event is its own commit; with the write-ahead log at normal sync a
     // commit survives the app being killed, without a disk flush per event.
-    return query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+    return query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        && query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
         && query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                                      "name TEXT NOT NULL, properties TEXT NOT NULL, time INTEGER NOT NULL, "
                                      "insert_id TEXT NOT NULL)"))
-        && query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS identity (key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
+        && query.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS identity (key TEXT PRIMARY KEY, value TEXT NOT NULL)"));
 }
 
 void AnalyticsQueue::append(const QueuedAnalyticsEvent &event)
@@ -49,7 +51,8 @@ void AnalyticsQueue::append(const QueuedAnalyticsEvent &event)
     query.addBindValue(event.insertId);
     query.exec();
 
-    query.prepare(QStringLiteral("DELETE FROM events WHERE id <= (SELECT id FROM events ORDER BY id DESC LIMIT 1 OFFSET ?)"));
+    query.prepare(
+        QStringLiteral("DELETE FROM events WHERE id <= (SELECT id FROM events ORDER BY id DESC LIMIT 1 OFFSET ?)"));
     query.addBindValue(m_maximumEvents);
     query.exec();
 }

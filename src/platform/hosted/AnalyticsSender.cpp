@@ -43,8 +43,8 @@ AnalyticsSender::~AnalyticsSender() = default;
 
 void AnalyticsSender::start()
 {
-    m_queue = std::make_unique<AnalyticsQueue>(m_settings.queueFile, QStringLiteral("analytics-") + m_settings.instanceName,
-                                               m_settings.maximumQueuedEvents);
+    m_queue = std::make_unique<AnalyticsQueue>(
+        m_settings.queueFile, QStringLiteral("analytics-") + m_settings.instanceName, m_settings.maximumQueuedEvents);
     m_network = new QNetworkAccessManager(this);
     m_network->setTransferTimeout(transferTimeoutMs);
     // What an earlier run could not send goes out now.

@@ -13,7 +13,7 @@
 // typed JSON object (QJsonObject), which no reading rule below accepts.
 struct Document
 {
-    QString name;        // the full resource name; empty for a missing document
+    QString name; // the full resource name; empty for a missing document
     bool exists = false; // false: the database holds no such document
     QVariantMap fields;
 

@@ -27,5 +27,6 @@ public:
     // than value, in the database's order. Documents without that field are
     // not selected.
     virtual void queryGreaterThan(const QString &collection, const QString &field, double value,
-                                  QueryCompletion completion) = 0;
+                                  QueryCompletion completion)
+        = 0;
 };

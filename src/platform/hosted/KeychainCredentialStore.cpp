@@ -15,15 +15,15 @@ void KeychainCredentialStore::read(std::function<void(std::optional<QByteArray>)
     job->setKey(m_key);
     QObject::connect(job, &QKeychain::Job::finished,
                      [available = m_isKeychainAvailable, done = std::move(done)](QKeychain::Job *finished) {
-        auto *reader = static_cast<QKeychain::ReadPasswordJob *>(finished);
-        if (reader->error() == QKeychain::NoError) {
-            done(reader->binaryData());
-            return;
-        }
-        if (reader->error() != QKeychain::EntryNotFound)
-            *available = false;
-        done(std::nullopt);
-    });
+                         auto *reader = static_cast<QKeychain::ReadPasswordJob *>(finished);
+                         if (reader->error() == QKeychain::NoError) {
+                             done(reader->binaryData());
+                             return;
+                         }
+                         if (reader->error() != QKeychain::EntryNotFound)
+                             *available = false;
+                         done(std::nullopt);
+                     });
     job->start();
 }
 

@@ -79,7 +79,8 @@ ProductAnalytics::~ProductAnalytics()
 {
     // The queue's database connection belongs to the sender's thread: it is
     // closed there.
-    QMetaObject::invokeMethod(m_sender, [sender = m_sender] { delete sender; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_sender, [sender = m_sender] { delete sender; }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -110,7 +111,8 @@ void ProductAnalytics::track(const QString &event, const std::optional<QVariantM
     queued.propertiesJson = propertiesJson(properties.value_or(QVariantMap()));
     queued.timeMs = m_clock->nowMs();
     queued.insertId = QUuid::createUuid().toString(QUuid::Id128);
-    QMetaObject::invokeMethod(m_sender, [sender = m_sender, queued] { sender->enqueue(queued); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_sender, [sender = m_sender, queued] { sender->enqueue(queued); }, Qt::QueuedConnection);
 }
 
 struct ProductAnalytics::PendingFlush::State
@@ -121,7 +123,8 @@ struct ProductAnalytics::PendingFlush::State
 
 bool ProductAnalytics::PendingFlush::waitUntil(std::chrono::steady_clock::time_point deadline) const
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left
+        = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (!m_state->finished.tryAcquire(1, int(std::max<qint64>(0, left.count()))))
         return false;
     m_state->finished.release(); // a later wait sees the same outcome
@@ -154,6 +157,7 @@ QString ProductAnalytics::queueFile(const QString &storageDirectory, const QStri
 {
     // A digest keeps the token out of the file name and any character of it
     // out of the path.
-    const QByteArray digest = QCryptographicHash::hash(projectToken.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    const QByteArray digest
+        = QCryptographicHash::hash(projectToken.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     return QDir(storageDirectory).filePath(QString::fromLatin1(digest) + QStringLiteral(".sqlite"));
 }

@@ -33,10 +33,10 @@ public:
         QString projectToken;
         std::chrono::milliseconds flushInterval = std::chrono::seconds(60);
         QString instanceName;
-        std::function<QUrl()> serverAddress;      // read before each batch
-        QString storageDirectory;                 // empty: the Library's analytics folder
-        std::shared_ptr<AnalyticsClock> clock;    // empty: the wall clock
-        int maximumQueuedEvents = 10'000;         // beyond it the oldest events go
+        std::function<QUrl()> serverAddress; // read before each batch
+        QString storageDirectory; // empty: the Library's analytics folder
+        std::shared_ptr<AnalyticsClock> clock; // empty: the wall clock
+        int maximumQueuedEvents = 10'000; // beyond it the oldest events go
     };
 
     explicit ProductAnalytics(Options options);

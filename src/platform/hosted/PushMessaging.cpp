@@ -50,8 +50,8 @@ Messaging::Messaging(const QString &stateFile, QObject *parent)
 
 Messaging &Messaging::messaging()
 {
-    static auto *client = new Messaging(DataLocations::libraryDirectory()
-                                        + QStringLiteral("/Application Support/PushMessaging.json"));
+    static auto *client
+        = new Messaging(DataLocations::libraryDirectory() + QStringLiteral("/Application Support/PushMessaging.json"));
     return *client;
 }
 
@@ -103,7 +103,8 @@ void Messaging::load()
         save();
         return;
     }
-    const QJsonObject state = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    const QJsonObject state
+        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
     m_token = state.value(QStringLiteral("registrationToken")).toString();
     if (m_token.isEmpty()) {
         // A state file we cannot read stays as it is; this run works from memory.

@@ -1,7 +1,7 @@
 #include "platform/hosted/RestDocumentDatabase.h"
 
-#include "platform/hosted/DocumentWireFormat.h"
 #include "platform/hosted/ClientInstance.h"
+#include "platform/hosted/DocumentWireFormat.h"
 #include "platform/hosted/HostedReplies.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
@@ -22,8 +22,8 @@ const QString serviceName = QStringLiteral("document database");
 // alone or as the first element of a query's stream.
 QJsonObject serverError(const QJsonDocument &body)
 {
-    const QJsonObject object = body.isArray() ? (body.array().isEmpty() ? QJsonObject() : body.array().first().toObject())
-                                              : body.object();
+    const QJsonObject object
+        = body.isArray() ? (body.array().isEmpty() ? QJsonObject() : body.array().first().toObject()) : body.object();
     return object.value(QLatin1String("error")).toObject();
 }
 
@@ -49,32 +49,36 @@ RestDocumentDatabase *RestDocumentDatabase::defaultInstance()
 void RestDocumentDatabase::send(const QByteArray &documentsPath, const QByteArray &body, ReplyHandler handler)
 {
     // Everything network runs on the client's own thread.
-    QMetaObject::invokeMethod(this, [this, documentsPath, body, handler = std::move(handler)] {
-        const auto configuration = HostedServices::configuration();
-        if (!configuration || HostedReplies::isQuitting()) {
-            handler(nullptr, configuration ? HostedReplies::quittingError() : HostedServices::notConfiguredError());
-            return;
-        }
-        const QByteArray path = "v1/projects/" + QUrl::toPercentEncoding(configuration->projectId)
-                                + "/databases/(default)/documents" + documentsPath;
-        const QByteArray query = "key=" + QUrl::toPercentEncoding(configuration->apiKey);
-        QNetworkRequest request = HostedReplies::request(
-            HostedReplies::address(configuration->documentDatabaseAddress, path, query), transferTimeoutMs);
-        QNetworkReply *reply;
-        if (body.isNull()) {
-            reply = m_network->get(request);
-        } else {
-            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-            reply = m_network->post(request, body);
-        }
-        connect(reply, &QNetworkReply::finished, this, [reply, handler] {
-            reply->deleteLater();
-            handler(reply, {});
-        });
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, documentsPath, body, handler = std::move(handler)] {
+            const auto configuration = HostedServices::configuration();
+            if (!configuration || HostedReplies::isQuitting()) {
+                handler(nullptr, configuration ? HostedReplies::quittingError() : HostedServices::notConfiguredError());
+                return;
+            }
+            const QByteArray path = "v1/projects/" + QUrl::toPercentEncoding(configuration->projectId)
+                + "/databases/(default)/documents" + documentsPath;
+            const QByteArray query = "key=" + QUrl::toPercentEncoding(configuration->apiKey);
+            QNetworkRequest request = HostedReplies::request(
+                HostedReplies::address(configuration->documentDatabaseAddress, path, query), transferTimeoutMs);
+            QNetworkReply *reply;
+            if (body.isNull()) {
+                reply = m_network->get(request);
+            } else {
+                request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+                reply = m_network->post(request, body);
+            }
+            connect(reply, &QNetworkReply::finished, this, [reply, handler] {
+                reply->deleteLater();
+                handler(reply, {});
+            });
+        },
+        Qt::QueuedConnection);
 }
 
-void RestDocumentDatabase::getDocument(const QString &collection, const QString &documentId, DocumentCompletion completion)
+void RestDocumentDatabase::getDocument(const QString &collection, const QString &documentId,
+                                       DocumentCompletion completion)
 {
     const QByteArray path = '/' + QUrl::toPercentEncoding(collection) + '/' + QUrl::toPercentEncoding(documentId);
     send(path, QByteArray(), [completion = std::move(completion)](QNetworkReply *reply, const QString &error) {
@@ -137,8 +141,11 @@ void RestDocumentDatabase::queryGreaterThan(const QString &collection, const QSt
         for (const QJsonValue &element : response.array()) {
             const QJsonObject object = element.toObject();
             if (object.contains(QLatin1String("error"))) {
-                const QString message = object.value(QLatin1String("error")).toObject().value(QLatin1String("message")).toString();
-                completion(std::nullopt, QStringLiteral("The document database ended the query with an error. %1").arg(message).trimmed());
+                const QString message
+                    = object.value(QLatin1String("error")).toObject().value(QLatin1String("message")).toString();
+                completion(
+                    std::nullopt,
+                    QStringLiteral("The document database ended the query with an error. %1").arg(message).trimmed());
                 return;
             }
             if (object.contains(QLatin1String("document")))

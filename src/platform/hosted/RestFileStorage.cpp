@@ -1,8 +1,8 @@
 #include "platform/hosted/RestFileStorage.h"
 
 #include "platform/files/WholeFileWriter.h"
-#include "platform/hosted/FileDownloadTask.h"
 #include "platform/hosted/ClientInstance.h"
+#include "platform/hosted/FileDownloadTask.h"
 #include "platform/hosted/HostedReplies.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
@@ -46,11 +46,13 @@ FileDownloadTask *RestFileStorage::write(const QString &relativePath, const QStr
     auto task = std::make_unique<FileDownloadTask>();
     task->moveToThread(thread());
     FileDownloadTask *const handedOut = task.get();
-    QMetaObject::invokeMethod(this, [this, task = std::move(task), relativePath, localFile,
-                                     completion = std::move(completion)]() mutable {
-        task->setParent(this);
-        start(task.release(), relativePath, localFile, completion);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, task = std::move(task), relativePath, localFile, completion = std::move(completion)]() mutable {
+            task->setParent(this);
+            start(task.release(), relativePath, localFile, completion);
+        },
+        Qt::QueuedConnection);
     return handedOut;
 }
 
@@ -70,12 +72,11 @@ void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath,
     }
 
     const QByteArray path = "v0/b/" + QUrl::toPercentEncoding(configuration->storageBucket) + "/o/"
-                            + QUrl::toPercentEncoding(relativePath);
+        + QUrl::toPercentEncoding(relativePath);
     QNetworkReply *reply = m_network->get(HostedReplies::request(
         HostedReplies::address(configuration->fileStorageAddress, path, "alt=media"), transferTimeoutMs));
-    connect(reply, &QNetworkReply::downloadProgress, task, [task](qint64 received, qint64 total) {
-        task->setProgress(received, total);
-    });
+    connect(reply, &QNetworkReply::downloadProgress, task,
+            [task](qint64 received, qint64 total) { task->setProgress(received, total); });
     // Only a success body reaches the file; an error page is read and dropped.
     // A write that fails (a full disk) ends the transfer.
     connect(reply, &QNetworkReply::readyRead, task, [reply, file] {

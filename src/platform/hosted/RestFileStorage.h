@@ -25,7 +25,8 @@ public:
     FileDownloadTask *write(const QString &relativePath, const QString &localFile, Completion completion) override;
 
 private:
-    void start(FileDownloadTask *task, const QString &relativePath, const QString &localFile, const Completion &completion);
+    void start(FileDownloadTask *task, const QString &relativePath, const QString &localFile,
+               const Completion &completion);
 
     QNetworkAccessManager *m_network;
 };

@@ -29,7 +29,8 @@ bool readAddress(const QJsonObject &object, const char *key, QUrl *out, QString 
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || url.hasQuery() || url.hasFragment()) {
-        *error = QStringLiteral("The service configuration's “%1” is not an http or https address.").arg(QLatin1String(key));
+        *error = QStringLiteral("The service configuration's “%1” is not an http or https address.")
+                     .arg(QLatin1String(key));
         return false;
     }
     *out = url;
@@ -85,15 +86,16 @@ std::optional<ServicesConfiguration> ServicesConfiguration::fromFile(const QStri
 QByteArray ServicesConfiguration::toJson() const
 {
     return QJsonDocument(QJsonObject{
-        {QStringLiteral("projectId"), projectId},
-        {QStringLiteral("apiKey"), apiKey},
-        {QStringLiteral("storageBucket"), storageBucket},
-        {QStringLiteral("documentDatabaseAddress"), documentDatabaseAddress.toString()},
-        {QStringLiteral("fileStorageAddress"), fileStorageAddress.toString()},
-        {QStringLiteral("signInAddress"), signInAddress.toString()},
-        {QStringLiteral("analyticsAddress"), analyticsAddress.toString()},
-        {QStringLiteral("pushAddress"), pushAddress.toString()},
-    }).toJson();
+                             {QStringLiteral("projectId"), projectId},
+                             {QStringLiteral("apiKey"), apiKey},
+                             {QStringLiteral("storageBucket"), storageBucket},
+                             {QStringLiteral("documentDatabaseAddress"), documentDatabaseAddress.toString()},
+                             {QStringLiteral("fileStorageAddress"), fileStorageAddress.toString()},
+                             {QStringLiteral("signInAddress"), signInAddress.toString()},
+                             {QStringLiteral("analyticsAddress"), analyticsAddress.toString()},
+                             {QStringLiteral("pushAddress"), pushAddress.toString()},
+                         })
+        .toJson();
 }
 
 namespace HostedServices {

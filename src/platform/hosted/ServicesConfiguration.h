@@ -16,10 +16,10 @@ struct ServicesConfiguration
     QString apiKey;
     QString storageBucket;
     QUrl documentDatabaseAddress; // base address of the document database
-    QUrl fileStorageAddress;      // base address of the file storage
-    QUrl signInAddress;           // base address of the sign-in service
-    QUrl analyticsAddress;        // base address of the analytics service
-    QUrl pushAddress;             // base address of the push-messaging service
+    QUrl fileStorageAddress; // base address of the file storage
+    QUrl signInAddress; // base address of the sign-in service
+    QUrl analyticsAddress; // base address of the analytics service
+    QUrl pushAddress; // base address of the push-messaging service
 
     // Parses the JSON form. Every member is required and non-empty; the
     // addresses are absolute http or https addresses. On bad input returns no

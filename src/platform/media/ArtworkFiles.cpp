@@ -22,8 +22,8 @@ QString ArtworkFiles::fileFor(const QImage &image) const
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArray::number(pixels.width()) + 'x' + QByteArray::number(pixels.height()));
     hash.addData(QByteArrayView(pixels.constBits(), pixels.sizeInBytes()));
-    const QString path = m_directory + QStringLiteral("/artwork-")
-        + QString::fromLatin1(hash.result().toHex().left(16)) + QStringLiteral(".png");
+    const QString path = m_directory + QStringLiteral("/artwork-") + QString::fromLatin1(hash.result().toHex().left(16))
+        + QStringLiteral(".png");
     if (QFileInfo(path).isFile())
         return path;
 

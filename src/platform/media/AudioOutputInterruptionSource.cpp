@@ -30,7 +30,8 @@ AudioOutputInterruptionSource *AudioOutputInterruptionSource::watchSystemOutputs
 {
     const SoundServer &server = SoundServer::shared();
     auto *source = new AudioOutputInterruptionSource(center, canBeHeard(server), parent);
-    connect(&server, &SoundServer::changed, source, [source, &server] { source->setOutputAvailable(canBeHeard(server)); });
+    connect(&server, &SoundServer::changed, source,
+            [source, &server] { source->setOutputAvailable(canBeHeard(server)); });
     return source;
 }
 

@@ -7,7 +7,8 @@
 #include <optional>
 
 // A notice that something outside the app took the audio away or gave it back.
-struct AudioSessionInterruptionNotification {
+struct AudioSessionInterruptionNotification
+{
     // Absent when the sender attached none.
     std::optional<QVariantMap> userInfo;
 };

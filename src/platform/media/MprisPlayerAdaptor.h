@@ -47,11 +47,11 @@ public slots:
     void Play();
     void Pause();
     void Stop();
-    void Next() {}
-    void Previous() {}
-    void Seek(qlonglong) {}
-    void SetPosition(const QDBusObjectPath &, qlonglong) {}
-    void OpenUri(const QString &) {}
+    void Next() { }
+    void Previous() { }
+    void Seek(qlonglong) { }
+    void SetPosition(const QDBusObjectPath &, qlonglong) { }
+    void OpenUri(const QString &) { }
 
 private:
     MprisPlayer *m_player;

@@ -38,5 +38,5 @@ private:
 
 public slots:
     void Raise();
-    void Quit() {}
+    void Quit() { }
 };

@@ -7,7 +7,8 @@
 #include <optional>
 
 // What the desktop's now-playing display shows for the app.
-struct NowPlayingInfo {
+struct NowPlayingInfo
+{
     QString title;
     QString artist;
     // Handed out at its own size whatever size a display asks for; absent when

@@ -17,7 +17,8 @@ void RemoteCommand::perform()
 {
     auto *application = QCoreApplication::instance();
     if (application && QThread::currentThread() != application->thread()) {
-        QMetaObject::invokeMethod(application, [this] { runTargets(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [this] { runTargets(); }, Qt::QueuedConnection);
         return;
     }
     runTargets();

@@ -11,8 +11,8 @@ SleepInterruptionSource::SleepInterruptionSource(AudioSessionInterruptionCenter 
     // current owner of logind's name.
     m_isListening = systemBus.isConnected()
         && systemBus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                             this, SLOT(prepareForSleep(bool)));
+                             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+                             SLOT(prepareForSleep(bool)));
 }
 
 void SleepInterruptionSource::prepareForSleep(bool isGoingToSleep)

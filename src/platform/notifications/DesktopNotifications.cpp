@@ -43,23 +43,23 @@ void DesktopNotifications::show(const Shown &notification, std::function<void(ui
         return;
     }
     const auto call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
-    whenAnswered<QDBusPendingReply<QStringList>>(this, m_bus.asyncCall(call),
-                                                 [this, notification, done](const QDBusPendingReply<QStringList> &reply) {
-        if (reply.isError()) {
-            qCDebug(lcNotifications) << "The notification server did not answer:" << reply.error().message();
-            done(0, false);
-        } else {
-            notify(notification, reply.value(), done);
-        }
-    });
+    whenAnswered<QDBusPendingReply<QStringList>>(
+        this, m_bus.asyncCall(call), [this, notification, done](const QDBusPendingReply<QStringList> &reply) {
+            if (reply.isError()) {
+                qCDebug(lcNotifications) << "The notification server did not answer:" << reply.error().message();
+                done(0, false);
+            } else {
+                notify(notification, reply.value(), done);
+            }
+        });
 }
 
 void DesktopNotifications::notify(const Shown &notification, const QStringList &capabilities,
                                   std::function<void(uint id, bool playsSound)> done)
 {
     // A server that reads markup in the body is given the body as plain text.
-    const QString body = capabilities.contains(QStringLiteral("body-markup")) ? notification.body.toHtmlEscaped()
-                                                                              : notification.body;
+    const QString body
+        = capabilities.contains(QStringLiteral("body-markup")) ? notification.body.toHtmlEscaped() : notification.body;
     // The desktop entry gives the server the app's icon.
     QVariantMap hints{{QStringLiteral("desktop-entry"), DesktopEntry::name}};
     const bool playsSound = !notification.soundFile.isEmpty() && capabilities.contains(QStringLiteral("sound"));
@@ -69,14 +69,15 @@ void DesktopNotifications::notify(const Shown &notification, const QStringList &
     auto call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     call << appName << uint(0) << QString() << notification.title << body
          << QStringList{QStringLiteral("default"), QString()} << hints << int(-1);
-    whenAnswered<QDBusPendingReply<uint>>(this, m_bus.asyncCall(call), [done, playsSound](const QDBusPendingReply<uint> &reply) {
-        if (reply.isError()) {
-            qCDebug(lcNotifications) << "The notification was not shown:" << reply.error().message();
-            done(0, false);
-        } else {
-            done(reply.value(), playsSound);
-        }
-    });
+    whenAnswered<QDBusPendingReply<uint>>(
+        this, m_bus.asyncCall(call), [done, playsSound](const QDBusPendingReply<uint> &reply) {
+            if (reply.isError()) {
+                qCDebug(lcNotifications) << "The notification was not shown:" << reply.error().message();
+                done(0, false);
+            } else {
+                done(reply.value(), playsSound);
+            }
+        });
 }
 
 void DesktopNotifications::actionInvoked(uint id, const QString &actionKey)

@@ -45,10 +45,13 @@ private:
 template<class Completion, class Value>
 void answerOnMain(QObject *center, ContextGuard guard, Completion completion, Value value)
 {
-    QMetaObject::invokeMethod(center, [guard = std::move(guard), completion = std::move(completion), value = std::move(value)] {
-        if (guard.isAlive())
-            completion(value);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        center,
+        [guard = std::move(guard), completion = std::move(completion), value = std::move(value)] {
+            if (guard.isAlive())
+                completion(value);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -87,14 +90,16 @@ NotificationCenter::NotificationCenter(Dependencies dependencies, QObject *paren
     : QObject(parent)
     , m_directory(dependencies.directory.isEmpty() ? defaultDirectory() : dependencies.directory)
     , m_delivery(std::make_unique<NotificationDelivery>(
-          *this, NotificationDelivery::Dependencies{
-                     std::move(dependencies.now), std::move(dependencies.timeZone), std::move(dependencies.sessionBus),
-                     std::move(dependencies.systemBus),
-                     dependencies.isAppInFront ? std::move(dependencies.isAppInFront) : isApplicationActive,
-                     std::move(dependencies.makeSoundPlayer), dependencies.recheckInterval}))
+          *this,
+          NotificationDelivery::Dependencies{std::move(dependencies.now), std::move(dependencies.timeZone),
+                                             std::move(dependencies.sessionBus), std::move(dependencies.systemBus),
+                                             dependencies.isAppInFront ? std::move(dependencies.isAppInFront)
+                                                                       : isApplicationActive,
+                                             std::move(dependencies.makeSoundPlayer), dependencies.recheckInterval}))
     , m_queue(new QObject)
 {
-    connect(m_delivery.get(), &NotificationDelivery::activationRequested, this, &NotificationCenter::activationRequested);
+    connect(m_delivery.get(), &NotificationDelivery::activationRequested, this,
+            &NotificationCenter::activationRequested);
     m_queueThread.setObjectName(QStringLiteral("Notification centre"));
     m_queue->moveToThread(&m_queueThread);
     m_queueThread.start();
@@ -118,10 +123,13 @@ void NotificationCenter::endQueue()
         return;
     // The last block: what was asked for before has run, the records are
     // dropped on their own thread, and the thread ends.
-    QMetaObject::invokeMethod(m_queue, [this] {
-        m_records.reset();
-        QThread::currentThread()->quit();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_queue,
+        [this] {
+            m_records.reset();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
     m_queueThread.wait();
 }
 
@@ -137,22 +145,26 @@ NotificationCenterDelegate *NotificationCenter::delegate() const
 
 void NotificationCenter::post(std::function<void(NotificationRecords &)> block)
 {
-    QMetaObject::invokeMethod(m_queue, [this, block = std::move(block)] {
-        if (!m_records)
-            m_records = std::make_unique<NotificationRecords>(m_directory);
-        block(*m_records);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_queue,
+        [this, block = std::move(block)] {
+            if (!m_records)
+                m_records = std::make_unique<NotificationRecords>(m_directory);
+            block(*m_records);
+        },
+        Qt::QueuedConnection);
 }
 
 void NotificationCenter::publishStatus(AuthorizationStatus status)
 {
-    QMetaObject::invokeMethod(this, [this, status] { statusChanged(status); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, status] { statusChanged(status); }, Qt::QueuedConnection);
 }
 
 void NotificationCenter::publishPending(const NotificationRecords &records)
 {
-    QMetaObject::invokeMethod(this, [this, pending = records.pending()] { m_delivery->setPending(pending); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, pending = records.pending()] { m_delivery->setPending(pending); }, Qt::QueuedConnection);
 }
 
 void NotificationCenter::reschedule()
@@ -180,23 +192,26 @@ void NotificationCenter::requestAuthorization(QObject *context, std::function<vo
 {
     post([this, guard = ContextGuard(context), completion = std::move(completion)](NotificationRecords &records) {
         const AuthorizationStatus status = records.status();
-        QMetaObject::invokeMethod(this, [this, guard, completion, status] {
-            if (status != AuthorizationStatus::NotDetermined) {
-                if (guard.isAlive())
-                    completion(status == AuthorizationStatus::Authorized);
-                return;
-            }
-            // Without a presenter nobody can be asked: not granted, and the
-            // status stays not determined.
-            if (!isSignalConnected(QMetaMethod::fromSignal(&NotificationCenter::consentRequested))) {
-                if (guard.isAlive())
-                    completion(false);
-                return;
-            }
-            m_waitingForConsent.push_back({guard, completion});
-            if (m_waitingForConsent.size() == 1)
-                emit consentRequested();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard, completion, status] {
+                if (status != AuthorizationStatus::NotDetermined) {
+                    if (guard.isAlive())
+                        completion(status == AuthorizationStatus::Authorized);
+                    return;
+                }
+                // Without a presenter nobody can be asked: not granted, and the
+                // status stays not determined.
+                if (!isSignalConnected(QMetaMethod::fromSignal(&NotificationCenter::consentRequested))) {
+                    if (guard.isAlive())
+                        completion(false);
+                    return;
+                }
+                m_waitingForConsent.push_back({guard, completion});
+                if (m_waitingForConsent.size() == 1)
+                    emit consentRequested();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -209,13 +224,16 @@ void NotificationCenter::answerConsent(bool allowed)
         if (records.status() == AuthorizationStatus::NotDetermined)
             records.setStatus(allowed ? AuthorizationStatus::Authorized : AuthorizationStatus::Denied);
         const AuthorizationStatus status = records.status();
-        QMetaObject::invokeMethod(this, [this, waiting, status] {
-            statusChanged(status);
-            for (const Waiting &caller : waiting) {
-                if (caller.context.isAlive())
-                    caller.completion(status == AuthorizationStatus::Authorized);
-            }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, waiting, status] {
+                statusChanged(status);
+                for (const Waiting &caller : waiting) {
+                    if (caller.context.isAlive())
+                        caller.completion(status == AuthorizationStatus::Authorized);
+                }
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -240,7 +258,8 @@ void NotificationCenter::setAuthorizationStatus(AuthorizationStatus status)
 void NotificationCenter::add(const NotificationRequest &request, QObject *context,
                              std::function<void(const QString &error)> completion)
 {
-    post([this, request, guard = ContextGuard(context), completion = std::move(completion)](NotificationRecords &records) {
+    post([this, request, guard = ContextGuard(context),
+          completion = std::move(completion)](NotificationRecords &records) {
         QString error;
         if (request.identifier.isEmpty())
             error = QStringLiteral("A notification request needs an identifier.");

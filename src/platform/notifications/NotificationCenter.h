@@ -6,10 +6,10 @@
 
 #include <QDBusConnection>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QHash>
 #include <QThread>
 #include <QTimeZone>
 
@@ -29,8 +29,10 @@ public:
     virtual ~NotificationCenterDelegate() = default;
 
     virtual void willPresentNotification(const Notification &notification,
-                                         std::function<void(NotificationPresentationOptions)> completion) = 0;
-    virtual void didReceiveNotificationResponse(const NotificationResponse &response, std::function<void()> completion) = 0;
+                                         std::function<void(NotificationPresentationOptions)> completion)
+        = 0;
+    virtual void didReceiveNotificationResponse(const NotificationResponse &response, std::function<void()> completion)
+        = 0;
 };
 
 // The app's notification centre: the user's permission to show notifications
@@ -84,12 +86,12 @@ public:
         QDBusConnection systemBus = QDBusConnection::systemBus();
         // Whether the app's window is in front; none means the running
         // application's state.
-        std::function<bool()> isAppInFront {};
+        std::function<bool()> isAppInFront{};
         // Sounds notifications the app sounds itself; none means the
         // system's audio output.
-        std::function<std::unique_ptr<NotificationSoundPlayer>()> makeSoundPlayer {};
+        std::function<std::unique_ptr<NotificationSoundPlayer>()> makeSoundPlayer{};
         // The longest the centre waits before it looks at the clock again.
-        std::chrono::milliseconds recheckInterval { 60'000 };
+        std::chrono::milliseconds recheckInterval{60'000};
     };
 
     // The centre of the current data root, made on first use and kept for
@@ -139,7 +141,7 @@ public:
 
     // Shows what is due and looks again for the next fire: after the clock
     // or the time zone was changed (the centre also looks every minute).
-    Q_INVOKABLE void reschedule();
+    void reschedule();
 
 signals:
     // A consent presenter shows "Allow" / "Don't Allow" and calls answerConsent.

@@ -35,7 +35,8 @@ NotificationDelivery::NotificationDelivery(NotificationCenter &center, Dependenc
     connect(&m_desktop, &DesktopNotifications::closed, this, [this](uint id) { m_shown.remove(id); });
     // Naming the service makes the bus deliver only logind's own signal.
     if (m_dependencies.systemBus.isConnected())
-        m_dependencies.systemBus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        m_dependencies.systemBus.connect(QStringLiteral("org.freedesktop.login1"),
+                                         QStringLiteral("/org/freedesktop/login1"),
                                          QStringLiteral("org.freedesktop.login1.Manager"),
                                          QStringLiteral("PrepareForSleep"), this, SLOT(prepareForSleep(bool)));
 }
@@ -106,9 +107,9 @@ void NotificationDelivery::present(const NotificationRequest &request, Notificat
     const QString sound = options.testFlag(NotificationPresentationOption::Sound)
         ? packagedSound(request.content.soundName)
         : QString();
-    const bool isShown = options.testAnyFlags(NotificationPresentationOption::Banner
-                                              | NotificationPresentationOption::Alert
-                                              | NotificationPresentationOption::List);
+    const bool isShown
+        = options.testAnyFlags(NotificationPresentationOption::Banner | NotificationPresentationOption::Alert
+                               | NotificationPresentationOption::List);
     if (!isShown) {
         if (!sound.isEmpty())
             playSound(sound);
@@ -116,7 +117,7 @@ void NotificationDelivery::present(const NotificationRequest &request, Notificat
     }
     // In front, the app sounds its notifications itself.
     const DesktopNotifications::Shown shown{request.content.title, request.content.body,
-                                           isAppInFront ? QString() : sound};
+                                            isAppInFront ? QString() : sound};
     const Notification notification{request.identifier, {}};
     m_desktop.show(shown, [this, notification, sound](uint id, bool playsSound) {
         if (id != 0)

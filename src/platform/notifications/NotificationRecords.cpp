@@ -37,7 +37,8 @@ void NotificationRecords::add(const NotificationRequest &request)
 
 void NotificationRecords::remove(const QStringList &identifiers)
 {
-    if (m_pending.removeIf([&](const NotificationRequest &pending) { return identifiers.contains(pending.identifier); }))
+    if (m_pending.removeIf(
+            [&](const NotificationRequest &pending) { return identifiers.contains(pending.identifier); }))
         writePending();
 }
 

@@ -19,7 +19,8 @@ public:
     virtual void didRegisterForRemoteNotifications(const QByteArray &deviceToken) = 0;
     virtual void didFailToRegisterForRemoteNotifications(const QString &error) = 0;
     virtual void didReceiveRemoteNotification(const QVariantMap &userInfo,
-                                              std::function<void(BackgroundFetchResult)> completion) = 0;
+                                              std::function<void(BackgroundFetchResult)> completion)
+        = 0;
 };
 
 // The system's side of remote notifications. This system has no device push

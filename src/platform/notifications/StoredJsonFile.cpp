@@ -24,7 +24,8 @@ QJsonObject StoredJsonFile::read()
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isWritable = false;
-        qCWarning(lcNotifications, "The file %s cannot be read; it is left as it is.", qUtf8Printable(QFileInfo(m_path).fileName()));
+        qCWarning(lcNotifications, "The file %s cannot be read; it is left as it is.",
+                  qUtf8Printable(QFileInfo(m_path).fileName()));
         return {};
     }
     return document.object();

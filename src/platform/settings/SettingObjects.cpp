@@ -22,8 +22,8 @@ void storeOrRemove(const StoredSetting *owner, const OptionalSetting<Value> &set
                    const char *expected)
 {
     // Values that come from a script may arrive wrapped.
-    const QVariant given = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant()
-                                                                                : value;
+    const QVariant given
+        = value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
     if (!given.isValid() || given.isNull())
         setting.remove();
     else if (const auto typed = rule(given))

@@ -31,8 +31,8 @@ SettingsStore &SettingsStore::standard()
     if (!store) {
         store = new SettingsStore(path);
         // Direct: the relay may have been made on a worker thread that has ended.
-        QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(), &StandardSettingsChanges::valueChanged,
-                         Qt::DirectConnection);
+        QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(),
+                         &StandardSettingsChanges::valueChanged, Qt::DirectConnection);
     }
     return *store;
 }
@@ -133,7 +133,8 @@ void SettingsStore::load()
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isPersistent = false;
-        qCWarning(lcSettings, "The settings file %s cannot be read; it is left as it is.", qUtf8Printable(QFileInfo(m_filePath).fileName()));
+        qCWarning(lcSettings, "The settings file %s cannot be read; it is left as it is.",
+                  qUtf8Printable(QFileInfo(m_filePath).fileName()));
         return;
     }
     m_values = document.object().toVariantMap();

@@ -27,12 +27,17 @@ public:
     {
     }
 
-#define LUNAVENDREL_SETTING_GETTER(kind, name, ...) kind##Setting *name() const { return m_##name; }
+#define LUNAVENDREL_SETTING_GETTER(kind, name, ...) \
+    kind##Setting *name() const \
+    { \
+        return m_##name; \
+    }
     LUNAVENDREL_USER_DEFAULTS(LUNAVENDREL_SETTING_GETTER)
 #undef LUNAVENDREL_SETTING_GETTER
 
 private:
-#define LUNAVENDREL_SETTING_MEMBER(kind, name, ...) kind##Setting *m_##name = new kind##Setting(UserDefaults::name, this);
+#define LUNAVENDREL_SETTING_MEMBER(kind, name, ...) \
+    kind##Setting *m_##name = new kind##Setting(UserDefaults::name, this);
     LUNAVENDREL_USER_DEFAULTS(LUNAVENDREL_SETTING_MEMBER)
 #undef LUNAVENDREL_SETTING_MEMBER
 };

@@ -71,7 +71,8 @@ void ContextQueue::scheduleMainDrain()
     }
     QCoreApplication *application = QCoreApplication::instance();
     if (application)
-        QMetaObject::invokeMethod(application, [self = shared_from_this()] { self->drainMain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [self = shared_from_this()] { self->drainMain(); }, Qt::QueuedConnection);
 }
 
 void ContextQueue::drainMain()
@@ -123,8 +124,8 @@ void ContextQueue::runAndWait(const std::function<void()> &block)
     const bool waitingOnMain = mainQueue->isCurrent();
     auto ownMutex = std::make_shared<std::mutex>();
     auto ownWake = std::make_shared<std::condition_variable>();
-    const Waiter waiter = waitingOnMain ? Waiter{&mainQueue->m_mutex, &mainQueue->m_wake}
-                                        : Waiter{ownMutex.get(), ownWake.get()};
+    const Waiter waiter
+        = waitingOnMain ? Waiter{&mainQueue->m_mutex, &mainQueue->m_wake} : Waiter{ownMutex.get(), ownWake.get()};
     bool done = false;
     post([&block, &done, waiter, ownMutex, ownWake] {
         block();

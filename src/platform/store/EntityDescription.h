@@ -13,13 +13,13 @@ class ManagedObject;
 // The value types a record attribute can hold. Text, dates, text lists and
 // dictionaries may be unset; flags and numbers always have a value.
 enum class AttributeType {
-    Text,       // QString
-    Date,       // QDateTime, kept to the millisecond
-    TextList,   // QStringList; unset and empty are different
+    Text, // QString
+    Date, // QDateTime, kept to the millisecond
+    TextList, // QStringList; unset and empty are different
     Dictionary, // QVariantMap of text keys; unset and empty are different
-    Boolean,    // bool, false by default
-    Float,      // float (32-bit), 0 by default
-    Double,     // double, 0 by default
+    Boolean, // bool, false by default
+    Float, // float (32-bit), 0 by default
+    Double, // double, 0 by default
 };
 
 struct AttributeDescription

@@ -130,9 +130,8 @@ void FetchOrder::sort(QList<ManagedObject *> &objects) const
     std::vector<size_t> order(keys.size());
     std::iota(order.begin(), order.end(), size_t(0));
     // Ties keep the list's own order, so only the descriptors are compared.
-    std::stable_sort(order.begin(), order.end(), [this, &keys](size_t a, size_t b) {
-        return compareParts(keys[a], keys[b]) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [this, &keys](size_t a, size_t b) { return compareParts(keys[a], keys[b]) < 0; });
     QList<ManagedObject *> sorted;
     sorted.reserve(objects.size());
     for (size_t index : order)

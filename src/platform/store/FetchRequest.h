@@ -10,7 +10,7 @@ class ManagedObject;
 struct SortDescriptor
 {
     enum class Comparison {
-        Natural,           // text by code points, numbers and dates by value
+        Natural, // text by code points, numbers and dates by value
         LocalizedStandard, // text as the user's locale orders it, case-insensitive, digits by number
     };
 
@@ -44,7 +44,7 @@ struct FetchRequest
 {
     QString entityName;
     QList<SortDescriptor> sortDescriptors;
-    QList<AttributeEquals> predicate {};
+    QList<AttributeEquals> predicate{};
 
     // Whether the record, of the request's entity, meets the predicate.
     bool matches(const ManagedObject &object) const;

@@ -50,7 +50,8 @@ QVariantList FetchedResultsModel::sortDescriptorList() const
         list.append(QVariantMap{
             {QStringLiteral("key"), descriptor.key},
             {QStringLiteral("ascending"), descriptor.ascending},
-            {comparisonKey, descriptor.comparison == SortDescriptor::Comparison::LocalizedStandard ? localizedStandard : natural},
+            {comparisonKey,
+             descriptor.comparison == SortDescriptor::Comparison::LocalizedStandard ? localizedStandard : natural},
         });
     }
     return list;
@@ -64,7 +65,8 @@ void FetchedResultsModel::setSortDescriptorList(const QVariantList &descriptors)
         const QVariantMap map = item.toMap();
         const QString comparison = map.value(comparisonKey, natural).toString();
         if (comparison != natural && comparison != localizedStandard) {
-            m_descriptorError = QStringLiteral("A sort descriptor compares “natural” or “localizedStandard”, not “%1”.").arg(comparison);
+            m_descriptorError = QStringLiteral("A sort descriptor compares “natural” or “localizedStandard”, not “%1”.")
+                                    .arg(comparison);
             continue;
         }
         m_request.sortDescriptors.append({map.value(QStringLiteral("key")).toString(),
@@ -174,10 +176,9 @@ bool FetchedResultsModel::follows(const ManagedObject *object) const
 
 qsizetype FetchedResultsModel::insertionRow(const FetchOrder::Key &key) const
 {
-    const auto position = std::upper_bound(m_keys.cbegin(), m_keys.cend(), key,
-                                           [this](const FetchOrder::Key &a, const FetchOrder::Key &b) {
-                                               return m_order->compare(a, b) < 0;
-                                           });
+    const auto position = std::upper_bound(
+        m_keys.cbegin(), m_keys.cend(), key,
+        [this](const FetchOrder::Key &a, const FetchOrder::Key &b) { return m_order->compare(a, b) < 0; });
     return qsizetype(position - m_keys.cbegin());
 }
 

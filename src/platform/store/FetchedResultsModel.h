@@ -37,7 +37,8 @@ class FetchedResultsModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(ObjectContext *context READ context WRITE setContext NOTIFY contextChanged)
     Q_PROPERTY(QString entityName READ entityName WRITE setEntityName NOTIFY entityNameChanged)
-    Q_PROPERTY(QVariantList sortDescriptors READ sortDescriptorList WRITE setSortDescriptorList NOTIFY sortDescriptorsChanged)
+    Q_PROPERTY(
+        QVariantList sortDescriptors READ sortDescriptorList WRITE setSortDescriptorList NOTIFY sortDescriptorsChanged)
     Q_PROPERTY(QVariantMap predicate READ predicateMap WRITE setPredicateMap NOTIFY predicateChanged)
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
@@ -58,7 +59,7 @@ public:
     // Why the last fetch failed; empty after one that succeeded.
     QString error() const { return m_error; }
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
     // Fetches the records and starts following the context. On failure the
@@ -100,7 +101,7 @@ private:
     QList<ManagedObject *> m_objects;
     std::vector<FetchOrder::Key> m_keys; // one per row
     bool m_following = false;
-    bool m_declared = false;  // made by QML: fetches by itself
+    bool m_declared = false; // made by QML: fetches by itself
     bool m_completed = false; // the QML declaration has been read
     QString m_error;
     QString m_descriptorError;

@@ -59,13 +59,14 @@ bool ManagedObject::setPrimitiveValue(int attribute, const QVariant &value)
 {
     const AttributeDescription &description = m_entity->attributes.at(attribute);
     if (m_state == State::Gone) {
-        qCWarning(lcStore, "%s.%s cannot be set: the record was deleted", qPrintable(m_entity->name), qPrintable(description.name));
+        qCWarning(lcStore, "%s.%s cannot be set: the record was deleted", qPrintable(m_entity->name),
+                  qPrintable(description.name));
         return false;
     }
     const std::optional<QVariant> normalized = description.normalized(value);
     if (!normalized) {
         qCWarning(lcStore, "%s.%s cannot hold a value of type %s", qPrintable(m_entity->name),
-                           qPrintable(description.name), value.typeName());
+                  qPrintable(description.name), value.typeName());
         return false;
     }
     QVariant &current = m_values[attribute];

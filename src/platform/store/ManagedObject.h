@@ -105,12 +105,30 @@ private:
 // for C++ (std::optional for attributes that may be unset) and a QVariant pair
 // for the attribute's QML property (undefined when unset). The class declares
 // the Q_PROPERTY and the "<name>Changed()" signal itself.
-#define LV_OPTIONAL_ATTRIBUTE(Type, name, setter, index)                                                      \
-    std::optional<Type> name() const { return optionalValue<Type>(index); }                                   \
-    void setter(const std::optional<Type> &value) { setOptionalValue<Type>(index, value); }                   \
-    QVariant name##Property() const { return primitiveValue(index); }                                         \
-    void setter##Property(const QVariant &value) { setPropertyValue(index, value); }
+#define LV_OPTIONAL_ATTRIBUTE(Type, name, setter, index) \
+    std::optional<Type> name() const \
+    { \
+        return optionalValue<Type>(index); \
+    } \
+    void setter(const std::optional<Type> &value) \
+    { \
+        setOptionalValue<Type>(index, value); \
+    } \
+    QVariant name##Property() const \
+    { \
+        return primitiveValue(index); \
+    } \
+    void setter##Property(const QVariant &value) \
+    { \
+        setPropertyValue(index, value); \
+    }
 
-#define LV_VALUE_ATTRIBUTE(Type, name, setter, index)                                                         \
-    Type name() const { return primitiveValue(index).value<Type>(); }                                         \
-    void setter(Type value) { setPrimitiveValue(index, QVariant::fromValue(value)); }
+#define LV_VALUE_ATTRIBUTE(Type, name, setter, index) \
+    Type name() const \
+    { \
+        return primitiveValue(index).value<Type>(); \
+    } \
+    void setter(Type value) \
+    { \
+        setPrimitiveValue(index, QVariant::fromValue(value)); \
+    }

@@ -51,7 +51,8 @@ bool ObjectContext::checkQueue(const char *operation) const
 {
     if (m_queue->isCurrent())
         return true;
-    qCWarning(lcStore, "ObjectContext::%s called outside the context's queue; use perform or performAndWait.", operation);
+    qCWarning(lcStore, "ObjectContext::%s called outside the context's queue; use perform or performAndWait.",
+              operation);
     return false;
 }
 
@@ -84,7 +85,8 @@ ManagedObject *ObjectContext::registered(const EntityDescription &entity, qint64
 ManagedObject *ObjectContext::insertObject(const EntityDescription &entity)
 {
     checkQueue("insertObject");
-    ManagedObject *object = makeObject(StoredRow{&entity, m_store->allocateID(entity), {}}, ManagedObject::State::Inserted);
+    ManagedObject *object
+        = makeObject(StoredRow{&entity, m_store->allocateID(entity), {}}, ManagedObject::State::Inserted);
     m_inserted.append(object);
     emit objectInserted(object);
     return object;
@@ -131,8 +133,9 @@ void ObjectContext::releaseLater(ManagedObject *object)
     QMetaObject::invokeMethod(
         this,
         [this, object] {
-            const auto found = std::find_if(m_objects.begin(), m_objects.end(),
-                                            [object](const std::unique_ptr<ManagedObject> &held) { return held.get() == object; });
+            const auto found
+                = std::find_if(m_objects.begin(), m_objects.end(),
+                               [object](const std::unique_ptr<ManagedObject> &held) { return held.get() == object; });
             if (found == m_objects.end())
                 return;
             ManagedObject *released = found->release();
@@ -192,7 +195,9 @@ QList<ManagedObject *> ObjectContext::fetchObjects(const FetchRequest &request, 
     }
     for (const AttributeEquals &condition : request.predicate) {
         if (entity->attributeIndex(condition.key) < 0) {
-            setError(error, QStringLiteral("The entity “%1” has no attribute named “%2”.").arg(request.entityName, condition.key));
+            setError(
+                error,
+                QStringLiteral("The entity “%1” has no attribute named “%2”.").arg(request.entityName, condition.key));
             return {};
         }
     }
@@ -246,7 +251,8 @@ ObjectChanges ObjectContext::pendingChanges() const
     for (const ManagedObject *object : m_inserted)
         changes.inserted.append(StoredRow{&object->entity(), object->m_id, object->m_values});
     for (const ManagedObject *object : m_updated)
-        changes.updated.append({StoredRow{&object->entity(), object->m_id, object->m_values}, object->m_changedAttributes});
+        changes.updated.append(
+            {StoredRow{&object->entity(), object->m_id, object->m_values}, object->m_changedAttributes});
     for (const ManagedObject *object : m_deleted)
         changes.deleted.append(StoredRow{&object->entity(), object->m_id, {}});
     return changes;

@@ -129,8 +129,8 @@ private:
     friend class ManagedObject;
     friend class PersistentContainer;
 
-    ObjectContext(const ManagedObjectModel &model, std::shared_ptr<PersistentStore> store, std::shared_ptr<ContextQueue> queue,
-                  ObjectContext *parent);
+    ObjectContext(const ManagedObjectModel &model, std::shared_ptr<PersistentStore> store,
+                  std::shared_ptr<ContextQueue> queue, ObjectContext *parent);
 
     void objectDidChange(ManagedObject *object, int attribute);
     // Lets a record that became invalid go, once the views have dropped it.

@@ -7,8 +7,8 @@
 
 #include <QJSEngine>
 
-PersistentContainer::PersistentContainer(const QString &name, const ManagedObjectModel &model,
-                                         const QString &storeFile, QObject *parent)
+PersistentContainer::PersistentContainer(const QString &name, const ManagedObjectModel &model, const QString &storeFile,
+                                         QObject *parent)
     : QObject(parent)
     , m_name(name)
     , m_store(std::make_shared<PersistentStore>(model, storeFile.isEmpty() ? DataLocations::storeFile() : storeFile))

@@ -63,7 +63,8 @@ void PersistentStore::close()
 
 bool PersistentStore::fail(const QString &reason, QString *error)
 {
-    m_loadError = QStringLiteral("The store “%1” could not be loaded: %2").arg(QFileInfo(m_fileName).fileName(), reason);
+    m_loadError
+        = QStringLiteral("The store “%1” could not be loaded: %2").arg(QFileInfo(m_fileName).fileName(), reason);
     if (error)
         *error = m_loadError;
     if (QSqlDatabase::contains(m_connectionName))
@@ -91,7 +92,9 @@ bool PersistentStore::load(QString *error)
         return fail(folderError, error);
     for (const char *suffix : {"", "-wal", "-shm"}) {
         if (QFileInfo(m_fileName + QLatin1String(suffix)).isSymLink())
-            return fail(QStringLiteral("“%1” is a link, and nothing is written through it.").arg(file.fileName() + QLatin1String(suffix)), error);
+            return fail(QStringLiteral("“%1” is a link, and nothing is written through it.")
+                            .arg(file.fileName() + QLatin1String(suffix)),
+                        error);
     }
 
     QSqlDatabase database = QSqlDatabase::contains(m_connectionName)
@@ -202,7 +205,7 @@ void PersistentStore::readRow(const SqliteStatement &statement, StoredRow &row) 
             // One damaged value should not hide the whole record: it reads as
             // unset, and the accessors give their fallbacks.
             qCWarning(lcStore, "%s %lld: unreadable %s, read as unset", qPrintable(row.entity->name), row.id,
-                               qPrintable(attribute.name));
+                      qPrintable(attribute.name));
             value = attribute.defaultValue();
         }
         row.values.append(std::move(*value));
@@ -215,7 +218,8 @@ std::optional<QList<StoredRow>> PersistentStore::fetchRows(const EntityDescripti
 {
     if (!ready(error))
         return std::nullopt;
-    SqliteStatement statement(m_handle, QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columnList(entity), quoted(entity.name)));
+    SqliteStatement statement(
+        m_handle, QStringLiteral("SELECT %1 FROM %2 ORDER BY pk").arg(columnList(entity), quoted(entity.name)));
     QList<StoredRow> rows;
     while (statement.step()) {
         StoredRow row{&entity, statement.integer(0), {}};
@@ -235,7 +239,8 @@ std::optional<StoredRow> PersistentStore::fetchRow(const EntityDescription &enti
 {
     if (!ready(error))
         return std::nullopt;
-    SqliteStatement statement(m_handle, QStringLiteral("SELECT %1 FROM %2 WHERE pk = ?").arg(columnList(entity), quoted(entity.name)));
+    SqliteStatement statement(
+        m_handle, QStringLiteral("SELECT %1 FROM %2 WHERE pk = ?").arg(columnList(entity), quoted(entity.name)));
     statement.bindInteger(1, id);
     if (!statement.step()) {
         if (error && (!statement.isValid() || statement.failed()))
@@ -284,7 +289,8 @@ bool PersistentStore::write(const ObjectChanges &changes, QString *error)
             if (!ok || row.entity != entity)
                 continue;
             if (!deletion)
-                deletion = std::make_unique<SqliteStatement>(m_handle, QStringLiteral("DELETE FROM %1 WHERE pk = ?").arg(quoted(entity->name)));
+                deletion = std::make_unique<SqliteStatement>(
+                    m_handle, QStringLiteral("DELETE FROM %1 WHERE pk = ?").arg(quoted(entity->name)));
             deletion->bindInteger(1, row.id);
             ok = run(*deletion);
         }
@@ -292,9 +298,12 @@ bool PersistentStore::write(const ObjectChanges &changes, QString *error)
             if (!ok || row.entity != entity)
                 continue;
             if (!insertion) {
-                const QString placeholders = QStringList(entity->attributes.size() + 1, QStringLiteral("?")).join(QLatin1Char(','));
+                const QString placeholders
+                    = QStringList(entity->attributes.size() + 1, QStringLiteral("?")).join(QLatin1Char(','));
                 insertion = std::make_unique<SqliteStatement>(
-                    m_handle, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(entity->name), columnList(*entity), placeholders));
+                    m_handle,
+                    QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(quoted(entity->name), columnList(*entity), placeholders));
             }
             insertion->bindInteger(1, row.id);
             bindValues(*insertion, row, 2);
@@ -308,7 +317,9 @@ bool PersistentStore::write(const ObjectChanges &changes, QString *error)
                 for (const AttributeDescription &attribute : entity->attributes)
                     assignments.append(quoted(attribute.name) + QStringLiteral(" = ?"));
                 update = std::make_unique<SqliteStatement>(
-                    m_handle, QStringLiteral("UPDATE %1 SET %2 WHERE pk = ?").arg(quoted(entity->name), assignments.join(QLatin1Char(','))));
+                    m_handle,
+                    QStringLiteral("UPDATE %1 SET %2 WHERE pk = ?")
+                        .arg(quoted(entity->name), assignments.join(QLatin1Char(','))));
             }
             bindValues(*update, change.row, 1);
             update->bindInteger(int(entity->attributes.size()) + 1, change.row.id);

@@ -6,7 +6,8 @@ SqliteStatement::SqliteStatement(sqlite3 *connection, const QString &sql)
     : m_connection(connection)
 {
     const QByteArray utf8 = sql.toUtf8();
-    if (!connection || sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr) != SQLITE_OK) {
+    if (!connection
+        || sqlite3_prepare_v2(connection, utf8.constData(), int(utf8.size()), &m_statement, nullptr) != SQLITE_OK) {
         m_error = connection ? QString::fromUtf8(sqlite3_errmsg(connection)) : QStringLiteral("The store is not open.");
         m_statement = nullptr;
     }

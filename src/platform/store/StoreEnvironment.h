@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/store/ObjectContext.h"
 #include "platform/AppSingleton.h"
+#include "platform/store/ObjectContext.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,7 +28,10 @@ signals:
 
 private:
     friend class AppSingleton<StoreEnvironment>;
-    explicit StoreEnvironment(QObject *parent) : QObject(parent) {}
+    explicit StoreEnvironment(QObject *parent)
+        : QObject(parent)
+    {
+    }
 
     QPointer<ObjectContext> m_managedObjectContext;
 };

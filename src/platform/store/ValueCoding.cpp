@@ -65,7 +65,8 @@ void bind(SqliteStatement &statement, int parameter, const AttributeDescription 
         statement.bindText(parameter, jsonStringArray(value.toStringList()));
         return;
     case AttributeType::Dictionary:
-        statement.bindText(parameter, QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
+        statement.bindText(parameter,
+                           QJsonDocument(QJsonObject::fromVariantMap(value.toMap())).toJson(QJsonDocument::Compact));
         return;
     case AttributeType::Boolean:
         statement.bindInteger(parameter, value.toBool() ? 1 : 0);

@@ -28,7 +28,7 @@ TestCase {
             property int reviewRequests: 0
             width: test.width
             height: test.height
-            timeline: fixture.makeTimeline()
+            onboardingState: fixture.makeOnboardingState()
             onReviewRequested: ++reviewRequests
         }
     }
@@ -72,7 +72,7 @@ TestCase {
         for (let page = 1; page < 3; ++page) {
             fixture.advance(0.5)
             tap(view, "next")
-            compare(view.timeline.pageIndex, page)
+            compare(view.onboardingState.pageIndex, page)
         }
         fixture.advance(0.5)
     }
@@ -81,8 +81,8 @@ TestCase {
         const view = show()
         compare(UserDefaults.isFirstLaunch.value, false)
         compare(eventNames(), ["Seen Onboarding Benefit 1"])
-        compare(view.timeline.pageIndex, 0)
-        verify(!view.timeline.isShowingSkipButton)
+        compare(view.onboardingState.pageIndex, 0)
+        verify(!view.onboardingState.isShowingSkipButton)
         // The arrow is drawn; its touch area waits for the page's pause.
         verify(findChild(view, "next").parent.visible)
         verify(!findChild(view, "getStarted").parent.visible)
@@ -99,17 +99,17 @@ TestCase {
     function test_skipWaitsForItsFadeIn(data) {
         fixture.isPermissionNotDetermined = data.notDetermined
         const view = show()
-        suggestionWanted.target = view.timeline
+        suggestionWanted.target = view.onboardingState
         tapPlace(view, "skip")
         fixture.advance(1.4)
         verify(!findChild(view, "skip").visible)
         tapPlace(view, "skip")
-        verify(!view.timeline.isCompleted)
+        verify(!view.onboardingState.isCompleted)
         compare(view.isFirstLaunch, true)
 
         fixture.advance(0.1)
         tap(view, "skip")
-        verify(view.timeline.isCompleted)
+        verify(view.onboardingState.isCompleted)
         compare(view.isFirstLaunch, false)
         compare(view.reviewRequests, 1)
         compare(environment.haptics(), [])
@@ -125,20 +125,20 @@ TestCase {
         const view = show()
         verify(!findChild(view, "next").visible)
         tapPlace(view, "next")
-        compare(view.timeline.pageIndex, 0)
+        compare(view.onboardingState.pageIndex, 0)
 
         fixture.advance(0.5)
         tap(view, "next")
         tapPlace(view, "next")
-        compare(view.timeline.pageIndex, 1)
+        compare(view.onboardingState.pageIndex, 1)
         compare(environment.haptics(), ["light"])
 
         fixture.advance(1.5)
         tap(view, "next")
-        compare(view.timeline.pageIndex, 2)
-        verify(view.timeline.isInCoolDown)
+        compare(view.onboardingState.pageIndex, 2)
+        verify(view.onboardingState.isInCoolDown)
         tap(view, "skip")
-        verify(view.timeline.isCompleted)
+        verify(view.onboardingState.isCompleted)
         compare(eventNames(), ["Seen Onboarding Benefit 1", "Seen Onboarding Benefit 2", "Seen Onboarding Benefit 3"])
     }
 
@@ -169,7 +169,7 @@ TestCase {
         compare(eventNames(), ["Seen Onboarding Benefit 1", "Seen Onboarding Benefit 2", "Seen Onboarding Benefit 3"])
 
         tap(view, "getStarted")
-        verify(view.timeline.isCompleted)
+        verify(view.onboardingState.isCompleted)
         compare(environment.haptics(), data.expected)
     }
 

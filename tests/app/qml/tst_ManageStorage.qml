@@ -27,22 +27,9 @@ Item {
 
         property var added: []
 
-        function findShowing(item, name) {
-            if (item.visible === false)
-                return null
-            if (item.Accessible && item.Accessible.name === name)
-                return item
-            for (let index = 0; index < item.children.length; ++index) {
-                const found = findShowing(item.children[index], name)
-                if (found)
-                    return found
-            }
-            return null
-        }
-
         // Sheets live in the window's overlay, outside the screen's tree.
         function showing(name) {
-            return findShowing(scene.Window.window.contentItem, name)
+            return AccessibleTree.named(scene.Window.window.contentItem, name)
         }
 
         function tap(name) {

@@ -31,20 +31,7 @@ Item {
         readonly property TextSetting layoutSetting: UserDefaults.preferredSoundsLayout
 
         function choice(view, title) {
-            const found = findChild(view, "layoutSection")
-            for (const child of findAll(found, item => item.Accessible.name === title))
-                return child
-            return null
-        }
-
-        function findAll(item, condition) {
-            let found = []
-            if (condition(item))
-                found.push(item)
-            // A children list is not iterable in 6.4.
-            for (let index = 0; index < item.children.length; ++index)
-                found = found.concat(findAll(item.children[index], condition))
-            return found
+            return AccessibleTree.named(findChild(view, "layoutSection"), title)
         }
 
         function test_aTapOnTheSelectedLayoutStillCounts() {
@@ -100,7 +87,7 @@ Item {
             UserDefaults.appOpenCount.value = data.appOpenCount
             UserDefaults.didShowBedtimeReminderConfiguration.value = data.didShow
             const view = createTemporaryObject(profile, scene)
-            const row = findAll(view, item => item.Accessible.name === "Bedtime Reminder")[0]
+            const row = AccessibleTree.named(view, "Bedtime Reminder")
             compare(row.badgeCount, data.badge)
         }
 
@@ -109,8 +96,7 @@ Item {
             UserDefaults.didShowBedtimeReminderConfiguration.value = false
             const view = createTemporaryObject(profile, scene)
             waitForRendering(view)
-            const row = findAll(view, item => item.Accessible.name === "Bedtime Reminder"
-                                && item.Accessible.role === Accessible.Button)[0]
+            const row = AccessibleTree.named(view, "Bedtime Reminder", Accessible.Button)
             compare(row.badgeCount, 1)
             mouseClick(row)
             const stack = findChild(view, "navigationStack")
@@ -118,8 +104,7 @@ Item {
             compare(stack.depth, 2)
             verify(UserDefaults.didShowBedtimeReminderConfiguration.value)
             compare(row.badgeCount, 0)
-            const back = findAll(stack.currentItem, item => item.Accessible.name === "Back" && item.visible)
-            mouseClick(back[0])
+            mouseClick(AccessibleTree.named(stack.currentItem, "Back"))
             tryVerify(() => stack.depth === 1 && !stack.busy)
         }
 
@@ -128,8 +113,7 @@ Item {
             waitForRendering(view)
             const list = findChild(view, "settingsList")
             list.contentY = list.contentHeight - list.height
-            const row = title => findAll(view, item => item.Accessible.name === title
-                                         && item.Accessible.role === Accessible.Button && item.visible)[0]
+            const row = title => AccessibleTree.named(view, title, Accessible.Button)
             const opened = fixture.openedAddresses.length
             environment.clearRecords()
             mouseClick(row("Help & Support"))
@@ -155,15 +139,15 @@ Item {
         function test_legalIsPushedAndPopped() {
             const view = createTemporaryObject(profile, scene)
             waitForRendering(view)
-            const legalRow = findAll(view, item => item.Accessible.name === "Legal" && item.Accessible.role === Accessible.Button)[0]
+            const legalRow = AccessibleTree.named(view, "Legal", Accessible.Button)
             mouseClick(legalRow)
-            const back = findAll(view, item => item.Accessible.name === "Back")
+            const back = AccessibleTree.all(view, item => item.Accessible.name === "Back")
             verify(back.length === 1, "the legal screen shows its back button")
             // The stack takes no input while it moves a screen.
             const stack = findChild(view, "navigationStack")
             tryVerify(() => !stack.busy)
             mouseClick(back[0])
-            tryVerify(() => findAll(view, item => item.Accessible.name === "Back").length === 0)
+            tryVerify(() => AccessibleTree.all(view, item => item.Accessible.name === "Back").length === 0)
         }
     }
 }

@@ -89,14 +89,7 @@ TestCase {
     }
 
     function findByName(item, name) {
-        if (item.Accessible && item.Accessible.name === name && isShown(item))
-            return item
-        for (let index = 0; index < item.children.length; ++index) {
-            const found = findByName(item.children[index], name)
-            if (found)
-                return found
-        }
-        return null
+        return AccessibleTree.first(item, found => found.Accessible.name === name && isShown(found))
     }
 
     function tap(name) {

@@ -22,6 +22,9 @@ Item {
 
         ScreenEnvironment { id: environment }
 
+        // What the mix sheets write through, on the environment's services.
+        Component { id: mixSheetState; MixSheetState {} }
+
         Component {
             id: records
             FetchedResultsModel {
@@ -57,7 +60,8 @@ Item {
             const engine = environment.mixerEngine
             const rain = environment.addSound("lifetimeRain", "sound")
             engine.toggleSound(rain, 0.4)
-            MixRules.createMix(environment.managedObjectContext, engine, "lifetime mix")
+            const sheetState = createTemporaryObject(mixSheetState, test)
+            sheetState.createMix("lifetime mix")
             collect()
 
             verify(engine.selectedMix !== null)
@@ -68,7 +72,8 @@ Item {
             verify(mixes.objectAt(0) === engine.selectedMix)
             compare(Object.keys((mixes.objectAt(0) as Mix).soundVolumes), ["lifetimeRain"])
             engine.removeSound(rain)
-            MixRules.deleteMix(environment.managedObjectContext, engine, engine.selectedMix)
+            sheetState.mix = engine.selectedMix
+            sheetState.deleteMix()
             collect()
             compare(engine.selectedMix, null)
             compare(fetch("Mix", { "name": "lifetime mix" }).count, 0)
@@ -93,7 +98,7 @@ Item {
 
         function test_aFavouriteToggleOutlivesTheCollector() {
             const box = createTemporaryObject(hangedTile, scene, { sound: environment.addSound("lifetimeWind", "sound") })
-            box.behavior.handleLongPress()
+            box.tileState.handleLongPress()
             box.destroy()
             collect()
 

@@ -37,20 +37,9 @@ TestCase {
         }
     }
 
-    function findByName(item, name) {
-        if (item.Accessible && item.Accessible.name === name && item.visible)
-            return item
-        for (let index = 0; index < item.children.length; ++index) {
-            const found = findByName(item.children[index], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     // Popups live in the window's overlay, outside the view's own tree.
     function findAnywhere(name) {
-        return findByName(testCase.Window.window.contentItem, name)
+        return AccessibleTree.named(testCase.Window.window.contentItem, name)
     }
 
     function tap(name) {
@@ -97,7 +86,7 @@ TestCase {
     function test_firstLaunchShowsTheOnboardingAndEndsOnTheSoundsTab() {
         fixture.launch(0)
         const view = createTemporaryObject(rootView, testCase)
-        verify(findByName(view, "Easily Fall Asleep"))
+        verify(AccessibleTree.named(view, "Easily Fall Asleep"))
         compare(fixture.setting("appOpenCount"), 1)
         compare(fixture.setting("isFirstLaunch"), false)
         compare(fixture.tabBarController.selectedTab, Tab.Profile)
@@ -111,7 +100,7 @@ TestCase {
         tap("Profile")
         compare(fixture.tabBarController.selectedTab, Tab.Sounds)
         tap("Skip")
-        tryVerify(function () { return !findByName(view, "Easily Fall Asleep") }, 3000)
+        tryVerify(function () { return !AccessibleTree.named(view, "Easily Fall Asleep") }, 3000)
         tap("Profile")
         compare(fixture.tabBarController.selectedTab, Tab.Profile)
     }
@@ -149,16 +138,16 @@ TestCase {
         // An unasked review request opens nothing on the desktop.
         compare(fixture.openedAddresses, [])
         // Still on screen while it fades, the splash never comes.
-        verify(findByName(view, "Easily Fall Asleep"))
-        verify(!findByName(view, "Sleep better than ever."))
-        tryVerify(function () { return !findByName(view, "Easily Fall Asleep") }, 3000)
+        verify(AccessibleTree.named(view, "Easily Fall Asleep"))
+        verify(!AccessibleTree.named(view, "Sleep better than ever."))
+        tryVerify(function () { return !AccessibleTree.named(view, "Easily Fall Asleep") }, 3000)
         verify(!fixture.state.isShowingNotificationSuggestionSheet)
 
         // The check is due 0.7 s after the tap, after the view has gone.
         fixture.advance(0.7)
         compare(fixture.state.isShowingNotificationSuggestionSheet, data.notDetermined)
         compare(fixture.openedAddresses, [])
-        verify(!findByName(view, "Sleep better than ever."))
+        verify(!AccessibleTree.named(view, "Sleep better than ever."))
     }
 
     // A save that fails is told in one alert with the error, and the change
@@ -190,17 +179,17 @@ TestCase {
     function test_tabSwitchKeepsTheSoundsScreenCurrent() {
         fixture.launch(6)
         const view = createBuiltRootView()
-        const sounds = findByName(view, "Sounds")
+        const sounds = AccessibleTree.named(view, "Sounds")
         verify(sounds)
         tap("Mixes")
         compare(fixture.tabBarController.selectedTab, Tab.Mixes)
-        verify(findByName(view, "Create a Mix"))
+        verify(AccessibleTree.named(view, "Create a Mix"))
         verify(!sounds.visible)
         environment.addSound("Brand New Sound", "sound").categories = ["brand new category"]
         tap("Sounds")
         compare(fixture.tabBarController.selectedTab, Tab.Sounds)
-        compare(findByName(view, "Sounds"), sounds)
-        tryVerify(() => findByName(view, "Brand New Sound"))
+        compare(AccessibleTree.named(view, "Sounds"), sounds)
+        tryVerify(() => AccessibleTree.named(view, "Brand New Sound"))
         verify(environment.mixerEngine.filters.indexOf("brand new category") >= 0)
     }
 
@@ -208,9 +197,9 @@ TestCase {
     function test_profileBadgeFromTheFourthOpen() {
         fixture.launch(3)
         const view = createTemporaryObject(rootView, testCase)
-        const badge = findByName(view, "1")
+        const badge = AccessibleTree.named(view, "1")
         verify(badge)
-        const icon = findChild(findByName(view, "Profile"), "tabIcon")
+        const icon = findChild(AccessibleTree.named(view, "Profile"), "tabIcon")
         const corner = badge.mapToItem(icon, badge.width, 0)
         compare(corner.x, icon.width + 7)
         compare(corner.y, -9)
@@ -235,7 +224,7 @@ TestCase {
         const screen = findChild(view, "tabScreen")
         tryCompare(screen, "status", Loader.Ready)
         compare(screen.opacity, 1)
-        const shownIcon = findChild(findByName(view, fixture.tabBarController.rawValue(data.tab)), "tabIcon")
+        const shownIcon = findChild(AccessibleTree.named(view, fixture.tabBarController.rawValue(data.tab)), "tabIcon")
         compare(shownIcon.color, Colors.Rock)
 
         data.change()
@@ -263,18 +252,18 @@ TestCase {
         overlayLoads.clear()
         const splash = overlay.item
         compare(splash.objectName, "splash")
-        verify(findByName(view, "Sleep better than ever."))
+        verify(AccessibleTree.named(view, "Sleep better than ever."))
         fixture.advance(5)
         verify(!fixture.state.isShowingSplashScreen)
         tryVerify(() => overlay.opacity < 0.9 && overlay.opacity > 0)
         compare(overlay.item, splash)
-        verify(findByName(splash, "Sleep better than ever."))
+        verify(AccessibleTree.named(splash, "Sleep better than ever."))
         verify(!findAnywhere("Enjoying your experience?"))
         fixture.advance(0.999)
         compare(overlay.item, splash)
         fixture.advance(0.001)
         verify(!overlay.item)
-        verify(!findByName(view, "Sleep better than ever."))
+        verify(!AccessibleTree.named(view, "Sleep better than ever."))
         compare(overlayLoads.count, 0)
         tryVerify(function () { return findAnywhere("Enjoying your experience?") !== null })
         tap("No")
@@ -314,8 +303,8 @@ TestCase {
         const sound = environment.addSound("root-bar-place", "sound")
         verify(environment.managedObjectContext.save())
         environment.mixerEngine.toggleSound(sound, 0.5)
-        const bar = findByName(view, "Mixer")
-        const tabBar = findByName(view, "Tab Bar")
+        const bar = AccessibleTree.named(view, "Mixer")
+        const tabBar = AccessibleTree.named(view, "Tab Bar")
         // In place once it has come in.
         tryCompare(bar, "opacity", 1)
         waitForRendering(view)
@@ -326,18 +315,18 @@ TestCase {
         compare(bar.width, view.width - 40)
         compare(tabBar.mapToItem(view, 0, 0).y - (place.y + bar.height), 20)
         environment.mixerEngine.removeSound(sound)
-        tryVerify(() => !findByName(view, "Mixer"), 2000)
+        tryVerify(() => !AccessibleTree.named(view, "Mixer"), 2000)
     }
 
     function test_mixerBarComesAnewAndFadesOutWithItsLastLines() {
         fixture.launch(2)
         const view = createTemporaryObject(rootView, testCase)
-        verify(!findByName(view, "Mixer"))
+        verify(!AccessibleTree.named(view, "Mixer"))
         const sound = environment.addSound("root-bar", "sound")
         sound.name = "rain"
         verify(environment.managedObjectContext.save())
         environment.mixerEngine.toggleSound(sound, 0.5)
-        const bar = findByName(view, "Mixer")
+        const bar = AccessibleTree.named(view, "Mixer")
         verify(bar)
         compare(findChild(bar, "title").text, "rain")
         bar.isShowingMixer = true
@@ -350,10 +339,10 @@ TestCase {
         verify(!sheet.opened)
         compare(findChild(bar, "title").text, "rain")
         compare(findChild(bar, "secondLine").text, "1 item")
-        tryVerify(() => !findByName(view, "Mixer"), 2000)
+        tryVerify(() => !AccessibleTree.named(view, "Mixer"), 2000)
 
         environment.mixerEngine.toggleSound(sound, 0.5)
-        const again = findByName(view, "Mixer")
+        const again = AccessibleTree.named(view, "Mixer")
         verify(again && again !== bar)
         verify(!again.isShowingMixer && !again.isLeaving)
         tryCompare(again, "opacity", 1)

@@ -33,17 +33,6 @@ TestCase {
         }
     }
 
-    function findByName(item, name) {
-        if (item.Accessible && item.Accessible.name === name && item.visible)
-            return item
-        for (let index = 0; index < item.children.length; ++index) {
-            const found = findByName(item.children[index], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     // The left and right edges of the column in the window.
     function columnEdges(window) {
         const left = (window.width - Device.screenWidth) / 2
@@ -81,8 +70,8 @@ TestCase {
             verify(Qt.colorEqual(image.pixel(x, chipsY), Colors.Void), "beside the column at " + x)
 
         environment.mixerEngine.toggleSound(sound, 0.5)
-        tryVerify(() => findByName(window.contentItem, "Mixer")?.opacity === 1, 5000)
-        mouseClick(findByName(window.contentItem, "Mixer"))
+        tryVerify(() => AccessibleTree.named(window.contentItem, "Mixer")?.opacity === 1, 5000)
+        mouseClick(AccessibleTree.named(window.contentItem, "Mixer"))
         tryVerify(() => findChild(window.contentItem, "actionBar") !== null, 5000)
         const actionBar = findChild(window.contentItem, "actionBar")
         waitForRendering(window.contentItem)

@@ -55,10 +55,10 @@ Window {
     // What a tile does after it is shown, for its state.
     function settle(tile, state) {
         if (state === "downloading") {
-            tile.behavior.handleTap()
-            tile.behavior.audioDownloadProgress = 0.4
+            tile.tileState.handleTap()
+            tile.tileState.audioDownloadProgress = 0.4
         } else if (state === "marking") {
-            tile.behavior.handleLongPress()
+            tile.tileState.handleLongPress()
         }
     }
 

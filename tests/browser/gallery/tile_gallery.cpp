@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
     GalleryFiles files;
     engine.rootContext()->setContextProperty(QStringLiteral("galleryFiles"), &files);
     engine.load(QUrl::fromLocalFile(QStringLiteral(TILE_GALLERY_QML)));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    auto *window
+        = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     const bool isSaved = window && tool->savePages(window, 300);
     return warnings.printAndCheck() && isSaved ? 0 : 1;
 }

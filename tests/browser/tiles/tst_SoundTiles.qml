@@ -150,7 +150,7 @@ TestCase {
         environment.holdHostedFile("sounds/Brook/Brook.mp3")
         const box = tile(listedTile, brook)
         // The ring starts from the last fraction this tile showed.
-        box.behavior.audioDownloadProgress = 0.3
+        box.tileState.audioDownloadProgress = 0.3
 
         let downloadingWhilePlayed = false
         const played = () => { downloadingWhilePlayed = box.isDownloading && engine.audioDownloadTasks["Brook"] !== undefined }
@@ -163,7 +163,7 @@ TestCase {
         compare(ring.percentageText, "30%")
         // Gestures are ignored while the download runs.
         mouseClick(box)
-        box.behavior.handleLongPress()
+        box.tileState.handleLongPress()
         compare(eventNames(), ["Tapped Sound"])
         verify(!brook.isFavorite)
 
@@ -176,7 +176,7 @@ TestCase {
         compare(eventNames(), ["Tapped Sound", "Played Sound"])
         verify(box.isSelected)
         verify(box.enabled)
-        compare(box.behavior.audioDownloadProgress, 1)
+        compare(box.tileState.audioDownloadProgress, 1)
     }
 
     function test_aFailedDownloadPlaysNothing() {
@@ -243,7 +243,7 @@ TestCase {
         mousePress(box)
         tryVerify(() => rain.isFavorite, 2000)
         mouseRelease(box)
-        verify(box.behavior.isShowingFavoritedAnimation)
+        verify(box.tileState.isShowingFavoritedAnimation)
         verify(findChild(box, "favoritedAnimation"))
         compare(environment.haptics(), ["medium"])
         compare(environment.trackedEvents(), [{ "event": "Favorited Sound", "properties": { "Name": "Rain" } }])
@@ -251,10 +251,10 @@ TestCase {
         compare(engine.selection.count, 0)
 
         environment.clearRecords()
-        box.behavior.handleLongPress()
+        box.tileState.handleLongPress()
         verify(!rain.isFavorite)
-        verify(!box.behavior.isShowingFavoritedAnimation)
-        verify(!box.behavior.isShowingFavoritedIndication)
+        verify(!box.tileState.isShowingFavoritedAnimation)
+        verify(!box.tileState.isShowingFavoritedIndication)
         compare(environment.haptics(), ["medium"])
         compare(environment.trackedEvents(), [])
         compare(saves.count, 2)
@@ -264,8 +264,8 @@ TestCase {
         const rain = downloadedSound("Rain")
         rain.isFavorite = true
         const box = tile(listedTile, rain)
-        verify(box.behavior.isShowingFavoritedIndication)
-        verify(!box.behavior.isShowingFavoritedAnimation)
+        verify(box.tileState.isShowingFavoritedIndication)
+        verify(!box.tileState.isShowingFavoritedAnimation)
         verify(findChild(box, "favoritedIndication").visible)
     }
 

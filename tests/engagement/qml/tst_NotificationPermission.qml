@@ -22,20 +22,9 @@ TestCase {
     property var answers: []
     function record(value) { answers.push(value) }
 
-    function findByName(item, name) {
-        if (item.Accessible && item.Accessible.name === name && item.visible)
-            return item
-        for (let index = 0; index < item.children.length; ++index) {
-            const found = findByName(item.children[index], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function tap(name) {
-        tryVerify(function () { return findByName(testCase.Window.window.contentItem, name) !== null }, 5000, name)
-        mouseClick(findByName(testCase.Window.window.contentItem, name))
+        tryVerify(function () { return AccessibleTree.named(testCase.Window.window.contentItem, name) !== null }, 5000, name)
+        mouseClick(AccessibleTree.named(testCase.Window.window.contentItem, name))
     }
 
     function statusNow() {
@@ -72,7 +61,7 @@ TestCase {
         tryVerify(function () { return !NotificationCenter.isAuthorized })
         compare(statusNow(), NotificationAuthorization.Denied)
         // Off, the switch's track still stands out from the dialog.
-        const toggle = findByName(testCase.Window.window.contentItem, "Allow Notifications")
+        const toggle = AccessibleTree.named(testCase.Window.window.contentItem, "Allow Notifications")
         verify(!Qt.colorEqual(toggle.indicator.color, settings.background.color))
         tap("Done")
         tryVerify(function () { return !settings.visible })

@@ -30,17 +30,6 @@ TestCase {
         }
     }
 
-    function findByName(item, name) {
-        if (item.Accessible && item.Accessible.name === name && item.visible)
-            return item
-        for (let index = 0; index < item.children.length; ++index) {
-            const found = findByName(item.children[index], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function present() {
         environment.clearRecords()
         const sheet = createTemporaryObject(sheetWithSuggestion, testCase)
@@ -50,8 +39,8 @@ TestCase {
     }
 
     function tap(name) {
-        tryVerify(function () { return findByName(testCase.Window.window.contentItem, name) !== null }, 5000, name)
-        mouseClick(findByName(testCase.Window.window.contentItem, name))
+        tryVerify(function () { return AccessibleTree.named(testCase.Window.window.contentItem, name) !== null }, 5000, name)
+        mouseClick(AccessibleTree.named(testCase.Window.window.contentItem, name))
     }
 
     function test_presentationRecordsItsTime() {

@@ -111,7 +111,7 @@ Item {
             const mix = addMix("Beach")
             const sheet = createTemporaryObject(deletion, scene, { mix: mix })
             const spy = createTemporaryObject(dismissSpy, test, { target: sheet })
-            compare(findChild(sheet, "question").text, "Are you sure you want to delete Beach?")
+            compare(findChild(sheet, "title").text, "Are you sure you want to delete Beach?")
             const close = findChild(sheet, "closeButton")
             verify(close.mapToItem(sheet, 0, 0).x < sheet.width / 2, "the close button is at the leading edge")
             mouseClick(close)

@@ -17,6 +17,8 @@ Item {
 
         ScreenEnvironment { id: environment }
 
+        Component { id: mixSheetState; MixSheetState {} }
+
         Component {
             id: screen
             Mixes {
@@ -93,7 +95,7 @@ Item {
             const engine = environment.mixerEngine
             engine.toggleSound(rain, 0.3)
             engine.toggleSound(wind, 0.7)
-            const mix = MixRules.createMix(environment.managedObjectContext, engine, "deep FOREST nights")
+            const mix = createTemporaryObject(mixSheetState, test).createMix("deep FOREST nights")
             gc()
             engine.removeSound(rain)
             engine.removeSound(wind)

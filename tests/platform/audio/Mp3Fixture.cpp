@@ -37,8 +37,8 @@ bool write(const QString &path, const std::vector<float> &interleaved, const Opt
         written = lame_encode_buffer_ieee_float(lame.get(), interleaved.data(), interleaved.data(), frames,
                                                 encoded.data(), int(encoded.size()));
     else
-        written = lame_encode_buffer_interleaved_ieee_float(lame.get(), interleaved.data(), frames,
-                                                            encoded.data(), int(encoded.size()));
+        written = lame_encode_buffer_interleaved_ieee_float(lame.get(), interleaved.data(), frames, encoded.data(),
+                                                            int(encoded.size()));
     if (written < 0)
         return fail(QStringLiteral("lame_encode_buffer failed: %1").arg(written));
     const int flushed = lame_encode_flush(lame.get(), encoded.data() + written, int(encoded.size()) - written);
@@ -67,7 +67,8 @@ std::vector<float> sine(qsizetype frames, double frequency, float amplitude, con
 {
     std::vector<float> samples(size_t(frames) * size_t(options.channelCount));
     for (qsizetype i = 0; i < frames; ++i) {
-        const float value = amplitude * float(std::sin(2 * std::numbers::pi * frequency * double(i) / options.sampleRate));
+        const float value
+            = amplitude * float(std::sin(2 * std::numbers::pi * frequency * double(i) / options.sampleRate));
         for (int c = 0; c < options.channelCount; ++c)
             samples[size_t(i) * size_t(options.channelCount) + size_t(c)] = c == 0 ? value : value / 2;
     }

@@ -18,7 +18,8 @@ struct Options
 };
 
 // Encodes interleaved samples (-1 to 1) into an MP3 file at `path`.
-bool write(const QString &path, const std::vector<float> &interleaved, const Options &options, QString *error = nullptr);
+bool write(const QString &path, const std::vector<float> &interleaved, const Options &options,
+           QString *error = nullptr);
 
 // `frames` frames of a sine of `frequency` Hz at `amplitude`, on every
 // channel; the right channel, when there is one, at half the amplitude.

@@ -33,7 +33,7 @@ std::vector<float> ramp(qsizetype frames, float scale)
 struct OfflineEngine
 {
     OfflineAudioOutput *output = new OfflineAudioOutput;
-    AudioEngine engine { std::unique_ptr<AudioOutput>(output) };
+    AudioEngine engine{std::unique_ptr<AudioOutput>(output)};
 
     void add(AudioPlayerNode &node, std::shared_ptr<const AudioPCMBuffer> buffer, float volume,
              AudioPlayerNode::BufferOptions options = AudioPlayerNode::BufferOptions::Loops)
@@ -252,11 +252,11 @@ void TestAudioEngine::startCanFailAndIsHarmlessWhenRunning()
 void TestAudioEngine::connectWantsAnAttachedNodeInTheEngineFormat()
 {
     OfflineEngine offline;
-    AudioEngine other { std::make_unique<OfflineAudioOutput>() };
+    AudioEngine other{std::make_unique<OfflineAudioOutput>()};
     AudioPlayerNode node;
     QVERIFY(!offline.engine.connect(&node, offline.engine.mainMixerNode(), AudioFormat::standard()));
     offline.engine.attach(&node);
-    QVERIFY(!offline.engine.connect(&node, offline.engine.mainMixerNode(), AudioFormat { 48000, 2 }));
+    QVERIFY(!offline.engine.connect(&node, offline.engine.mainMixerNode(), AudioFormat{48000, 2}));
     QVERIFY(!offline.engine.connect(&node, other.mainMixerNode(), AudioFormat::standard()));
     QVERIFY(offline.engine.connect(&node, offline.engine.mainMixerNode(), AudioFormat::standard()));
 
@@ -267,7 +267,7 @@ void TestAudioEngine::connectWantsAnAttachedNodeInTheEngineFormat()
 
 void TestAudioEngine::levelsStayBetweenZeroAndOne()
 {
-    AudioEngine engine { std::make_unique<OfflineAudioOutput>() };
+    AudioEngine engine{std::make_unique<OfflineAudioOutput>()};
     AudioPlayerNode node;
     node.setVolume(1.5f);
     QCOMPARE(node.volume(), 1.0f);

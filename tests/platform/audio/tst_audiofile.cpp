@@ -44,7 +44,7 @@ void TestAudioFile::decodesGaplessInTheEngineFormat()
     QFETCH(int, channelCount);
     QFETCH(qsizetype, frames);
 
-    const Mp3Fixture::Options options { sampleRate, channelCount, 128, true };
+    const Mp3Fixture::Options options{sampleRate, channelCount, 128, true};
     const QString path = m_dir.filePath(QStringLiteral("tone-%1-%2.mp3").arg(sampleRate).arg(channelCount));
     const double frequency = 441;
     QString error;
@@ -107,7 +107,7 @@ void TestAudioFile::refusesWhatIsNotPlayableAudio()
     if (!name.isEmpty())
         path = m_dir.filePath(name);
     if (contents == "long") {
-        const Mp3Fixture::Options options { 8000, 1, 8, false };
+        const Mp3Fixture::Options options{8000, 1, 8, false};
         const QString chunkPath = m_dir.filePath(QStringLiteral("chunk.mp3"));
         QVERIFY(Mp3Fixture::write(chunkPath, Mp3Fixture::sine(80000, 441, 0.5f, options), options));
         QFile chunk(chunkPath);

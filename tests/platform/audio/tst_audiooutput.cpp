@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QThread>
 
-#include <atomic>
 #include <algorithm>
-#include <cstdlib>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -62,7 +62,7 @@ void TestAudioOutput::rendersInRealTimeWithoutAnOutput()
     if (hasOutput())
         QSKIP("this system has an audio output");
     DeviceAudioOutput output;
-    std::atomic<qint64> rendered { 0 };
+    std::atomic<qint64> rendered{0};
     QString error;
     QVERIFY2(output.start([&](float *, qsizetype frames) { rendered += frames; }, &error), qPrintable(error));
     QVERIFY(output.isSilent());
@@ -87,9 +87,10 @@ void TestAudioOutput::playsIntoTheSystemOutput()
         QSKIP("no sound server with an audio output is reachable");
 
     QProcess recorder;
-    recorder.start(QStringLiteral("parec"), { QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"),
-                                              QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                              QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=50") });
+    recorder.start(QStringLiteral("parec"),
+                   {QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"), QStringLiteral("--format=s16le"),
+                    QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+                    QStringLiteral("--latency-msec=50")});
     if (!recorder.waitForStarted())
         QSKIP("parec is not installed");
 
@@ -129,17 +130,17 @@ void TestAudioOutput::pauseCorksTheStream()
     if (!hasOutput())
         QSKIP("no sound server with an audio output is reachable");
     DeviceAudioOutput output;
-    std::atomic<qint64> rendered { 0 };
+    std::atomic<qint64> rendered{0};
     const auto render = [&](float *interleaved, qsizetype frames) {
         std::fill(interleaved, interleaved + frames * 2, 0.0f);
         rendered += frames;
     };
     QVERIFY(output.start(render, nullptr));
-    QTRY_VERIFY(pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: no")));
+    QTRY_VERIFY(pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}).contains(QStringLiteral("Corked: no")));
     QVERIFY(!output.isSilent());
 
     output.pause();
-    QTRY_VERIFY(pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: yes")));
+    QTRY_VERIFY(pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}).contains(QStringLiteral("Corked: yes")));
     const qint64 paused = rendered;
     QThread::msleep(100);
     QCOMPARE(rendered.load(), paused);
@@ -158,11 +159,11 @@ void TestAudioOutput::theOutputGoesAndComesBack()
         QSKIP("no sound server with an audio output is reachable");
     const QString sink = QStringLiteral("test_null");
     const auto loadSink = [&] {
-        pactl({ QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + sink,
-                QStringLiteral("rate=44100"), QStringLiteral("channels=2") });
+        pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), QStringLiteral("sink_name=") + sink,
+               QStringLiteral("rate=44100"), QStringLiteral("channels=2")});
     };
-    const auto unloadSink = [&] { pactl({ QStringLiteral("unload-module"), QStringLiteral("module-null-sink") }); };
-    std::atomic<qint64> rendered { 0 };
+    const auto unloadSink = [&] { pactl({QStringLiteral("unload-module"), QStringLiteral("module-null-sink")}); };
+    std::atomic<qint64> rendered{0};
     const auto render = [&](float *interleaved, qsizetype frames) {
         std::fill(interleaved, interleaved + frames * 2, 0.0f);
         rendered += frames;
@@ -171,7 +172,7 @@ void TestAudioOutput::theOutputGoesAndComesBack()
     QVERIFY(output.start(render, nullptr));
     QTRY_VERIFY(!output.isSilent() && rendered > 0);
 
-    for (bool isPausedMeanwhile : { false, true }) {
+    for (bool isPausedMeanwhile : {false, true}) {
         unloadSink();
         QTRY_VERIFY(!SoundServer::shared().isOutputAvailable());
         const qint64 silent = rendered;
@@ -182,10 +183,12 @@ void TestAudioOutput::theOutputGoesAndComesBack()
         loadSink();
         QTRY_VERIFY(SoundServer::shared().isOutputAvailable());
         if (isPausedMeanwhile) {
-            QVERIFY(!pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: no")));
+            QVERIFY(
+                !pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}).contains(QStringLiteral("Corked: no")));
             QVERIFY(output.start(render, nullptr));
         }
-        QTRY_VERIFY(pactl({ QStringLiteral("list"), QStringLiteral("sink-inputs") }).contains(QStringLiteral("Corked: no")));
+        QTRY_VERIFY(
+            pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}).contains(QStringLiteral("Corked: no")));
         QTRY_VERIFY(!output.isSilent());
         const qint64 heard = rendered;
         QTRY_VERIFY(rendered > heard);

@@ -80,8 +80,10 @@ void TestDeviceHelpers::everyProfileIsInItsClass()
         const auto profile = DeviceProfile::named(name);
         QVERIFY(profile);
         const auto classes = Device::screenClasses(profile->idiom, std::max(profile->width, profile->height));
-        const QMap<QString, bool> inClass{{"small", classes.isSmall}, {"compact", classes.isCompact},
-                                          {"medium", classes.isMedium}, {"large", classes.isLarge}};
+        const QMap<QString, bool> inClass{{"small", classes.isSmall},
+                                          {"compact", classes.isCompact},
+                                          {"medium", classes.isMedium},
+                                          {"large", classes.isLarge}};
         QVERIFY2(inClass.value(name), qPrintable(name));
     }
     QCOMPARE(DeviceProfile::standard().height, 932.0);
@@ -110,7 +112,8 @@ void TestDeviceHelpers::openURLIgnoresTextThatIsNoAddress()
 {
     OpenedAddresses recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "open");
-    for (const QString &text : {QString(), QString("not an address"), QString("https://exa mple.org"), QString("/legal")})
+    for (const QString &text :
+         {QString(), QString("not an address"), QString("https://exa mple.org"), QString("/legal")})
         Device::openURL(text);
     QVERIFY(recorder.opened.isEmpty());
 

@@ -58,11 +58,11 @@ void TestHaptics::recorderTakesTheFeedbackInOrder()
     {
         HapticsRecorder inner;
         Haptics::play(Haptics::Feedback::NotificationError);
-        QCOMPARE(inner.feedback(), QList { Haptics::Feedback::NotificationError });
+        QCOMPARE(inner.feedback(), QList{Haptics::Feedback::NotificationError});
     }
     Haptics::play(Haptics::Feedback::ImpactLight);
     Haptics::play(Haptics::Feedback::ImpactHeavy);
-    QCOMPARE(outer.feedback(), (QList { Haptics::Feedback::ImpactLight, Haptics::Feedback::ImpactHeavy }));
+    QCOMPARE(outer.feedback(), (QList{Haptics::Feedback::ImpactLight, Haptics::Feedback::ImpactHeavy}));
 }
 
 void TestHaptics::everyKindFollowsTheSettingAtTheMomentOfTheCall_data()
@@ -114,11 +114,12 @@ void TestHaptics::feedbackReachesTheDaemon()
     if (!bus.isConnected())
         QSKIP("no session bus");
     FakeFeedbackDaemon daemon;
-    QVERIFY(bus.registerObject(QStringLiteral("/org/sigxcpu/Feedback"), &daemon, QDBusConnection::ExportScriptableSlots));
+    QVERIFY(
+        bus.registerObject(QStringLiteral("/org/sigxcpu/Feedback"), &daemon, QDBusConnection::ExportScriptableSlots));
     QVERIFY(bus.registerService(QStringLiteral("org.sigxcpu.Feedback")));
 
     Haptics::play(feedback);
-    QTRY_COMPARE(daemon.events, QStringList { event });
+    QTRY_COMPARE(daemon.events, QStringList{event});
     QCOMPARE(daemon.appId, QStringLiteral("org.lunavendrel.Lunavendrel"));
 
     bus.unregisterService(QStringLiteral("org.sigxcpu.Feedback"));

@@ -105,10 +105,13 @@ void TestWholeFileWriter::writesNothingThroughALinkInTheDataRoot_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("isWritten");
     // Library/sounds/RAIN links to a folder outside the root.
-    QTest::newRow("a linked sound folder") << "Library/sounds/RAIN" << "Library/sounds/RAIN/RAIN.mp3" << false;
-    QTest::newRow("a linked Library") << "Library" << "Library/sounds/RAIN/RAIN.mp3" << false;
+    QTest::newRow("a linked sound folder") << "Library/sounds/RAIN"
+                                           << "Library/sounds/RAIN/RAIN.mp3" << false;
+    QTest::newRow("a linked Library") << "Library"
+                                      << "Library/sounds/RAIN/RAIN.mp3" << false;
     // The link itself is replaced by the new file; its target is not touched.
-    QTest::newRow("a link in the file's place") << "Library/sounds/RAIN/RAIN.mp3" << "Library/sounds/RAIN/RAIN.mp3" << true;
+    QTest::newRow("a link in the file's place") << "Library/sounds/RAIN/RAIN.mp3"
+                                                << "Library/sounds/RAIN/RAIN.mp3" << true;
 }
 
 void TestWholeFileWriter::writesNothingThroughALinkInTheDataRoot()
@@ -135,7 +138,8 @@ void TestWholeFileWriter::writesNothingThroughALinkInTheDataRoot()
         QCOMPARE(contents(root.filePath(file)), QByteArray("ours"));
         QVERIFY(!QFileInfo(root.filePath(file)).isSymLink());
     } else {
-        QVERIFY2(writer.errorString().contains(QStringLiteral("is a link or not a folder, and nothing is written through it")),
+        QVERIFY2(writer.errorString().contains(
+                     QStringLiteral("is a link or not a folder, and nothing is written through it")),
                  qPrintable(writer.errorString()));
         QVERIFY(!makeFolder(root.filePath(QStringLiteral("Library/sounds/RAIN/deeper"))));
         QCOMPARE(entries(outside.path()), QStringList{QStringLiteral("RAIN.mp3")});

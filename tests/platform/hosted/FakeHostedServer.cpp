@@ -10,15 +10,17 @@
 
 namespace {
 
-const QByteArray documentsPrefix = "/v1/projects/" + FakeHostedServer::projectId.toUtf8() + "/databases/(default)/documents";
+const QByteArray documentsPrefix
+    = "/v1/projects/" + FakeHostedServer::projectId.toUtf8() + "/databases/(default)/documents";
 const QByteArray storagePrefix = "/v0/b/" + FakeHostedServer::bucket.toUtf8() + "/o/";
 
 QByteArray errorBody(int status, const char *state, const QString &message)
 {
-    return QJsonDocument(QJsonObject{{QStringLiteral("error"), QJsonObject{
-        {QStringLiteral("code"), status},
-        {QStringLiteral("message"), message},
-        {QStringLiteral("status"), QLatin1String(state)}}}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{QStringLiteral("error"),
+                                      QJsonObject{{QStringLiteral("code"), status},
+                                                  {QStringLiteral("message"), message},
+                                                  {QStringLiteral("status"), QLatin1String(state)}}}})
+        .toJson(QJsonDocument::Compact);
 }
 
 void respond(QHttpServerResponder &responder, int status, const QByteArray &body,
@@ -61,7 +63,8 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
                 return;
             }
             const QString object = QUrl::fromPercentEncoding(path.mid(storagePrefix.size()));
-            if (seen.query.queryItemValue(QStringLiteral("alt")) != QLatin1String("media") || !m_files.contains(object)) {
+            if (seen.query.queryItemValue(QStringLiteral("alt")) != QLatin1String("media")
+                || !m_files.contains(object)) {
                 respond(responder, 404, errorBody(404, "NOT_FOUND", QStringLiteral("Not Found.")));
                 return;
             }
@@ -89,14 +92,22 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
         if (path == documentsPrefix + ":runQuery" && seen.method == "POST") {
             if (m_failures.contains(Route::RunQuery)) {
                 const int status = m_failures.value(Route::RunQuery);
-                respond(responder, status, errorBody(status, "UNAVAILABLE", QStringLiteral("The service is unavailable.")));
+                respond(responder, status,
+                        errorBody(status, "UNAVAILABLE", QStringLiteral("The service is unavailable.")));
                 return;
             }
-            const QJsonObject query = QJsonDocument::fromJson(seen.body).object().value(QLatin1String("structuredQuery")).toObject();
-            const QString collection = query.value(QLatin1String("from")).toArray().first().toObject()
-                                           .value(QLatin1String("collectionId")).toString();
-            const QJsonObject filter = query.value(QLatin1String("where")).toObject().value(QLatin1String("fieldFilter")).toObject();
-            const QString field = filter.value(QLatin1String("field")).toObject().value(QLatin1String("fieldPath")).toString();
+            const QJsonObject query
+                = QJsonDocument::fromJson(seen.body).object().value(QLatin1String("structuredQuery")).toObject();
+            const QString collection = query.value(QLatin1String("from"))
+                                           .toArray()
+                                           .first()
+                                           .toObject()
+                                           .value(QLatin1String("collectionId"))
+                                           .toString();
+            const QJsonObject filter
+                = query.value(QLatin1String("where")).toObject().value(QLatin1String("fieldFilter")).toObject();
+            const QString field
+                = filter.value(QLatin1String("field")).toObject().value(QLatin1String("fieldPath")).toString();
             const auto threshold = numberOf(filter.value(QLatin1String("value")).toObject());
             if (filter.value(QLatin1String("op")).toString() != QLatin1String("GREATER_THAN") || !threshold) {
                 respond(responder, 400, errorBody(400, "INVALID_ARGUMENT", QStringLiteral("Unsupported query.")));
@@ -113,11 +124,12 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
             std::stable_sort(selected.begin(), selected.end());
             QJsonArray stream;
             for (const auto &[value, id] : selected) {
-                stream.append(QJsonObject{
-                    {QStringLiteral("document"), QJsonObject{
-                        {QStringLiteral("name"), QString::fromUtf8(documentsPrefix.mid(1)) + QLatin1Char('/') + collection + QLatin1Char('/') + id},
-                        {QStringLiteral("fields"), documents.value(id)}}},
-                    {QStringLiteral("readTime"), QStringLiteral("2026-01-01T00:00:00Z")}});
+                stream.append(QJsonObject{{QStringLiteral("document"),
+                                           QJsonObject{{QStringLiteral("name"),
+                                                        QString::fromUtf8(documentsPrefix.mid(1)) + QLatin1Char('/')
+                                                            + collection + QLatin1Char('/') + id},
+                                                       {QStringLiteral("fields"), documents.value(id)}}},
+                                          {QStringLiteral("readTime"), QStringLiteral("2026-01-01T00:00:00Z")}});
             }
             if (stream.isEmpty())
                 stream.append(QJsonObject{{QStringLiteral("readTime"), QStringLiteral("2026-01-01T00:00:00Z")}});
@@ -127,7 +139,8 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
         if (path.startsWith(documentsPrefix + '/') && seen.method == "GET") {
             if (m_failures.contains(Route::GetDocument)) {
                 const int status = m_failures.value(Route::GetDocument);
-                respond(responder, status, errorBody(status, "UNAVAILABLE", QStringLiteral("The service is unavailable.")));
+                respond(responder, status,
+                        errorBody(status, "UNAVAILABLE", QStringLiteral("The service is unavailable.")));
                 return;
             }
             const QList<QByteArray> parts = path.mid(documentsPrefix.size() + 1).split('/');
@@ -137,9 +150,10 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
                 respond(responder, 404, errorBody(404, "NOT_FOUND", QStringLiteral("Document not found.")));
                 return;
             }
-            respond(responder, 200, QJsonDocument(QJsonObject{
-                {QStringLiteral("name"), QString::fromUtf8(path.mid(1))},
-                {QStringLiteral("fields"), m_documents.value(collection).value(id)}}).toJson(QJsonDocument::Compact));
+            respond(responder, 200,
+                    QJsonDocument(QJsonObject{{QStringLiteral("name"), QString::fromUtf8(path.mid(1))},
+                                              {QStringLiteral("fields"), m_documents.value(collection).value(id)}})
+                        .toJson(QJsonDocument::Compact));
             return;
         }
         respond(responder, 404, "Not Found", "text/plain");

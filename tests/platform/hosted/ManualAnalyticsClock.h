@@ -14,7 +14,10 @@
 class ManualAnalyticsClock final : public AnalyticsClock
 {
 public:
-    explicit ManualAnalyticsClock(qint64 startMs) : m_now(startMs) {}
+    explicit ManualAnalyticsClock(qint64 startMs)
+        : m_now(startMs)
+    {
+    }
 
     qint64 nowMs() const override
     {

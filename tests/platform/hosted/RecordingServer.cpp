@@ -38,7 +38,8 @@ RecordingServer::RecordingServer(QObject *parent)
     , m_answer([](const Request &) { return Answer{}; })
 {
     m_server->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        Request seen{methodName(request.method()), request.url().path(), request.query(), request.headers(), request.body()};
+        Request seen{methodName(request.method()), request.url().path(), request.query(), request.headers(),
+                     request.body()};
         m_requests.append(seen);
         const Answer answer = m_answer(seen);
         responder.write(answer.body, answer.contentType, QHttpServerResponder::StatusCode(answer.status));

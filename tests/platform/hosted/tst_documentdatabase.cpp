@@ -88,23 +88,40 @@ private slots:
         QTest::addColumn<QStringList>("list");
         QTest::addColumn<double>("number");
         const QStringList none;
-        QTest::newRow("text") << "text" << "Rain" << none << 0.0;
-        QTest::newRow("text is no number") << "numericText" << "1700000000" << none << 0.0;
-        QTest::newRow("integer") << "integer" << "" << none << 1700000000.0;
-        QTest::newRow("2^53 is exact") << "exactLargeInteger" << "" << none << 9007199254740992.0;
-        QTest::newRow("2^53+1 is not") << "inexactLargeInteger" << "" << none << 0.0;
-        QTest::newRow("largest integer is not") << "largestInteger" << "" << none << 0.0;
-        QTest::newRow("double") << "double" << "" << none << 1700000000.25;
-        QTest::newRow("timestamp is no number") << "timestamp" << "" << none << 0.0;
-        QTest::newRow("boolean") << "boolean" << "" << none << 0.0;
-        QTest::newRow("null") << "null" << "" << none << 0.0;
-        QTest::newRow("list of text") << "texts" << "" << QStringList{"nature", "water"} << 0.0;
-        QTest::newRow("list with a number") << "mixedList" << "" << none << 0.0;
-        QTest::newRow("empty list") << "emptyList" << "" << none << 0.0;
-        QTest::newRow("map") << "map" << "" << none << 0.0;
-        QTest::newRow("reference") << "reference" << "" << none << 0.0;
-        QTest::newRow("bytes are no text") << "bytes" << "" << none << 0.0;
-        QTest::newRow("missing") << "absent" << "" << none << 0.0;
+        QTest::newRow("text") << "text"
+                              << "Rain" << none << 0.0;
+        QTest::newRow("text is no number") << "numericText"
+                                           << "1700000000" << none << 0.0;
+        QTest::newRow("integer") << "integer"
+                                 << "" << none << 1700000000.0;
+        QTest::newRow("2^53 is exact") << "exactLargeInteger"
+                                       << "" << none << 9007199254740992.0;
+        QTest::newRow("2^53+1 is not") << "inexactLargeInteger"
+                                       << "" << none << 0.0;
+        QTest::newRow("largest integer is not") << "largestInteger"
+                                                << "" << none << 0.0;
+        QTest::newRow("double") << "double"
+                                << "" << none << 1700000000.25;
+        QTest::newRow("timestamp is no number") << "timestamp"
+                                                << "" << none << 0.0;
+        QTest::newRow("boolean") << "boolean"
+                                 << "" << none << 0.0;
+        QTest::newRow("null") << "null"
+                              << "" << none << 0.0;
+        QTest::newRow("list of text") << "texts"
+                                      << "" << QStringList{"nature", "water"} << 0.0;
+        QTest::newRow("list with a number") << "mixedList"
+                                            << "" << none << 0.0;
+        QTest::newRow("empty list") << "emptyList"
+                                    << "" << none << 0.0;
+        QTest::newRow("map") << "map"
+                             << "" << none << 0.0;
+        QTest::newRow("reference") << "reference"
+                                   << "" << none << 0.0;
+        QTest::newRow("bytes are no text") << "bytes"
+                                           << "" << none << 0.0;
+        QTest::newRow("missing") << "absent"
+                                 << "" << none << 0.0;
     }
 
     void readsTypedFields()
@@ -149,12 +166,15 @@ private slots:
     void queryFiltersByNumberField()
     {
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("old"),
-                              {{QStringLiteral("id"), textField(QStringLiteral("old"))}, {QStringLiteral("lastModifiedDate"), numberField(100)}});
+                              {{QStringLiteral("id"), textField(QStringLiteral("old"))},
+                               {QStringLiteral("lastModifiedDate"), numberField(100)}});
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("new"),
                               {{QStringLiteral("id"), textField(QStringLiteral("new"))},
-                               {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("integerValue"), QStringLiteral("300")}}}});
+                               {QStringLiteral("lastModifiedDate"),
+                                QJsonObject{{QStringLiteral("integerValue"), QStringLiteral("300")}}}});
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("newer"),
-                              {{QStringLiteral("id"), textField(QStringLiteral("newer"))}, {QStringLiteral("lastModifiedDate"), numberField(250.5)}});
+                              {{QStringLiteral("id"), textField(QStringLiteral("newer"))},
+                               {QStringLiteral("lastModifiedDate"), numberField(250.5)}});
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("deletedSoundsIDs"), {});
 
         QueryOutcome outcome = query(200.25);
@@ -164,13 +184,22 @@ private slots:
             ids.append(document.text(QStringLiteral("id")));
         QCOMPARE(ids, (QStringList{"newer", "new"}));
 
-        const QJsonObject structuredQuery =
-            QJsonDocument::fromJson(m_server->requests().last().body).object().value(QLatin1String("structuredQuery")).toObject();
-        QCOMPARE(structuredQuery.value(QLatin1String("from")).toArray().first().toObject().value(QLatin1String("collectionId")).toString(),
+        const QJsonObject structuredQuery = QJsonDocument::fromJson(m_server->requests().last().body)
+                                                .object()
+                                                .value(QLatin1String("structuredQuery"))
+                                                .toObject();
+        QCOMPARE(structuredQuery.value(QLatin1String("from"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QLatin1String("collectionId"))
+                     .toString(),
                  QStringLiteral("sounds"));
-        const QJsonObject filter = structuredQuery.value(QLatin1String("where")).toObject().value(QLatin1String("fieldFilter")).toObject();
+        const QJsonObject filter
+            = structuredQuery.value(QLatin1String("where")).toObject().value(QLatin1String("fieldFilter")).toObject();
         QCOMPARE(filter.value(QLatin1String("op")).toString(), QStringLiteral("GREATER_THAN"));
-        QCOMPARE(filter.value(QLatin1String("value")).toObject().value(QLatin1String("doubleValue")).toDouble(), 200.25);
+        QCOMPARE(filter.value(QLatin1String("value")).toObject().value(QLatin1String("doubleValue")).toDouble(),
+                 200.25);
 
         outcome = query(1000);
         QVERIFY2(outcome.documents, qPrintable(outcome.error));
@@ -198,7 +227,8 @@ private slots:
         } else if (failure == QLatin1String("unreachable")) {
             QTcpServer closed;
             QVERIFY(closed.listen(QHostAddress::LocalHost));
-            configuration.documentDatabaseAddress = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+            configuration.documentDatabaseAddress
+                = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
             closed.close();
             HostedServices::setConfiguration(configuration);
         } else {

@@ -113,7 +113,9 @@ void TestProductAnalytics::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_clock = std::make_shared<ManualAnalyticsClock>(startMs);
     m_server = std::make_unique<RecordingServer>();
-    m_server->setAnswer([](const RecordingServer::Request &) { return RecordingServer::Answer{200, "1", "text/plain"}; });
+    m_server->setAnswer([](const RecordingServer::Request &) {
+        return RecordingServer::Answer{200, "1", "text/plain"};
+    });
     m_address.set(m_server->address());
 }
 
@@ -154,7 +156,8 @@ void TestProductAnalytics::eventsGoOutInBatchesEveryFlushInterval()
 
     const QJsonObject bare = batchOf(requests[0])[1][QLatin1String("properties")].toObject();
     const QStringList bareKeys = bare.keys();
-    QCOMPARE(QSet<QString>(bareKeys.cbegin(), bareKeys.cend()), (QSet<QString>{"token", "distinct_id", "time", "$insert_id"}));
+    QCOMPARE(QSet<QString>(bareKeys.cbegin(), bareKeys.cend()),
+             (QSet<QString>{"token", "distinct_id", "time", "$insert_id"}));
 
     QSet<QString> insertIds;
     for (const auto &request : requests)
@@ -225,7 +228,9 @@ void TestProductAnalytics::nothingIsLostWhileTheServerIsDown()
         QCOMPARE(m_server->requests().size(), 2);
 
     m_address.set(m_server->address());
-    m_server->setAnswer([](const RecordingServer::Request &) { return RecordingServer::Answer{200, "1", "text/plain"}; });
+    m_server->setAnswer([](const RecordingServer::Request &) {
+        return RecordingServer::Answer{200, "1", "text/plain"};
+    });
     m_server->clearRequests();
     m_clock->advance(20'000);
     QTRY_COMPARE(m_server->requests().size(), 1);
@@ -242,7 +247,8 @@ void TestProductAnalytics::refusedBatchIsDroppedAndTheQueueGoesOn()
 {
     m_server->setAnswer([](const RecordingServer::Request &request) {
         const bool bad = eventNames({request}).contains(QStringLiteral("Bad"));
-        return bad ? RecordingServer::Answer{400, R"({"error":"invalid"})"} : RecordingServer::Answer{200, "1", "text/plain"};
+        return bad ? RecordingServer::Answer{400, R"({"error":"invalid"})"}
+                   : RecordingServer::Answer{200, "1", "text/plain"};
     });
     auto client = makeClient();
     client->track(QStringLiteral("Bad"));
@@ -273,7 +279,8 @@ void TestProductAnalytics::eventsQueuedWhenKilledAreSentOnceOnTheNextRun()
         m_clock->advance(minute);
         QTRY_COMPARE(m_server->requests().size(), 1);
         QCOMPARE(eventNames(m_server->requests()), (QStringList{"One", "Two", "Three"}));
-        distinctId = batchOf(m_server->requests()[0])[0][QLatin1String("properties")][QLatin1String("distinct_id")].toString();
+        distinctId
+            = batchOf(m_server->requests()[0])[0][QLatin1String("properties")][QLatin1String("distinct_id")].toString();
         QTRY_COMPARE(m_clock->latestDue(), startMs + 2 * minute);
     }
     {
@@ -283,8 +290,9 @@ void TestProductAnalytics::eventsQueuedWhenKilledAreSentOnceOnTheNextRun()
         QTRY_COMPARE(m_server->requests().size(), 2);
         QCOMPARE(eventNames({m_server->requests()[1]}), QStringList{QStringLiteral("Four")});
         // The distinct id stays the same from launch to launch.
-        QCOMPARE(batchOf(m_server->requests()[1])[0][QLatin1String("properties")][QLatin1String("distinct_id")].toString(),
-                 distinctId);
+        QCOMPARE(
+            batchOf(m_server->requests()[1])[0][QLatin1String("properties")][QLatin1String("distinct_id")].toString(),
+            distinctId);
     }
 }
 
@@ -303,7 +311,8 @@ void TestProductAnalytics::exitFlushSendsAtOnce()
     // The exit waits on its own thread here, as the test's server answers on this one.
     auto flushFromAnotherThread = [](ProductAnalytics &client) {
         auto sent = std::async(std::launch::async, [&client] { return client.flushAndWait(std::chrono::seconds(10)); });
-        if (!QTest::qWaitFor([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20'000))
+        if (!QTest::qWaitFor([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                             20'000))
             qFatal("The exit flush never ended.");
         return sent.get();
     };

@@ -20,7 +20,8 @@ public:
 QStringList topicsSent(const RecordingServer::Request &request)
 {
     QStringList topics;
-    for (const QJsonValue &topic : QJsonDocument::fromJson(request.body).object().value(QLatin1String("topics")).toArray())
+    for (const QJsonValue &topic :
+         QJsonDocument::fromJson(request.body).object().value(QLatin1String("topics")).toArray())
         topics.append(topic.toString());
     return topics;
 }

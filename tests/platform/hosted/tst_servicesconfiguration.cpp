@@ -77,9 +77,11 @@ private slots:
         QTest::newRow("empty bucket") << with("storageBucket", QString()) << QStringLiteral("storageBucket");
         QTest::newRow("number project") << with("projectId", 7) << QStringLiteral("projectId");
         QTest::newRow("address missing") << with("pushAddress", QJsonValue::Undefined) << QStringLiteral("pushAddress");
-        QTest::newRow("file scheme") << with("fileStorageAddress", QStringLiteral("file:///etc")) << QStringLiteral("fileStorageAddress");
+        QTest::newRow("file scheme") << with("fileStorageAddress", QStringLiteral("file:///etc"))
+                                     << QStringLiteral("fileStorageAddress");
         QTest::newRow("no host") << with("signInAddress", QStringLiteral("http://")) << QStringLiteral("signInAddress");
-        QTest::newRow("relative") << with("analyticsAddress", QStringLiteral("/v1")) << QStringLiteral("analyticsAddress");
+        QTest::newRow("relative") << with("analyticsAddress", QStringLiteral("/v1"))
+                                  << QStringLiteral("analyticsAddress");
         QTest::newRow("query") << with("documentDatabaseAddress", QStringLiteral("http://h/?key=SECRET-KEY-123"))
                                << QStringLiteral("documentDatabaseAddress");
     }
@@ -123,7 +125,8 @@ private slots:
     {
         QTest::addColumn<QString>("overrideFile");
         QTest::addColumn<QString>("resourceDirectory");
-        QTest::newRow("missing override") << QStringLiteral("no-such-file.json") << QString(LUNAVENDREL_PACKAGE_RESOURCES_DIR);
+        QTest::newRow("missing override")
+            << QStringLiteral("no-such-file.json") << QString(LUNAVENDREL_PACKAGE_RESOURCES_DIR);
         QTest::newRow("package without resource") << QString() << QStringLiteral("empty");
     }
 

@@ -6,7 +6,8 @@
 // Runs a D-Bus client program (playerctl, gdbus) to its end while this
 // process keeps serving the bus, so the client can talk to objects of the
 // test itself.
-struct BusClientResult {
+struct BusClientResult
+{
     int exitCode = -1;
     QString output;
 };

@@ -27,8 +27,9 @@ public:
         connect(&center, &AudioSessionInterruptionCenter::interruptionNotification, this,
                 [this](const AudioSessionInterruptionNotification &notification) {
                     receivingThread = QThread::currentThread();
-                    const auto type = notification.userInfo ? notification.userInfo->value(AudioSessionInterruption::typeKey)
-                                                            : QVariant();
+                    const auto type = notification.userInfo
+                        ? notification.userInfo->value(AudioSessionInterruption::typeKey)
+                        : QVariant();
                     types.append(type.typeId() == QMetaType::ULongLong ? type.toInt() : -1);
                 });
     }
@@ -124,17 +125,18 @@ private slots:
         QTest::addColumn<CauseSteps>("steps");
         QTest::addColumn<QList<int>>("types");
 
-        QTest::newRow("wake-up, then the output comes back")
-            << CauseSteps{{Cause::noOutput, true}, {Cause::sleep, true}, {Cause::sleep, false},
-                                             {Cause::noOutput, false}}
-            << QList<int>{1, 0};
-        QTest::newRow("the output comes back, then the wake-up")
-            << CauseSteps{{Cause::sleep, true}, {Cause::noOutput, true}, {Cause::noOutput, false},
-                                             {Cause::sleep, false}}
-            << QList<int>{1, 0};
+        QTest::newRow("wake-up, then the output comes back") << CauseSteps{{Cause::noOutput, true},
+                                                                           {Cause::sleep, true},
+                                                                           {Cause::sleep, false},
+                                                                           {Cause::noOutput, false}}
+                                                             << QList<int>{1, 0};
+        QTest::newRow("the output comes back, then the wake-up") << CauseSteps{{Cause::sleep, true},
+                                                                               {Cause::noOutput, true},
+                                                                               {Cause::noOutput, false},
+                                                                               {Cause::sleep, false}}
+                                                                 << QList<int>{1, 0};
         QTest::newRow("a cause told twice")
-            << CauseSteps{{Cause::sleep, true}, {Cause::sleep, true}, {Cause::sleep, false},
-                                             {Cause::sleep, false}}
+            << CauseSteps{{Cause::sleep, true}, {Cause::sleep, true}, {Cause::sleep, false}, {Cause::sleep, false}}
             << QList<int>{1, 0};
         QTest::newRow("an end without a beginning") << CauseSteps{{Cause::sleep, false}} << QList<int>{};
     }

@@ -22,7 +22,8 @@ class MprisPlayerTest : public QObject
     Q_OBJECT
 
 private:
-    struct Published {
+    struct Published
+    {
         NowPlayingInfoCenter info;
         RemoteCommandCenter commands;
         QTemporaryDir artworkDirectory;
@@ -85,8 +86,9 @@ private slots:
         if (isWritten)
             published->info.setNowPlayingInfo({title, artist, std::nullopt});
 
-        const auto result = playerctl(*published, {QStringLiteral("metadata"), QStringLiteral("--format"),
-                                                   QStringLiteral("[{{xesam:title}}][{{xesam:artist}}][{{mpris:artUrl}}]")});
+        const auto result = playerctl(*published,
+                                      {QStringLiteral("metadata"), QStringLiteral("--format"),
+                                       QStringLiteral("[{{xesam:title}}][{{xesam:artist}}][{{mpris:artUrl}}]")});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.output, QStringLiteral("[%1][%2][]").arg(title, artist));
     }
@@ -148,9 +150,13 @@ private slots:
         auto published = publishPlayer();
         QVERIFY(published);
 
-        for (const QStringList &command : {QStringList{QStringLiteral("play-pause")}, {QStringLiteral("play")},
-                                           {QStringLiteral("pause")}, {QStringLiteral("stop")}, {QStringLiteral("next")},
-                                           {QStringLiteral("previous")}, {QStringLiteral("position"), QStringLiteral("30")}})
+        for (const QStringList &command : {QStringList{QStringLiteral("play-pause")},
+                                           {QStringLiteral("play")},
+                                           {QStringLiteral("pause")},
+                                           {QStringLiteral("stop")},
+                                           {QStringLiteral("next")},
+                                           {QStringLiteral("previous")},
+                                           {QStringLiteral("position"), QStringLiteral("30")}})
             playerctl(*published, command);
         QCOMPARE(published->commandsRun, QStringList({"toggle", "play", "pause", "pause"}));
     }
@@ -169,10 +175,12 @@ private slots:
         QVERIFY(follower.waitForStarted());
         QString seen;
         const auto waitForLine = [&](const QString &line) {
-            return QTest::qWaitFor([&] {
-                seen += QString::fromUtf8(follower.readAllStandardOutput());
-                return seen.split(QLatin1Char('\n')).contains(line);
-            }, 30'000);
+            return QTest::qWaitFor(
+                [&] {
+                    seen += QString::fromUtf8(follower.readAllStandardOutput());
+                    return seen.split(QLatin1Char('\n')).contains(line);
+                },
+                30'000);
         };
 
         QVERIFY2(waitForLine(QStringLiteral("Rain|1 item|Stopped")), qPrintable(seen));
@@ -244,7 +252,8 @@ private slots:
         RemoteCommandCenter commands;
         MprisPlayer second(info, commands, ArtworkFiles(first->artworkDirectory.path()));
         QVERIFY(second.publish(secondBus, name));
-        QCOMPARE(second.serviceName(), name + QStringLiteral(".instance") + QString::number(QCoreApplication::applicationPid()));
+        QCOMPARE(second.serviceName(),
+                 name + QStringLiteral(".instance") + QString::number(QCoreApplication::applicationPid()));
 
         MprisPlayer offTheBus(info, commands, ArtworkFiles(first->artworkDirectory.path()));
         QVERIFY(!offTheBus.publish(QDBusConnection(QStringLiteral("no such connection"))));

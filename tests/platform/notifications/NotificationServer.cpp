@@ -11,8 +11,8 @@ const QString path = QStringLiteral("/org/freedesktop/Notifications");
 
 PrivateBus::PrivateBus()
 {
-    m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                   QStringLiteral("--print-address")});
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(10'000))
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
@@ -56,6 +56,4 @@ uint NotificationServer::Notify(const QString &appName, uint, const QString &, c
     return uint(shown.size());
 }
 
-void NotificationServer::CloseNotification(uint)
-{
-}
+void NotificationServer::CloseNotification(uint) { }

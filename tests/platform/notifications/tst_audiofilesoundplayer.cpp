@@ -34,8 +34,7 @@ private slots:
         QVERIFY(device->isStarted());
         // The chime sounds, then silence: it does not loop.
         QVERIFY(peak(device->render(44'100)) > 0.01f);
-        for (int second = 0; second < 60 && peak(device->render(44'100)) > 0; ++second) {
-        }
+        for (int second = 0; second < 60 && peak(device->render(44'100)) > 0; ++second) { }
         QCOMPARE(peak(device->render(44'100)), 0.0f);
     }
 

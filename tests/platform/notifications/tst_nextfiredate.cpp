@@ -46,9 +46,11 @@ private slots:
                 << weekdays[weekday - 1] + "T22:30:00+02:00";
         }
         QTest::newRow("today's time has passed: a week later")
-            << "Europe/Berlin" << weekly(4, 7, 5) << "2024-06-05T12:00:00+02:00" << "2024-06-12T07:05:00+02:00";
+            << "Europe/Berlin" << weekly(4, 7, 5) << "2024-06-05T12:00:00+02:00"
+            << "2024-06-12T07:05:00+02:00";
         QTest::newRow("strictly after: the same moment moves on a week")
-            << "Europe/Berlin" << weekly(4, 22, 30) << "2024-06-05T22:30:00+02:00" << "2024-06-12T22:30:00+02:00";
+            << "Europe/Berlin" << weekly(4, 22, 30) << "2024-06-05T22:30:00+02:00"
+            << "2024-06-12T22:30:00+02:00";
         QTest::newRow("the second counts")
             << "Europe/Berlin" << CalendarTrigger{4, 22, 30, 15, true} << "2024-06-05T22:30:00+02:00"
             << "2024-06-05T22:30:15+02:00";
@@ -57,25 +59,33 @@ private slots:
             << "2024-06-06T09:00:00+02:00";
         // Berlin moves from 02:00 to 03:00 on Sunday 2024-03-31.
         QTest::newRow("a skipped time fires as the clocks jump")
-            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-03-30T12:00:00+01:00" << "2024-03-31T03:00:00+02:00";
-        QTest::newRow("a skipped time fires once")
-            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-03-31T03:00:00+02:00" << "2024-04-07T02:30:00+02:00";
+            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-03-30T12:00:00+01:00"
+            << "2024-03-31T03:00:00+02:00";
+        QTest::newRow("a skipped time fires once") << "Europe/Berlin" << weekly(1, 2, 30) << "2024-03-31T03:00:00+02:00"
+                                                   << "2024-04-07T02:30:00+02:00";
         QTest::newRow("the time after a skip is normal")
-            << "Europe/Berlin" << weekly(1, 22, 0) << "2024-03-31T12:00:00+02:00" << "2024-03-31T22:00:00+02:00";
+            << "Europe/Berlin" << weekly(1, 22, 0) << "2024-03-31T12:00:00+02:00"
+            << "2024-03-31T22:00:00+02:00";
         // Berlin moves from 03:00 back to 02:00 on Sunday 2024-10-27: 02:30 comes twice.
         QTest::newRow("a repeated time fires at its first occurrence")
-            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-10-26T12:00:00+02:00" << "2024-10-27T02:30:00+02:00";
+            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-10-26T12:00:00+02:00"
+            << "2024-10-27T02:30:00+02:00";
         QTest::newRow("a repeated time fires once")
-            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-10-27T02:30:00+02:00" << "2024-11-03T02:30:00+01:00";
+            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-10-27T02:30:00+02:00"
+            << "2024-11-03T02:30:00+01:00";
         QTest::newRow("between the two occurrences nothing more that day")
-            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-10-27T02:45:00+01:00" << "2024-11-03T02:30:00+01:00";
+            << "Europe/Berlin" << weekly(1, 2, 30) << "2024-10-27T02:45:00+01:00"
+            << "2024-11-03T02:30:00+01:00";
         // The same moment and trigger in another zone: floating local time.
         QTest::newRow("the zone of the device decides: Berlin")
-            << "Europe/Berlin" << weekly(4, 22, 0) << "2024-06-05T12:00:00Z" << "2024-06-05T22:00:00+02:00";
+            << "Europe/Berlin" << weekly(4, 22, 0) << "2024-06-05T12:00:00Z"
+            << "2024-06-05T22:00:00+02:00";
         QTest::newRow("the zone of the device decides: New York")
-            << "America/New_York" << weekly(4, 22, 0) << "2024-06-05T12:00:00Z" << "2024-06-05T22:00:00-04:00";
+            << "America/New_York" << weekly(4, 22, 0) << "2024-06-05T12:00:00Z"
+            << "2024-06-05T22:00:00-04:00";
         QTest::newRow("the local date decides the weekday")
-            << "Pacific/Auckland" << weekly(4, 22, 0) << "2024-06-05T12:00:00Z" << "2024-06-12T22:00:00+12:00";
+            << "Pacific/Auckland" << weekly(4, 22, 0) << "2024-06-05T12:00:00Z"
+            << "2024-06-12T22:00:00+12:00";
     }
 
     void nextFire()

@@ -14,7 +14,8 @@ namespace {
 
 NotificationRequest reminder(const QString &identifier, int weekday, int hour = 22)
 {
-    return {identifier, {"Bedtime Reminder 💤", "It's time to go to bed.", "Time for Bed.mp3"}, {weekday, hour, 0, 0, true}};
+    return {
+        identifier, {"Bedtime Reminder 💤", "It's time to go to bed.", "Time for Bed.mp3"}, {weekday, hour, 0, 0, true}};
 }
 
 // An answer of the centre: its value and the thread it arrived on.
@@ -47,7 +48,7 @@ AuthorizationStatus status(NotificationCenter &center)
     Answer<NotificationSettings> answer;
     center.getNotificationSettings(nullptr, answer.receiver());
     return QTest::qWaitFor([&] { return answer.value.has_value(); }) ? answer.value->authorizationStatus
-                                                                      : AuthorizationStatus(-1);
+                                                                     : AuthorizationStatus(-1);
 }
 
 QStringList identifiers(const QList<NotificationRequest> &requests)
@@ -83,17 +84,14 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_directory = m_root.filePath(QString::number(++m_run));
-    }
+    void init() { m_directory = m_root.filePath(QString::number(++m_run)); }
 
     void everyStatusAnswersOnTheMainThread_data()
     {
         QTest::addColumn<AuthorizationStatus>("status");
-        for (const auto status : {AuthorizationStatus::NotDetermined, AuthorizationStatus::Denied,
-                                  AuthorizationStatus::Authorized, AuthorizationStatus::Provisional,
-                                  AuthorizationStatus::Ephemeral})
+        for (const auto status :
+             {AuthorizationStatus::NotDetermined, AuthorizationStatus::Denied, AuthorizationStatus::Authorized,
+              AuthorizationStatus::Provisional, AuthorizationStatus::Ephemeral})
             QTest::newRow(qPrintable(NotificationAuthorization::toText(status))) << status;
     }
 

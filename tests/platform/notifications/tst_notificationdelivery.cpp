@@ -157,8 +157,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shownBody");
         QTest::newRow("plain server") << QStringList{} << body << body;
-        QTest::newRow("markup is escaped") << QStringList{u"body-markup"_s} << u"Sleep & <b>dream</b>"_s
-                                           << u"Sleep &amp; &lt;b&gt;dream&lt;/b&gt;"_s;
+        QTest::newRow("markup is escaped")
+            << QStringList{u"body-markup"_s} << u"Sleep & <b>dream</b>"_s << u"Sleep &amp; &lt;b&gt;dream&lt;/b&gt;"_s;
         QTest::newRow("plain text is kept where markup is not read")
             << QStringList{u"sound"_s} << u"Sleep & <b>dream</b>"_s << u"Sleep & <b>dream</b>"_s;
         QTest::newRow("the server sounds it") << QStringList{u"body-markup"_s, u"sound"_s} << body << body;
@@ -313,9 +313,8 @@ private slots:
         m_center->reschedule();
         QTRY_COMPARE(m_server->shown.size(), 1);
         QList<NotificationRequest> pending{reminder()};
-        m_center->getPendingNotificationRequests(nullptr, [&](const QList<NotificationRequest> &requests) {
-            pending = requests;
-        });
+        m_center->getPendingNotificationRequests(
+            nullptr, [&](const QList<NotificationRequest> &requests) { pending = requests; });
         QTRY_VERIFY(pending.isEmpty());
         setClock(wednesdayEvening.addDays(7).addSecs(1));
         m_center->reschedule();

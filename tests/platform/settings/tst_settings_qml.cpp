@@ -18,7 +18,10 @@ class StoreProbe : public QObject
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void setRaw(const QString &key, const QVariant &value) { SettingsStore::standard().setValue(key, value); }
+    Q_INVOKABLE void setRaw(const QString &key, const QVariant &value)
+    {
+        SettingsStore::standard().setValue(key, value);
+    }
     Q_INVOKABLE QVariant raw(const QString &key) const { return SettingsStore::standard().value(key); }
     Q_INVOKABLE bool contains(const QString &key) const { return SettingsStore::standard().contains(key); }
     Q_INVOKABLE void remove(const QString &key) { SettingsStore::standard().remove(key); }

@@ -1,6 +1,6 @@
+#include "platform/console/Console.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/StoredValueRules.h"
-#include "platform/console/Console.h"
 
 #include "FullDisk.h"
 
@@ -158,7 +158,8 @@ void TestSettingsStore::fullDiskLeavesTheFileAsItWas()
     QCOMPARE(reopened.integer(QStringLiteral("appOpenCount")), 3);
     QCOMPARE(store.integer(QStringLiteral("appOpenCount")), 4);
     QCOMPARE(printed.size(), 1);
-    QVERIFY2(printed.first().contains(QStringLiteral("❌ Error: “%1” cannot be written").arg(path)), qPrintable(printed.first()));
+    QVERIFY2(printed.first().contains(QStringLiteral("❌ Error: “%1” cannot be written").arg(path)),
+             qPrintable(printed.first()));
 }
 
 void TestSettingsStore::changeSignalPerKey()

@@ -95,11 +95,11 @@ void TestObjectStore::valuesSurviveSaveAndReopen_data()
     QTest::addColumn<float>("volume");
 
     const QDateTime exactSeconds = QDateTime::fromSecsSinceEpoch(1'700'000'123, Qt::UTC);
-    QTest::newRow("unset lists") << std::optional<QStringList>() << std::optional<QVariantMap>() << QDateTime()
-                                 << 0.0f;
-    QTest::newRow("empty lists") << std::optional<QStringList>(QStringList()) << std::optional<QVariantMap>(QVariantMap())
-                                 << exactSeconds << 1.0f;
-    QTest::newRow("full lists") << std::optional<QStringList>(QStringList{QStringLiteral("b"), QStringLiteral("a"), QString()})
+    QTest::newRow("unset lists") << std::optional<QStringList>() << std::optional<QVariantMap>() << QDateTime() << 0.0f;
+    QTest::newRow("empty lists") << std::optional<QStringList>(QStringList())
+                                 << std::optional<QVariantMap>(QVariantMap()) << exactSeconds << 1.0f;
+    QTest::newRow("full lists") << std::optional<QStringList>(
+        QStringList{QStringLiteral("b"), QStringLiteral("a"), QString()})
                                 << std::optional<QVariantMap>(QVariantMap{{QStringLiteral("x"), QVariant(0.1f)},
                                                                           {QStringLiteral("y"), QVariant(0.7f)}})
                                 << exactSeconds.addMSecs(999) << 0.1f;
@@ -248,8 +248,7 @@ void TestObjectStore::childSaveReachesTheViewContextAndDiskOnlyWithItsSave()
     const QStringList expected{"changed in child", "inserted in child"};
     QCOMPARE(titles(view->fetch<Note>(allNotes)), expected);
     QVERIFY(view->hasChanges());
-    QCOMPARE(titles(open()->viewContext()->fetch<Note>(allNotes)),
-             (QStringList{"changed", "deleted"}));
+    QCOMPARE(titles(open()->viewContext()->fetch<Note>(allNotes)), (QStringList{"changed", "deleted"}));
     QVERIFY(view->save());
     QCOMPARE(titles(open()->viewContext()->fetch<Note>(allNotes)), expected);
 }
@@ -291,7 +290,8 @@ QStringList titles(const FetchedResultsModel &model)
 {
     QStringList result;
     for (int row = 0; row < model.rowCount(); ++row) {
-        const auto *note = qobject_cast<const Note *>(model.data(model.index(row), FetchedResultsModel::ObjectRole).value<QObject *>());
+        const auto *note = qobject_cast<const Note *>(
+            model.data(model.index(row), FetchedResultsModel::ObjectRole).value<QObject *>());
         result.append(note->title().value_or(QStringLiteral("<unset>")));
     }
     return result;
@@ -313,7 +313,10 @@ void TestObjectStore::scriptsNeverOwnARecord()
         child->insertNew<Note>()->setTitle(QStringLiteral("merged"));
         QVERIFY(child->save());
     });
-    records.append(context->fetch<Note>(FetchRequest{QStringLiteral("Note"), {}, {{QStringLiteral("title"), QStringLiteral("merged")}}}).value(0));
+    records.append(context
+                       ->fetch<Note>(FetchRequest{
+                           QStringLiteral("Note"), {}, {{QStringLiteral("title"), QStringLiteral("merged")}}})
+                       .value(0));
 
     QJSEngine engine;
     for (const QPointer<Note> &record : std::as_const(records)) {
@@ -429,8 +432,8 @@ void TestObjectStore::failedMigrationLeavesTheStoreAsItWas()
     }
     // Version 2 adds a column, then fails.
     ManagedObjectModel next = Note::model();
-    next.migrations.append({QStringLiteral(R"(ALTER TABLE "Note" ADD COLUMN "extra" TEXT)"),
-                            QStringLiteral("THIS IS NOT SQL")});
+    next.migrations.append(
+        {QStringLiteral(R"(ALTER TABLE "Note" ADD COLUMN "extra" TEXT)"), QStringLiteral("THIS IS NOT SQL")});
     {
         PersistentContainer container(QStringLiteral("NotesModel"), next, storeFile());
         QString error;
@@ -445,7 +448,8 @@ void TestObjectStore::failedMigrationLeavesTheStoreAsItWas()
     QSqlQuery query(database);
     QVERIFY(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
     QCOMPARE(query.value(0).toInt(), 1);
-    QVERIFY(query.exec(QStringLiteral(R"(SELECT count(*) FROM pragma_table_info('Note') WHERE name = 'extra')")) && query.next());
+    QVERIFY(query.exec(QStringLiteral(R"(SELECT count(*) FROM pragma_table_info('Note') WHERE name = 'extra')"))
+            && query.next());
     QCOMPARE(query.value(0).toInt(), 0);
     query.finish();
     database.close();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lunavendrel.Browser
 import Lunavendrel.Components
 import Lunavendrel.Engine
 import Lunavendrel.Library
@@ -8,11 +9,14 @@ import Lunavendrel.Testing
 
 // The screens reach the services of the environment that lives now: a test
 // may make a fresh one per test case, and none is reached once it has gone.
+// A state object that a view makes uses them too, unless given its own.
 TestCase {
     id: test
     name: "ServiceEnvironments"
 
     Component { id: environmentMaker; ScreenEnvironment {} }
+    // A state object with all three services that views make.
+    Component { id: tileStateMaker; SoundTileState {} }
 
     // What a screen binds to.
     QtObject {
@@ -41,5 +45,27 @@ TestCase {
             environment.destroy()
             tryVerify(() => test.names.every(name => screen[name] === null))
         }
+    }
+
+    function test_stateObjectsUseTheEnvironmentUnlessGivenTheirOwn() {
+        const services = ["managedObjectContext", "mixerEngine", "firebaseManager"]
+        const made = createTemporaryObject(tileStateMaker, test)
+        for (const name of services)
+            verify(made[name] === null, name)
+        const first = createTemporaryObject(environmentMaker, test)
+        const given = createTemporaryObject(tileStateMaker, test, {
+            managedObjectContext: first.managedObjectContext,
+            mixerEngine: first.mixerEngine,
+            firebaseManager: first.firebaseManager
+        })
+        const second = createTemporaryObject(environmentMaker, test)
+        for (const name of services) {
+            verify(made[name] === second[name], name + " follows the environment of now")
+            verify(given[name] === first[name], name + " stays the one given")
+        }
+        second.destroy()
+        tryVerify(() => services.every(name => made[name] === null))
+        for (const name of services)
+            verify(given[name] === first[name], name)
     }
 }

@@ -70,11 +70,11 @@ Item {
         compare(minutes.currentIndex, 0)
         hours.currentIndex = 1
         minutes.currentIndex = 30
-        compare(screen.form.durationInSeconds, 5400)
-        screen.form.durationInSeconds = 2 * 3600 + 15 * 60
+        compare(screen.creationState.durationInSeconds, 5400)
+        screen.creationState.durationInSeconds = 2 * 3600 + 15 * 60
         compare(hours.currentIndex, 2)
         compare(minutes.currentIndex, 15)
-        screen.form.durationInSeconds = 5400
+        screen.creationState.durationInSeconds = 5400
         mouseClick(findChild(screen, "createButton"))
         compare(newest().name, "01:30:00")
     }
@@ -86,14 +86,14 @@ Item {
         const minutes = findChild(screen, "minutesWheel")
         mouseWheel(minutes, minutes.width / 2, minutes.height / 2, 0, -120)
         tryVerify(() => minutes.currentIndex > 0, 5000, "the wheel turns on")
-        tryCompare(screen.form, "durationInSeconds", 5 * 3600 + minutes.currentIndex * 60)
+        tryCompare(screen.creationState, "durationInSeconds", 5 * 3600 + minutes.currentIndex * 60)
 
         hours.forceActiveFocus(Qt.TabFocusReason)
         keyClick(Qt.Key_Down)
         compare(hours.currentIndex, 6)
         keyClick(Qt.Key_Home)
         compare(hours.currentIndex, 0)
-        verify(screen.form.durationInSeconds < 3600, "the duration follows the keys")
+        verify(screen.creationState.durationInSeconds < 3600, "the duration follows the keys")
     }
 
     function shown(wheel) {
@@ -116,7 +116,7 @@ Item {
         for (let i = 0; i < turns.length; ++i) {
             const [wheel, row, duration, hoursText, minutesText] = turns[i]
             wheel.currentIndex = row
-            compare(screen.form.durationInSeconds, duration, "turn " + i)
+            compare(screen.creationState.durationInSeconds, duration, "turn " + i)
             compare([shown(hours), shown(minutes)], [hoursText, minutesText], "turn " + i)
         }
         compare(minutes.texts[0], "1")
@@ -133,8 +133,8 @@ Item {
         verify(!findChild(screen, "hoursWheel").visible)
         const minute = findChild(screen, "clockMinuteWheel")
         minute.currentIndex = 45
-        compare(screen.form.timerDate.getMinutes(), 45)
-        const picked = screen.form.timerDate
+        compare(screen.creationState.timerDate.getMinutes(), 45)
+        const picked = screen.creationState.timerDate
         mouseClick(findChild(screen, "closeAppOption"))
         compare(findChild(screen, "closeAppOption").isSelected, true)
         compare(findChild(screen, "stopSoundsOption").isSelected, false)
@@ -149,7 +149,7 @@ Item {
     // Back to the countdown: its length goes in, not the time.
     function test_switchingKindsKeepsBoth() {
         const screen = createTemporaryObject(creation, scene)
-        screen.form.durationInSeconds = 600
+        screen.creationState.durationInSeconds = 600
         mouseClick(findChild(screen, "clockSegment"))
         findChild(screen, "clockMinuteWheel").currentIndex = 10
         // Not as the second click of a double click.
@@ -171,7 +171,7 @@ Item {
         let options = []
         tryVerify(() => (options = findOptions(sheet.contentItem)).length === 7)
         mouseClick(options[1])
-        compare(screen.form.fadeOutDurationInSeconds, 15)
+        compare(screen.creationState.fadeOutDurationInSeconds, 15)
         compare(findChild(screen, "fadeLabel").text, "15 seconds")
         verify(sheet.opened)
         mouseClick(findChild(sheet.contentItem, "backButton"))
@@ -190,7 +190,7 @@ Item {
             mouseMove(swiped, 200, y, -1, Qt.LeftButton)
         mouseRelease(swiped, 200, 400)
         tryVerify(() => !sheet.visible)
-        compare(screen.form.fadeOutDurationInSeconds, 60)
+        compare(screen.creationState.fadeOutDurationInSeconds, 60)
     }
 
     function findOptions(item) {
@@ -212,7 +212,7 @@ Item {
         FadeOutSelection {
             width: scene.width
             height: scene.height
-            form: TimerCreationState {}
+            creationState: TimerCreationState {}
         }
     }
 
@@ -225,11 +225,11 @@ Item {
                 ["None", "15 seconds", "30 seconds", "1 minute", "2 minutes", "5 minutes", "10 minutes"])
         compare(outlined(), ["1 minute"])
         mouseClick(options[0])
-        compare(view.form.fadeOutDurationInSeconds, 0)
+        compare(view.creationState.fadeOutDurationInSeconds, 0)
         compare(outlined(), ["None"])
         mouseClick(options[0])
         compare(outlined(), ["None"])
-        view.form.fadeOutDurationInSeconds = 45
+        view.creationState.fadeOutDurationInSeconds = 45
         compare(outlined(), [])
     }
 

@@ -3,10 +3,11 @@
 #include <QObject>
 #include <QQmlEngine>
 
-// The device helpers for QML: the screen size and classes (fixed for the run),
-// opening addresses and the settings page, the key window's bottom inset and
-// byte counts as text.
-class DeviceValues : public QObject
+// The QML face of the namespace Device (platform/device), known to QML by
+// that name: the screen size and classes (fixed for the run), the app's
+// settings page, the support and legal pages, the key window's bottom inset
+// and byte counts as text.
+class DeviceForQml : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Device)
@@ -28,8 +29,9 @@ public:
     bool isMediumScreen() const;
     bool isLargeScreen() const;
 
-    Q_INVOKABLE void openURL(const QString &address) const;
     Q_INVOKABLE void openAppSettings() const;
+    Q_INVOKABLE void openSupportPage() const;
+    Q_INVOKABLE void openLegalPage() const;
     Q_INVOKABLE double keyWindowBottomSafeAreaInset() const;
     Q_INVOKABLE QString formatByteCount(qint64 count) const;
 };
