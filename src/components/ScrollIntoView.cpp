@@ -79,10 +79,10 @@ void ScrollIntoView::reveal(QQuickItem *item) const
             const double minimum = number(view, "originX") - number(view, "leftMargin");
             const double maximum = number(view, "originX") + contentWidth + number(view, "rightMargin") - width;
             const double x = number(view, "contentX");
-            const double revealed = revealedStart(x, width, withRoomBefore(shown.left(), number(view, "originX"), minimum),
-                                                  withRoomAfter(shown.right(), number(view, "originX") + contentWidth,
-                                                                maximum + width),
-                                                  minimum, maximum);
+            const double revealed
+                = revealedStart(x, width, withRoomBefore(shown.left(), number(view, "originX"), minimum),
+                                withRoomAfter(shown.right(), number(view, "originX") + contentWidth, maximum + width),
+                                minimum, maximum);
             if (revealed != x)
                 view->setProperty("contentX", revealed);
         }
@@ -100,10 +100,10 @@ void ScrollIntoView::reveal(QQuickItem *item) const
             const double maximum
                 = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
             const double y = number(view, "contentY");
-            const double revealed = revealedStart(y, height, withRoomBefore(shown.top(), number(view, "originY"), minimum),
-                                                  withRoomAfter(shown.bottom(), number(view, "originY") + contentHeight,
-                                                                maximum + view->height()),
-                                                  minimum, maximum);
+            const double revealed = revealedStart(
+                y, height, withRoomBefore(shown.top(), number(view, "originY"), minimum),
+                withRoomAfter(shown.bottom(), number(view, "originY") + contentHeight, maximum + view->height()),
+                minimum, maximum);
             if (revealed != y)
                 view->setProperty("contentY", revealed);
         }

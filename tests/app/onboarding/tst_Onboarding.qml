@@ -183,14 +183,14 @@ TestCase {
             fixture.advance(0.5)
             tryVerify(() => next.activeFocus, 1000, "the arrow has the focus on page " + page)
             keyClick(Qt.Key_Return)
-            compare(view.timeline.pageIndex, page)
+            compare(view.onboardingState.pageIndex, page)
         }
         fixture.advance(0.5)
         tryVerify(() => getStarted.activeFocus, 1000, "Get Started has the focus")
         compare(findChild(getStarted, "focusRing").radius - 5, getStarted.parent.radius)
         compare(findChild(next, "focusRing").radius - 5, next.parent.radius)
         keyClick(Qt.Key_Return)
-        verify(view.timeline.isCompleted)
+        verify(view.onboardingState.isCompleted)
     }
 
     function test_aSecondTapDuringTheFadeCompletesOnce() {

@@ -225,11 +225,11 @@ private slots:
         published->player->setRaise([&raiseCount] { ++raiseCount; });
         const auto call = [&](const QString &method, const QStringList &arguments) {
             return runBusClient(QStringLiteral("gdbus"),
-                                QStringList {QStringLiteral("call"), QStringLiteral("--session"),
-                                             QStringLiteral("--dest"),
-                                             QStringLiteral("org.mpris.MediaPlayer2.") + published->playerName,
-                                             QStringLiteral("--object-path"), MprisPlayer::objectPath,
-                                             QStringLiteral("--method"), method}
+                                QStringList{QStringLiteral("call"), QStringLiteral("--session"),
+                                            QStringLiteral("--dest"),
+                                            QStringLiteral("org.mpris.MediaPlayer2.") + published->playerName,
+                                            QStringLiteral("--object-path"), MprisPlayer::objectPath,
+                                            QStringLiteral("--method"), method}
                                     + arguments);
         };
 
