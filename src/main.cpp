@@ -85,8 +85,9 @@ int main(int argc, char *argv[])
     // The start-up order: the app value, the launch callback, the window.
     LunavendrelApp app(options->servicesConfigFile);
     // The desktop's side of now playing, media keys and audio interruptions,
-    // under the audio session the app value has set up.
-    startSystemMediaServices(&application);
+    // under the audio session the app value has set up; the media controls'
+    // Raise brings the window forward as a later launch does.
+    startSystemMediaServices(&application, [&app] { app.bringWindowForward(); });
     app.appDelegate().applicationDidFinishLaunching();
     // Every exit that skips the destructors gives the data root up last,
     // after the app's own write-out.

@@ -768,5 +768,13 @@
         <source>New timer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Timers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

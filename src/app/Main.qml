@@ -28,6 +28,14 @@ Window {
     // the first frame has no text, and the content waits for it.
     property bool isFirstFrameShown: false
 
+    // Ctrl+Q quits as the window's close button does: what the app holds is
+    // written out on the way.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: window.close()
+    }
+
     // A wider window keeps the device's layout, centred; a narrower or a
     // taller one reflows it. The column ends the screens as a phone's edge
     // does: what scrolls sideways past it is cut there.

@@ -37,7 +37,10 @@ Item {
         root.onboardingState.getStarted()
     }
 
-    Component.onCompleted: onboardingState.appear()
+    Component.onCompleted: {
+        onboardingState.appear()
+        buttonRow.forceActiveFocus()
+    }
 
     Connections {
         target: root.onboardingState
@@ -131,16 +134,28 @@ Item {
             Dot { isBright: root.onboardingState.pageIndex >= 2 }
         }
 
-        Item {
+        // The keyboard starts here and stays here while the button pauses
+        // and when "Get Started" takes the arrow's place: the scope keeps
+        // the focus while its button is hidden and hands it to the button
+        // that shows.
+        FocusScope {
             id: buttonRow
             objectName: "buttonRow"
             Layout.fillWidth: true
             Layout.preferredHeight: root.buttonsHeight
             Layout.bottomMargin: 10
-            enabled: !root.onboardingState.isInCoolDown
+            focus: true
+            // Between pages, and for good once the introduction ends.
+            readonly property bool isPaused: root.onboardingState.isInCoolDown || !root.enabled
             readonly property bool isLastPage: root.onboardingState.pageIndex + 1 === root.onboardingState.pageCount
 
+            function takeFocus(button: Item) {
+                if (button.visible && buttonRow.activeFocus)
+                    button.forceActiveFocus()
+            }
+
             ArrowButtonLabel {
+                id: arrowLabel
                 anchors.centerIn: parent
                 visible: !buttonRow.isLastPage
                 opacity: arrowTouch.pressed ? 0.6 : 1
@@ -151,14 +166,16 @@ Item {
                     anchors.fill: parent
                     // Out of the accessibility tree while the row pauses:
                     // Qt does not report a disabled item as such.
-                    visible: buttonRow.enabled
-                    radius: height / 2
+                    visible: !buttonRow.isPaused
+                    radius: arrowLabel.radius
                     onTapped: root.showNextPage()
+                    onVisibleChanged: buttonRow.takeFocus(arrowTouch)
                     Accessible.name: qsTr("Next")
                 }
             }
 
             GetStartedButtonLabel {
+                id: getStartedLabel
                 anchors.fill: parent
                 visible: buttonRow.isLastPage
                 opacity: getStartedTouch.pressed ? 0.6 : 1
@@ -169,9 +186,10 @@ Item {
                     anchors.fill: parent
                     // Out of the accessibility tree while the row pauses:
                     // Qt does not report a disabled item as such.
-                    visible: buttonRow.enabled
-                    radius: height / 2
+                    visible: !buttonRow.isPaused
+                    radius: getStartedLabel.radius
                     onTapped: root.getStarted()
+                    onVisibleChanged: buttonRow.takeFocus(getStartedTouch)
                     Accessible.name: qsTr("Get Started")
                 }
             }

@@ -4,10 +4,14 @@ import Lunavendrel.Components
 
 // A screen pushed onto a navigation stack: it shows its own back button (its
 // `dismiss` signal pops it) and closes on a rightward swipe from the left edge.
-Item {
+// It takes the keyboard focus as it comes on top, so Tab starts on its own
+// controls.
+FocusScope {
     id: frame
 
     property Component screen
+
+    StackView.onActivated: frame.forceActiveFocus()
 
     // Once: a swipe that starts on the back button also ends in its click.
     function pop() {

@@ -8,7 +8,8 @@ import Lunavendrel.Browser
 // The hanged layout: the filtered sounds, newest first, as tiles hanging in
 // columns from thin strings, in a strip that scrolls sideways. Columns are
 // built as they scroll into view. A filter change brings the first column
-// back; scrolling takes the focus from the search field.
+// back, a new search shows it at once; scrolling takes the focus from the
+// search field.
 Item {
     id: root
 
@@ -129,12 +130,20 @@ Item {
         }
     }
 
+    // The strip's start, with its leading room.
+    function showFirstColumn() {
+        scrollBack.stop()
+        strip.contentX = strip.originX - strip.leftMargin
+    }
+
     Connections {
         target: EngineEnvironment.mixerEngine
         function onSelectedFilterChanged() {
             scrollBack.to = strip.originX - strip.leftMargin
             scrollBack.restart()
         }
+        // A new search shows its results from the start.
+        function onSearchTextChanged() { root.showFirstColumn() }
     }
 
     FavoriteEmptyState {

@@ -16,10 +16,19 @@ Item {
     readonly property real knobSize: Device.isLargeScreen ? 26 : 25
     readonly property real fillWidth: Math.max(0, width * (root.percentage ? root.percentage.value : 0) / upperBound)
 
+    // What a screen reader reads of a slider (its value interface reads
+    // these names): the level in per cent of the range.
+    readonly property real minimumValue: 0
+    readonly property real maximumValue: 100
+    readonly property real stepSize: 1
+    readonly property real value: root.percentage && upperBound > lowerBound
+                                  ? (root.percentage.value - lowerBound) / (upperBound - lowerBound) * 100 : 0
+
     implicitWidth: 200
     implicitHeight: trackHeight
 
     activeFocusOnTab: true
+    Accessible.role: Accessible.Slider
     Accessible.focusable: true
     Accessible.focused: activeFocus
     onActiveFocusChanged: if (activeFocus) ScrollIntoView.reveal(root)

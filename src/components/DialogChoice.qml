@@ -3,12 +3,14 @@ import QtQuick.Layouts
 import Lunavendrel.Components
 
 // One answer in the bottom row of a DialogFrame; the choices of a row share
-// its width equally. The preferred one is bold.
+// its width equally. The preferred one is bold and has the keyboard focus as
+// the dialog opens; the dismissing one is what Escape chooses.
 Tappable {
     id: choice
 
     required property string text
     property bool isPreferred: false
+    property bool isDismissing: false
 
     signal chosen()
 
@@ -16,6 +18,7 @@ Tappable {
     Layout.preferredWidth: 0
     implicitHeight: 44
     Accessible.name: text
+    focus: isPreferred
     onTapped: chosen()
 
     Text {

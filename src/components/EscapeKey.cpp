@@ -77,8 +77,11 @@ bool EscapeKey::dismissTopmost(QQuickWindow *window)
     if (!popups.isEmpty()) {
         // A popup owns its item.
         QObject *popup = popups.last()->parent();
-        if (popup && popup->property("closesOnEscape").toBool())
-            QMetaObject::invokeMethod(popup, "close");
+        if (popup && popup->property("closesOnEscape").toBool()) {
+            // A dialog answers Escape with one of its choices.
+            const bool answers = popup->metaObject()->indexOfMethod("escapePressed()") >= 0;
+            QMetaObject::invokeMethod(popup, answers ? "escapePressed" : "close");
+        }
         return true;
     }
     if (QObject *stack = topmostPushingStack(window->contentItem())) {

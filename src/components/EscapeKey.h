@@ -9,7 +9,9 @@ class QQuickWindow;
 // the topmost screen pushed on a navigation stack; one step per press.
 // Popups that close on Escape say so with a `closesOnEscape` property instead
 // of Qt's close policy, whose own Escape handling of stacked popups closes
-// more than the top one.
+// more than the top one; one that answers Escape itself (a dialog choosing
+// its dismissing answer) has an `escapePressed()` function, called instead
+// of close().
 //
 // One instance for the application, a child of it, watching the key presses
 // of every window; made by the app (and a QML test) before the first window.

@@ -38,6 +38,7 @@ DialogFrame {
     choices: [
         DialogChoice {
             text: qsTr("Don't Allow")
+            isDismissing: true
             onChosen: dialog.answer(false)
         },
         Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Colors.Sodalite },

@@ -11,7 +11,6 @@ DialogFrame {
     title: qsTr("Lunavendrel Settings")
     sideRoom: 60
     maximumWidth: 320
-    closesOnEscape: true
 
     Connections {
         target: NotificationCenter
@@ -43,6 +42,7 @@ DialogFrame {
     choices: DialogChoice {
         text: qsTr("Done")
         isPreferred: true
+        isDismissing: true
         onChosen: dialog.close()
     }
 }

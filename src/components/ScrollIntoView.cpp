@@ -25,6 +25,19 @@ double number(const QObject *object, const char *name)
     return object->property(name).toDouble();
 }
 
+// An item at the start or the end of the content brings the view's room
+// before or after the content along (a row's leading inset), so that the
+// first control never shows closer to the edge than the view starts with.
+double withRoomBefore(double itemStart, double contentStart, double viewStart)
+{
+    return itemStart <= contentStart ? viewStart : itemStart;
+}
+
+double withRoomAfter(double itemEnd, double contentEnd, double viewEnd)
+{
+    return itemEnd >= contentEnd ? viewEnd : itemEnd;
+}
+
 } // namespace
 
 void ScrollIntoView::setObscuredBottom(double height)
@@ -66,7 +79,10 @@ void ScrollIntoView::reveal(QQuickItem *item) const
             const double minimum = number(view, "originX") - number(view, "leftMargin");
             const double maximum = number(view, "originX") + contentWidth + number(view, "rightMargin") - width;
             const double x = number(view, "contentX");
-            const double revealed = revealedStart(x, width, shown.left(), shown.right(), minimum, maximum);
+            const double revealed
+                = revealedStart(x, width, withRoomBefore(shown.left(), number(view, "originX"), minimum),
+                                withRoomAfter(shown.right(), number(view, "originX") + contentWidth, maximum + width),
+                                minimum, maximum);
             if (revealed != x)
                 view->setProperty("contentX", revealed);
         }
@@ -84,7 +100,10 @@ void ScrollIntoView::reveal(QQuickItem *item) const
             const double maximum
                 = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
             const double y = number(view, "contentY");
-            const double revealed = revealedStart(y, height, shown.top(), shown.bottom(), minimum, maximum);
+            const double revealed = revealedStart(
+                y, height, withRoomBefore(shown.top(), number(view, "originY"), minimum),
+                withRoomAfter(shown.bottom(), number(view, "originY") + contentHeight, maximum + view->height()),
+                minimum, maximum);
             if (revealed != y)
                 view->setProperty("contentY", revealed);
         }

@@ -14,7 +14,9 @@ import QtQuick.Controls
 // downward swipe from the top of its content, by a tap outside it, by Escape
 // (EscapeKey, when it is the topmost popup) and by close(); a full-screen
 // cover only by its content or close(). Every way of closing emits `closed`
-// once.
+// once. A screen reader meets it as a dialog named by its `title`: unless
+// set, the title its content offers (a `title` property, also of what a
+// Loader in it loaded), else the first text it shows.
 Popup {
     id: sheet
 
@@ -23,6 +25,7 @@ Popup {
     property bool fullScreenCover: false
     property color backgroundColor: Colors.Sodalite
     default property Item content
+    property string title: visible ? offeredTitle(contentItem) : ""
 
     readonly property real windowHeight: parent ? parent.height : 0
     readonly property real naturalHeight: content ? content.implicitHeight : 0
@@ -40,7 +43,7 @@ Popup {
           : windowHeight - 54
     y: restingY + pullDistance
     padding: 0
-    modal: true
+    dim: true
     focus: true
     closePolicy: fullScreenCover ? Popup.NoAutoClose : Popup.CloseOnPressOutside
     readonly property bool closesOnEscape: !fullScreenCover
@@ -102,13 +105,42 @@ Popup {
         function onDismiss() { sheet.close() }
     }
 
+    function offeredTitle(item: Item): string {
+        if (!item || !item.visible)
+            return ""
+        const offered = Reflect.get(item, "title")
+        if (typeof offered === "string" && offered !== "")
+            return offered
+        const text = item as Text
+        if (text && text.text !== "")
+            return text.text
+        for (let index = 0; index < item.children.length; ++index) {
+            const found = offeredTitle(item.children[index])
+            if (found !== "")
+                return found
+        }
+        return ""
+    }
+
+    PopupModality {
+        popup: sheet
+    }
+    PopupName {
+        popup: sheet
+        value: sheet.title
+    }
+
     onAboutToShow: pullDistance = 0
     // The enter transition leaves y where it ended; content that finishes
     // its layout only once shown (a wrapped text) changes the height after.
     onOpened: y = Qt.binding(() => restingY + pullDistance)
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.5)
+    // The same dimming while another popup over it takes the modality.
+    Overlay.modal: dimming
+    Overlay.modeless: dimming
+    Component {
+        id: dimming
+        Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
     }
 
     enter: Transition {

@@ -61,6 +61,7 @@ SheetFrame {
             id: hours
             objectName: "hours"
             model: root.isTwelveHour ? root.twelveHours : root.numbers(24, 0, 2)
+            rowTexts: model
             visibleItemCount: 5
             delegate: wheelText
             Accessible.name: qsTr("Hour")
@@ -69,6 +70,7 @@ SheetFrame {
             id: minutes
             objectName: "minutes"
             model: root.numbers(60, 0, 2)
+            rowTexts: model
             visibleItemCount: 5
             delegate: wheelText
             Accessible.name: qsTr("Minute")
@@ -78,6 +80,7 @@ SheetFrame {
             objectName: "period"
             visible: root.isTwelveHour
             model: [root.reminder.amText, root.reminder.pmText]
+            rowTexts: model
             visibleItemCount: 5
             wrap: false
             delegate: wheelText

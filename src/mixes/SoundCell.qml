@@ -119,7 +119,6 @@ ColumnLayout {
             percentage: cellVolume
             lowerBound: 0
             upperBound: 1
-            Accessible.role: Accessible.Slider
             Accessible.name: root.shownName
         }
 

@@ -14,6 +14,10 @@ PlainButton {
     implicitWidth: caption.implicitWidth
     implicitHeight: caption.implicitHeight
     accessibleName: caption.text
+    // One of a choice: a screen reader tells which is chosen.
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: isSelected
     onTapped: creationState.selectedTimerAction = timerAction
 
     Rectangle {

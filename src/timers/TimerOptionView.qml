@@ -39,14 +39,17 @@ RowLayout {
         font: TextStyle.button
     }
 
+    // Checkable, so that a screen reader meets a check box as with every
+    // switch: the flip it makes itself gives way to the row's state at once.
     ToggleSwitch {
+        id: timerSwitch
         objectName: "timerSwitch"
-        checkable: false
         checked: option.isOn
-        onClicked: option.toggleByTap()
+        onClicked: {
+            option.toggleByTap()
+            timerSwitch.checked = Qt.binding(() => option.isOn)
+        }
         Accessible.name: root.timer ? root.timer.safeName : ""
-        Accessible.checkable: true
-        Accessible.checked: option.isOn
         Accessible.onToggleAction: option.toggleByTap()
     }
 }

@@ -12,6 +12,8 @@ Rectangle {
     id: root
 
     property bool isEditing: false
+    // The sheet's name for a screen reader; the list shows no title.
+    readonly property string title: qsTr("Timers")
     readonly property alias timers: list.timers
 
     signal dismiss()
@@ -106,10 +108,19 @@ Rectangle {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         padding: 0
-        modal: true
+        dim: true
+        // The keys go to the screen on top, and Tab goes round its controls.
+        focus: true
         closePolicy: Popup.NoAutoClose
         readonly property bool closesOnEscape: true
         background: Item {}
+        PopupModality {
+            popup: creation
+        }
+        PopupName {
+            popup: creation
+            value: qsTr("New Timer")
+        }
 
         // Made afresh at each opening, with the values a new timer starts from.
         contentItem: Loader {

@@ -12,8 +12,14 @@ PlainButton {
 
     implicitWidth: caption.implicitWidth
     implicitHeight: segment.implicitHeight
+    readonly property bool isSelected: creationState.selectedTimerType === timerType
+
     accessibleName: caption.text
-    opacity: creationState.selectedTimerType === timerType ? 1.0 : 0.5
+    // One of a choice: a screen reader tells which is chosen.
+    Accessible.role: Accessible.RadioButton
+    Accessible.checkable: true
+    Accessible.checked: isSelected
+    opacity: isSelected ? 1.0 : 0.5
     onTapped: creationState.selectedTimerType = timerType
 
     Column {

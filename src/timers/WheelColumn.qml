@@ -11,7 +11,6 @@ Wheel {
 
     property int row: 0
     property var texts: []
-    property string unit: ""
     property bool pushing: false
 
     signal userMoved(int row)
@@ -20,8 +19,8 @@ Wheel {
     implicitHeight: 180
     visibleItemCount: 5
     wrap: texts.length > 2
+    rowTexts: texts
     Accessible.name: unit
-    Accessible.role: Accessible.SpinBox
 
     function push(value) {
         pushing = true

@@ -1,7 +1,7 @@
-"""How the app ends when ended from outside, and what it says of a data folder
-it cannot write: a SIGTERM writes out a change whose save had failed, gives the
-data folder's lock up and ends within the exit bound; a folder made read-only
-after a run is named with the reason, not as in use by another app."""
+"""How the app ends when ended from outside or quit with Ctrl+Q, and what it says of a data
+folder it cannot write: a SIGTERM and Ctrl+Q write out a change whose save had failed, give
+the data folder's lock up and end within the exit bound; a folder made read-only after a run
+is named with the reason, not as in use by another app."""
 
 import os
 import pwd
@@ -15,6 +15,7 @@ import time
 
 from lunavendrel_e2e import App, run_flows, wait_until
 from sounds_tab import open_sounds_tab
+from test_keyboard import focus_window
 from test_mixes import click_in_sheet, showing_playable_sounds, stored_mixes
 
 # The exit's analytics flush gives up after 0.8 s and the store's write takes
@@ -35,7 +36,7 @@ def log_text(data_dir):
         return log.read()
 
 
-def test_sigterm_writes_a_change_whose_save_failed(data_dir, binary):
+def ends_writing_a_change_whose_save_failed(data_dir, binary, end):
     App.write_settings(data_dir, {"isFirstLaunch": False})
     app = App(binary, data_dir)
     app.start()
@@ -61,7 +62,7 @@ def test_sigterm_writes_a_change_whose_save_failed(data_dir, binary):
         assert stored_mixes(data_dir) == []
 
         started = time.monotonic()
-        app.process.send_signal(signal.SIGTERM)
+        end(app)
         status = app.process.wait(timeout=60)
         took = time.monotonic() - started
     finally:
@@ -70,6 +71,19 @@ def test_sigterm_writes_a_change_whose_save_failed(data_dir, binary):
     assert took < EXIT_BOUND, f"the app took {took:.1f} s to end"
     assert [name for _, name, _ in stored_mixes(data_dir)] == ["Kept at exit"]
     assert not os.path.exists(lock_path(data_dir)), "the lock file is left behind"
+
+
+def test_sigterm_writes_a_change_whose_save_failed(data_dir, binary):
+    ends_writing_a_change_whose_save_failed(data_dir, binary, lambda app: app.process.send_signal(signal.SIGTERM))
+
+
+def quit_with_ctrl_q(app):
+    focus_window(app)
+    app.key("ctrl+q")
+
+
+def test_ctrl_q_writes_a_change_whose_save_failed(data_dir, binary):
+    ends_writing_a_change_whose_save_failed(data_dir, binary, quit_with_ctrl_q)
 
 
 def test_a_read_only_data_folder_is_named_with_its_reason(data_dir, binary):

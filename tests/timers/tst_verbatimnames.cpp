@@ -112,7 +112,7 @@ private slots:
                 return false;
             };
             QTRY_VERIFY_WITH_TIMEOUT(isOffered(), 5000);
-            properties.insert(QStringLiteral("picker"), QVariant::fromValue(&picker));
+            properties.insert(QStringLiteral("routeState"), QVariant::fromValue(&picker));
         }
 
         const FileOpenWatch opens(probe);

@@ -99,6 +99,12 @@ void MprisPlayer::pause()
     m_commands.pauseCommand().perform();
 }
 
+void MprisPlayer::raise()
+{
+    if (m_raise)
+        m_raise();
+}
+
 void MprisPlayer::refreshMetadata()
 {
     QVariantMap metadata;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 class NowPlayingInfoCenter;
@@ -48,6 +49,12 @@ public:
     // Pause and Stop: the app has no stopped mix to offer.
     void pause();
 
+    // What the desktop's Raise does: brings the app's window forward. Without
+    // it the player says it cannot be raised.
+    void setRaise(std::function<void()> raise) { m_raise = std::move(raise); }
+    bool canRaise() const { return bool(m_raise); }
+    void raise();
+
 private:
     void refreshMetadata();
     void refreshPlaybackStatus();
@@ -63,4 +70,5 @@ private:
     QString m_artworkFile;
     QVariantMap m_metadata;
     QString m_playbackStatus;
+    std::function<void()> m_raise;
 };

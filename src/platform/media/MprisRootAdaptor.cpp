@@ -1,6 +1,19 @@
 #include "platform/media/MprisRootAdaptor.h"
 
-MprisRootAdaptor::MprisRootAdaptor(QObject *parent)
-    : QDBusAbstractAdaptor(parent)
+#include "platform/media/MprisPlayer.h"
+
+MprisRootAdaptor::MprisRootAdaptor(MprisPlayer *player)
+    : QDBusAbstractAdaptor(player)
+    , m_player(*player)
 {
+}
+
+bool MprisRootAdaptor::canRaise() const
+{
+    return m_player.canRaise();
+}
+
+void MprisRootAdaptor::Raise()
+{
+    m_player.raise();
 }

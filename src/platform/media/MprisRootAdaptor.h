@@ -2,11 +2,14 @@
 
 #include "platform/DesktopEntry.h"
 
+class MprisPlayer;
+
 #include <QDBusAbstractAdaptor>
 #include <QStringList>
 
-// The MPRIS root interface: who the player is. The app cannot be raised or
-// quit from the desktop's media controls.
+// The MPRIS root interface: who the player is. The desktop's media controls
+// can bring the app's window forward (when the player was given a way to) but
+// not quit it.
 class MprisRootAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -20,17 +23,20 @@ class MprisRootAdaptor : public QDBusAbstractAdaptor
     Q_PROPERTY(QStringList SupportedMimeTypes READ supportedMimeTypes)
 
 public:
-    explicit MprisRootAdaptor(QObject *parent);
+    explicit MprisRootAdaptor(MprisPlayer *player);
 
     bool canQuit() const { return false; }
-    bool canRaise() const { return false; }
+    bool canRaise() const;
     bool hasTrackList() const { return false; }
     QString identity() const { return QStringLiteral("Lunavendrel"); }
     QString desktopEntry() const { return DesktopEntry::name; }
     QStringList supportedUriSchemes() const { return {}; }
     QStringList supportedMimeTypes() const { return {}; }
 
+private:
+    MprisPlayer &m_player;
+
 public slots:
-    void Raise() { }
+    void Raise();
     void Quit() { }
 };

@@ -10,10 +10,11 @@
 #include "platform/media/RemoteCommandCenter.h"
 #include "platform/media/SleepInterruptionSource.h"
 
-void startSystemMediaServices(QObject *owner)
+void startSystemMediaServices(QObject *owner, std::function<void()> raiseWindow)
 {
     auto *player = new MprisPlayer(NowPlayingInfoCenter::defaultCenter(), RemoteCommandCenter::sharedCommandCenter(),
                                    ArtworkFiles(), owner);
+    player->setRaise(std::move(raiseWindow));
     const QDBusConnection bus = QDBusConnection::sessionBus();
     auto *otherPlayers = new OtherMediaPlayers(bus, OtherMediaPlayers::mprisNamePrefix, owner);
     new OutsideAudioPolicy(AudioSession::sharedInstance(), *player, bus, MprisPlayer::defaultServiceName, *otherPlayers,

@@ -173,6 +173,26 @@ TestCase {
         compare(environment.haptics(), data.expected)
     }
 
+    // Enter alone walks the pages: the focus waits through each pause on the row and
+    // goes from the arrow to "Get Started", whose ring follows its rounded shape.
+    function test_theKeyboardStaysOnTheButtonRow() {
+        const view = show()
+        const next = findChild(view, "next")
+        const getStarted = findChild(view, "getStarted")
+        for (let page = 1; page < 3; ++page) {
+            fixture.advance(0.5)
+            tryVerify(() => next.activeFocus, 1000, "the arrow has the focus on page " + page)
+            keyClick(Qt.Key_Return)
+            compare(view.onboardingState.pageIndex, page)
+        }
+        fixture.advance(0.5)
+        tryVerify(() => getStarted.activeFocus, 1000, "Get Started has the focus")
+        compare(findChild(getStarted, "focusRing").radius - 5, getStarted.parent.radius)
+        compare(findChild(next, "focusRing").radius - 5, next.parent.radius)
+        keyClick(Qt.Key_Return)
+        verify(view.onboardingState.isCompleted)
+    }
+
     function test_aSecondTapDuringTheFadeCompletesOnce() {
         const view = show()
         reachLastPage(view)

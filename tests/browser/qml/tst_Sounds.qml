@@ -128,6 +128,37 @@ Item {
             compare(row.contentX, row.originX - row.leftMargin, "jumps back to All at once")
         }
 
+        // Tab through the chips and back scrolls only as far as the focused chip needs, and
+        // back at "All" the row has its leading room again; a new search shows its results
+        // from the start of the strip, wherever it was scrolled.
+        function test_focusAndSearchScrollToTheStart() {
+            for (let i = 0; i < 40; ++i) {
+                catalogue.add("Rain " + i, ["category " + i % 12], [], i, false)
+                catalogue.add("Wind " + i, ["category " + i % 12], [], i, false)
+            }
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            const row = view.chipRow
+            const start = row.originX - row.leftMargin
+            chip(view, 0).forceActiveFocus(Qt.TabFocusReason)
+            compare(row.contentX, start)
+            for (let i = 0; i < 5; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(row.contentX > start, "the row follows the focus")
+            for (let i = 0; i < 5; ++i)
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(chip(view, 0).activeFocus)
+            compare(row.contentX, start)
+
+            const strip = findChild(view, "strip")
+            strip.contentX = strip.originX + strip.width
+            engine.searchText = "Rain"
+            waitForRendering(view)
+            verify(strip.contentWidth > 2 * strip.width, "the results fill more than the strip shows")
+            compare(strip.contentX, strip.originX - strip.leftMargin)
+            engine.searchText = ""
+        }
+
         // The marker stays once set, so the rows that set none come first.
         function test_marksTheTabWhenSoundsAreRecent_data() {
             return [

@@ -55,6 +55,21 @@ Item {
             }
         }
 
+        // Its content loaded, a view without a title of its own: its first text names it.
+        Component {
+            id: loadedSheet
+            Sheet {
+                Loader {
+                    sourceComponent: Column {
+                        Item { width: 40; height: 40 }
+                        Text { visible: false; text: "Hidden" }
+                        Text { text: "Timers" }
+                        Text { text: "Later" }
+                    }
+                }
+            }
+        }
+
         // A moving thing: near the top, in the gap above a sheet, and lower down.
         Component {
             id: marker
@@ -84,6 +99,21 @@ Item {
             for (let y = fromY + step; step > 0 ? y <= toY : y >= toY; y += step)
                 mouseMove(item, x, y, -1, Qt.LeftButton)
             mouseRelease(item, x, toY)
+        }
+
+        // A screen reader reads a sheet as a dialog named after its title: the popup's own
+        // item, a Page, takes the title as its accessible name.
+        function test_namedAfterItsTitle_data() {
+            return [
+                { tag: "the content's title", component: alertSheet, properties: {}, name: "Delete this sound?" },
+                { tag: "the first text shown", component: loadedSheet, properties: {}, name: "Timers" },
+                { tag: "its own title", component: alertSheet, properties: { title: "Delete" }, name: "Delete" },
+            ]
+        }
+
+        function test_namedAfterItsTitle(data) {
+            const sheet = openSheet(data.component, data.properties)
+            compare(sheet.background.parent.title, data.name)
         }
 
         function test_heights_data() {

@@ -216,6 +216,31 @@ private slots:
             QVERIFY2(player.contains(QLatin1String(entry)), qPrintable(entry + (" in " + player)));
     }
 
+    // The desktop's Raise reaches the window once the app gives the player a way to raise it.
+    void raiseBringsTheWindowForward()
+    {
+        auto published = publishPlayer();
+        QVERIFY(published);
+        int raiseCount = 0;
+        published->player->setRaise([&raiseCount] { ++raiseCount; });
+        const auto call = [&](const QString &method, const QStringList &arguments) {
+            return runBusClient(QStringLiteral("gdbus"),
+                                QStringList{QStringLiteral("call"), QStringLiteral("--session"),
+                                            QStringLiteral("--dest"),
+                                            QStringLiteral("org.mpris.MediaPlayer2.") + published->playerName,
+                                            QStringLiteral("--object-path"), MprisPlayer::objectPath,
+                                            QStringLiteral("--method"), method}
+                                    + arguments);
+        };
+
+        const QString canRaise = call(QStringLiteral("org.freedesktop.DBus.Properties.Get"),
+                                      {QStringLiteral("org.mpris.MediaPlayer2"), QStringLiteral("CanRaise")})
+                                     .output;
+        QVERIFY2(canRaise.contains(QLatin1String("<true>")), qPrintable(canRaise));
+        call(QStringLiteral("org.mpris.MediaPlayer2.Raise"), {});
+        QTRY_COMPARE(raiseCount, 1);
+    }
+
     void aSecondRunTakesAnInstanceName()
     {
         auto first = publishPlayer();

@@ -61,6 +61,21 @@ Item {
         compare(list.timers.count, count)
     }
 
+    // The kind and the action are each a choice of radio buttons that tell
+    // a screen reader which one is chosen.
+    function test_choicesTellWhichIsChosen() {
+        const screen = createTemporaryObject(creation, scene)
+        const choices = [["countdownSegment", "clockSegment"], ["stopSoundsOption", "closeAppOption"]]
+        for (const [first, second] of choices) {
+            const [chosen, other] = [findChild(screen, first), findChild(screen, second)]
+            for (const option of [chosen, other])
+                compare(option.Accessible.role, Accessible.RadioButton)
+            verify(chosen.Accessible.checked && !other.Accessible.checked)
+            mouseClick(other)
+            verify(other.Accessible.checked && !chosen.Accessible.checked)
+        }
+    }
+
     // The wheels show the bound duration and write every turn back.
     function test_durationWheels() {
         const screen = createTemporaryObject(creation, scene)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lunavendrel.Components
 import Lunavendrel.Testing
 import Lunavendrel.Timers
 
@@ -122,6 +123,36 @@ Item {
         mouseClick(findChild(chosen, "deleteButton"))
         compare(rowsOf(view).length, before - 1)
         compare(environment.mixerEngine.selectedTimer, null)
+    }
+
+    // The list in its sheet, as the mixer shows it.
+    Component {
+        id: listSheet
+        Sheet {
+            mediumDetent: true
+            TimerSelection {}
+        }
+    }
+
+    // The creation screen over the list's sheet keeps the keys and the mouse wheel: Tab
+    // goes round its own controls, and its wheels turn one row a notch.
+    function test_7_theCreationScreenTakesTheKeysAndTheWheel() {
+        const sheet = createTemporaryObject(listSheet, scene)
+        sheet.open()
+        tryVerify(() => sheet.opened)
+        const newTimer = findChild(sheet.contentItem, "newTimerButton")
+        newTimer.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        let minutes = null
+        tryVerify(() => (minutes = findChild(test.Window.window.contentItem, "minutesWheel")) !== null)
+        waitForRendering(minutes)
+        const row = minutes.currentIndex
+        mouseWheel(minutes, minutes.width / 2, minutes.height / 2, 0, -120)
+        tryCompare(minutes, "currentIndex", row + 1)
+        for (let i = 0; i < 12; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(!newTimer.activeFocus, "Tab stays on the creation screen")
+        }
     }
 
     function test_6_newTimerOpensCreationAndCloses() {
