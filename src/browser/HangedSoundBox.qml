@@ -49,36 +49,49 @@ SoundTile {
 
             Item {
                 id: swinging
+                // Grown by the glow's reach, so the image of a swinging
+                // block holds its glow too.
                 anchors.fill: parent
-                transform: Rotation { origin.x: swinging.width / 2; origin.y: 0; angle: swing.angle }
+                anchors.margins: -block.glowReach
+                transform: Rotation { origin.x: swinging.width / 2; origin.y: block.glowReach; angle: swing.angle }
+                // While moving, the block is drawn once into an image and each
+                // frame only turns that image: the software renderer then
+                // repaints one piece per tile, not each layer of the block.
+                layer.enabled: swing.isMoving
+                layer.smooth: true
 
-                SoundIconBlock {
-                    id: block
-                    sound: root.sound
-                    isSelected: root.isSelected
-                    width: implicitWidth
-                    height: implicitHeight
-                }
-
-                Rectangle {
+                Item {
                     anchors.fill: parent
-                    visible: root.isDownloading
-                    radius: block.cornerRadius
-                    color: block.isMusic ? Colors.DeepOcean : Colors.Sodalite
+                    anchors.margins: block.glowReach
 
-                    SoundAudioDownloadProgressView {
-                        objectName: "downloadRing"
-                        anchors.centerIn: parent
-                        width: Device.isLargeScreen ? 38 : 32
-                        height: width
-                        progress: root.tileState.audioDownloadProgress
-                        onProgressWriteRequested: value => root.tileState.audioDownloadProgress = value
+                    SoundIconBlock {
+                        id: block
+                        sound: root.sound
+                        isSelected: root.isSelected
+                        width: implicitWidth
+                        height: implicitHeight
                     }
-                }
 
-                FavoriteOverlay {
-                    anchors.fill: parent
-                    tileState: root.tileState
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: root.isDownloading
+                        radius: block.cornerRadius
+                        color: block.isMusic ? Colors.DeepOcean : Colors.Sodalite
+
+                        SoundAudioDownloadProgressView {
+                            objectName: "downloadRing"
+                            anchors.centerIn: parent
+                            width: Device.isLargeScreen ? 38 : 32
+                            height: width
+                            progress: root.tileState.audioDownloadProgress
+                            onProgressWriteRequested: value => root.tileState.audioDownloadProgress = value
+                        }
+                    }
+
+                    FavoriteOverlay {
+                        anchors.fill: parent
+                        tileState: root.tileState
+                    }
                 }
             }
 

@@ -17,6 +17,8 @@ Item {
     readonly property real cornerRadius: Device.isLargeScreen ? 10 : 8
     readonly property bool isMusic: root.sound !== null && root.sound.soundType === SoundType.Music
     readonly property alias icon: icon
+    // How far the glow reaches beyond the square.
+    readonly property real glowReach: glow.margin
 
     function snow(opacity: real): color {
         return Qt.rgba(Colors.Snow.r, Colors.Snow.g, Colors.Snow.b, opacity)
@@ -26,6 +28,7 @@ Item {
     implicitHeight: icon.iconHeight + 2 * padding
 
     SoftShadow {
+        id: glow
         anchors.fill: parent
         anchors.margins: -margin
         cornerRadius: root.cornerRadius
