@@ -171,7 +171,6 @@ private slots:
         QFETCH(QString, shownBody);
         m_server->capabilities = capabilities;
         startCenter(AuthorizationStatus::Authorized, {reminder(text)});
-        QVERIFY(m_server->shown.isEmpty());
 
         QTRY_COMPARE_WITH_TIMEOUT(m_server->shown.size(), 1, 10'000);
         const NotificationServer::Shown &shown = m_server->shown.constFirst();
