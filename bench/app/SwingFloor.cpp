@@ -3,9 +3,9 @@
 // large as a hanged tile's block, with the faint glow of a selected tile
 // under them) 5 degrees either way about their top centre, 1.5 s each way,
 // over a still full-window picture; with `--ticker` a text that changes each
-// second instead, with `--fade` the splash's three texts fading in on its
-// schedule, with `--field` a text field that has the focus. Nothing else is
-// drawn.
+// second instead, with `--fade` the splash (its picture and three texts
+// fading in on its schedule, then all of it fading out over the picture), with `--field` a text field that has the
+// focus. Nothing else is drawn.
 #include "browser/ShadowImage.h"
 
 #include <QGuiApplication>
@@ -20,7 +20,8 @@
 
 namespace {
 
-// The still picture: the stars drawn once over the dark ground, opaque.
+// The still pictures, opaque, drawn once over the dark ground: the stars, or
+// the splash's sky ("splash").
 class StillPicture : public QQuickImageProvider
 {
 public:
@@ -37,7 +38,12 @@ public:
         QImage image(shown, QImage::Format_RGB32);
         image.fill(QColor(0x0b, 0x0d, 0x1c));
         QPainter painter(&image);
-        QSvgRenderer(QStringLiteral(":/background.stars.svg")).render(&painter);
+        const bool isSplash = id == QLatin1String("splash");
+        QSvgRenderer picture(isSplash ? QStringLiteral(":/splash.screen.background.svg")
+                                      : QStringLiteral(":/background.stars.svg"));
+        if (isSplash)
+            picture.setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
+        picture.render(&painter);
         *size = shown;
         return image;
     }

@@ -20,43 +20,60 @@ Window {
         sourceSize: Qt.size(width, height)
     }
 
-    // The splash's title and its slogan's two parts, fading in on its schedule.
-    Column {
+    // The splash: its picture with its title and its slogan's two parts
+    // fading in on its schedule, then the whole fading out over the picture
+    // under it.
+    Item {
         visible: window.fade
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -20
-        spacing: 5
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Lunavendrel"
-            color: "#f4f4fa"
-            font.pixelSize: 48
-            font.weight: Font.Bold
-            NumberAnimation on opacity { running: window.fade; from: 0; to: 1; duration: 2500; easing.type: Easing.InOutQuad }
+        anchors.fill: parent
+        SequentialAnimation on opacity {
+            running: window.fade
+            PauseAnimation { duration: 5000 }
+            NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
+
+        Image {
+            anchors.fill: parent
+            source: "image://still/splash"
+            sourceSize: Qt.size(width, height)
+        }
+
+        Column {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -20
             spacing: 5
             Text {
-                text: "Sleep better than ever."
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Lunavendrel"
                 color: "#f4f4fa"
-                font.pixelSize: 20
-                opacity: 0
-                SequentialAnimation on opacity {
-                    running: window.fade
-                    PauseAnimation { duration: 1000 }
-                    NumberAnimation { to: 1; duration: 2000; easing.type: Easing.InOutQuad }
-                }
+                font.pixelSize: 48
+                font.weight: Font.Bold
+                NumberAnimation on opacity { running: window.fade; from: 0; to: 1; duration: 2500; easing.type: Easing.InOutQuad }
             }
-            Text {
-                text: "probably"
-                color: "#f4f4fa"
-                font.pixelSize: 20
-                opacity: 0
-                SequentialAnimation on opacity {
-                    running: window.fade
-                    PauseAnimation { duration: 3000 }
-                    NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5
+                Text {
+                    text: "Sleep better than ever."
+                    color: "#f4f4fa"
+                    font.pixelSize: 20
+                    opacity: 0
+                    SequentialAnimation on opacity {
+                        running: window.fade
+                        PauseAnimation { duration: 1000 }
+                        NumberAnimation { to: 1; duration: 2000; easing.type: Easing.InOutQuad }
+                    }
+                }
+                Text {
+                    text: "probably"
+                    color: "#f4f4fa"
+                    font.pixelSize: 20
+                    opacity: 0
+                    SequentialAnimation on opacity {
+                        running: window.fade
+                        PauseAnimation { duration: 3000 }
+                        NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
+                    }
                 }
             }
         }

@@ -7,14 +7,18 @@ with sounds marked new; (c) 3 and 12 sounds playing, shown; (d) 12 playing
 with the window unmapped; (e) 12 playing with another window over the whole
 of ours; (f) 12 playing under the mixer sheet; (h) a sleep timer counting
 under the mixer sheet and (i) on the Mixes tab; (g) the process CPU of a later
-launch in its first 12 s. Floors, our own programs: a minimal Qt Quick app (a
-430x932 window, one text) for (a), (b) and (e); a plain window of the same
-size swinging 3 or 12 tiles the same way over a still full-window picture for
-(c), by Qt's default renderer and by the software one; a ticking text for (f),
-(h) and (i); the splash's texts fading in over the picture for (g); a bare C
-program that plays the same mix through PulseAudio for (d). With
-IDLE_COSTS_OTHER_BINARY, a second build of the app runs the same cases in the
-same rounds.
+launch in its first 12 s, and of its splash's fades alone: the 5 s up to the
+last frame of its fade-out, found from the frames (the app is idle after
+it), which leave out the splash's first second, when the first screen is
+built behind it. Floors, our own programs: a minimal Qt Quick app
+(a 430x932 window, one text) for (a), (b), (e) and the launch; a plain window
+of the same size swinging 3 or 12 tiles the same way over a still
+full-window picture for (c), by Qt's default renderer and by the software
+one; a ticking text for (f), (h) and (i); the splash (its picture, its texts
+fading in, then all of it fading out over a still picture) for the fades, its
+span found the same way; a bare C program that plays the same mix through
+PulseAudio for (d). With IDLE_COSTS_OTHER_BINARY, a second build of the app
+runs the same cases in the same rounds.
 
 Run through idle_costs.sh (in_session.sh), which provides the X server, the session bus, the
 accessibility bus and a sound server:
@@ -126,18 +130,44 @@ def window_floor(build, seconds, program="bench_minimal_window", arguments=(), r
         floor.close()
 
 
-def launch_floor(build, seconds=12, program="bench_minimal_window", arguments=(), renderer=None):
-    """Process CPU of a floor window in its first seconds."""
+def launch_floor(build, program="bench_minimal_window", arguments=(), renderer=None):
+    """A floor window's first seconds, as a launch of the app is measured."""
     floor = FloorWindow(build, program, arguments, renderer)
     try:
-        return first_seconds_cpu(floor.process, seconds)
+        return launch_figures(floor.process.pid, floor.log_path)
     finally:
         floor.close()
 
 
-def first_seconds_cpu(process, seconds):
-    time.sleep(max(0.0, seconds - (time.monotonic() - process_start(process.pid))))
-    return {"cpu": 100 * cpu_seconds(process.pid) / seconds}
+# The splash's schedule: its texts fade in over 4 s, it rests, then it fades
+# out over the last of its 6 s. The span measured leaves out its first
+# second, in which a later launch builds its first screen behind it.
+FADES_SECONDS = 5.0
+
+
+def launch_figures(pid, log_path, seconds=12, step=0.05):
+    """The process CPU in the first `seconds` after the process start, and the
+    CPU and frame rate of the splash's fades: the FADES_SECONDS up to the last
+    frame drawn (the fade-out's end; nothing is drawn after it)."""
+    samples = []  # (seconds since the start, CPU seconds, frames so far)
+    start = process_start(pid)
+    while (now := time.monotonic() - start) < seconds:
+        samples.append((now, cpu_seconds(pid), frame_lines(log_path)))
+        time.sleep(step)  # a sampling step, not a wait for a state
+    samples.append((time.monotonic() - start, cpu_seconds(pid), frame_lines(log_path)))
+    last_frame = next(t for t, _, frames in samples if frames == samples[-1][2])
+    if last_frame > seconds - 2:
+        raise RuntimeError("frames were still drawn at the end of the launch's span")
+
+    def at(t):
+        return min(samples, key=lambda sample: abs(sample[0] - t))
+
+    figures = {"cpu": 100 * samples[-1][1] / samples[-1][0]}
+    begin, end = at(last_frame - FADES_SECONDS), at(last_frame)
+    span = end[0] - begin[0]
+    if span > 0:  # a window that moved
+        figures.update({"fades cpu": 100 * (end[1] - begin[1]) / span, "fades fps": (end[2] - begin[2]) / span})
+    return figures
 
 
 def process_start(pid):
@@ -218,11 +248,13 @@ def app_cases(binary, build, seconds, mark_new):
         App.write_settings(data_dir, settings)
         with App(binary, data_dir, environment=TIMING) as app:
             if not mark_new:
-                results["launch"] = first_seconds_cpu(app.process, 12)
+                launch = launch_figures(app.process.pid, app.log.name)
+                results["launch"] = {"cpu": launch["cpu"]}
+                results["fades"] = {"cpu": launch["fades cpu"], "fps": launch["fades fps"]}
             open_sounds_tab(app, data_dir)
-            time.sleep(3)  # past the splash's fade
+            if mark_new:
+                time.sleep(3)  # past the splash's fade
             log_path = app.log.name
-            app.log.flush()
             key = "b" if mark_new else "a"
             results[key] = measure(app.process.pid, log_path, seconds)
             if mark_new:
@@ -281,11 +313,12 @@ NAMES = {
     "ticker": "floor: a ticking text",
     "pulse floor": "C mix through PulseAudio", "d": "(d) 12 playing, unmapped",
     "launch": "(g) later launch, first 12 s", "launch floor": "floor: minimal window, 12 s",
-    "fade floor": "floor: splash's fades, 12 s",
+    "fades": "  its splash's fades, 5 s", "fade floor": "floor: the splash's fades, 5 s",
 }
 # Each case and the floor it is read against.
 FLOORS = {"a": "floor", "b": "floor", "c3": "swing3 software", "c12": "swing12 software", "covered": "floor", "sheet": "ticker",
-          "timer sheet": "ticker", "timer mixes": "ticker", "d": "pulse floor", "launch": "fade floor"}
+          "timer sheet": "ticker", "timer mixes": "ticker", "d": "pulse floor", "launch": "launch floor",
+          "fades": "fade floor"}
 
 
 def main():
@@ -303,9 +336,10 @@ def main():
 
     for _ in range(rounds):
         add("floor", window_floor(build, seconds))
-        add("launch floor", launch_floor(build))
-        add("fade floor", launch_floor(build, program="bench_swing_floor", arguments=["--tiles", "0", "--fade"],
-                                          renderer="software"))
+        add("launch floor", {"cpu": launch_floor(build)["cpu"]})
+        fade_floor = launch_floor(build, program="bench_swing_floor", arguments=["--tiles", "0", "--fade"],
+                                  renderer="software")
+        add("fade floor", {"cpu": fade_floor["fades cpu"], "fps": fade_floor["fades fps"]})
         for tiles in (3, 12):
             add(f"swing{tiles}", window_floor(build, seconds, "bench_swing_floor", ["--tiles", str(tiles)]))
             add(f"swing{tiles} software",

@@ -23,6 +23,13 @@ Item {
     // The onboarding covers the screens: neither a tap nor the keyboard focus
     // reaches them.
     readonly property bool isCoveredByOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
+    // The screens under the splash: left out of the scene while the splash
+    // covers them, drawn once into a picture while it fades out over them,
+    // so that a frame of the splash's fades draws the splash and that picture
+    // at most, not each item of the screens.
+    readonly property bool isUnderSplash: root.state.isShowingSplashScreen && !root.isCoveredByOnboarding
+    readonly property bool isSplashLeaving: root.state.isPresentingSplashScreen && !root.isUnderSplash
+        && !root.isCoveredByOnboarding
 
     // The screens that plug in here, one line each.
     Component { id: soundsScreen; Sounds {} }
@@ -58,6 +65,8 @@ Item {
 
         anchors.fill: parent
         enabled: !root.isCoveredByOnboarding
+        visible: !root.isUnderSplash
+        layer.enabled: root.isSplashLeaving
 
         component TabScreenSlot: Loader {
             id: slot
@@ -111,6 +120,8 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 0
         enabled: !root.isCoveredByOnboarding
+        visible: !root.isUnderSplash
+        layer.enabled: root.isSplashLeaving
 
         // The bar keeps its own height, with 20 points of room left, right
         // and below it, above the tab bar.

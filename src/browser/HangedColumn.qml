@@ -11,7 +11,10 @@ Item {
     required property real tilesTop
     required property real stringShift
 
-    width: tiles.implicitWidth
+    // A tile's width (HangedSoundBox) from the start: built in slices, a
+    // column's tiles come after it, and columns of no width would have the
+    // strip build every column at once.
+    width: 110
     height: tiles.y + tiles.implicitHeight
 
     // The string runs from one tile height above the first tile down to where

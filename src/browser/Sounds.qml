@@ -61,7 +61,9 @@ Item {
 
     Component.onCompleted: {
         visit()
-        showLayout()
+        // Built in slices, the screen has shown it already, as its file was named.
+        if (layoutLoader.status === Loader.Null)
+            showLayout()
     }
     onVisibleChanged: if (visible) visit()
 

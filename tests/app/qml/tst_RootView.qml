@@ -48,11 +48,13 @@ TestCase {
         mouseClick(item)
     }
 
-    // The view of a later launch once the screen of its tab is built: that
-    // screen is built after the view, behind the splash.
+    // The view of a later launch once the screen of its tab is built and the
+    // splash has gone: that screen is built after the view, behind the
+    // splash, and shows as the splash leaves.
     function createBuiltRootView() {
         const view = createTemporaryObject(rootView, testCase)
         tryCompare(findChild(view, "tabScreen"), "status", Loader.Ready)
+        fixture.advance(6)
         return view
     }
 
@@ -196,7 +198,7 @@ TestCase {
     // The badge's top-trailing corner is the icon's, moved 7 right and 9 up.
     function test_profileBadgeFromTheFourthOpen() {
         fixture.launch(3)
-        const view = createTemporaryObject(rootView, testCase)
+        const view = createBuiltRootView()
         const badge = AccessibleTree.named(view, "1")
         verify(badge)
         const icon = findChild(AccessibleTree.named(view, "Profile"), "tabIcon")
@@ -218,7 +220,7 @@ TestCase {
 
     function test_animatedTabChanges(data) {
         fixture.launch(2)
-        const view = createTemporaryObject(rootView, testCase)
+        const view = createBuiltRootView()
         fixture.tabBarController.selectedTab = Tab.Mixes
         environment.mixerEngine.selectedFilter = "nature"
         const screen = findChild(view, "tabScreen")
@@ -272,6 +274,26 @@ TestCase {
         compare(fixture.openedAddresses, [])
     }
 
+    // Under the splash the screens are out of the scene: nothing there is
+    // drawn, reached by a tap or told to a screen reader until the splash
+    // starts to fade out over them.
+    function test_theScreensShowAsTheSplashFadesOut() {
+        fixture.launch(6)
+        const view = createTemporaryObject(rootView, testCase)
+        tryCompare(findChild(view, "tabScreen"), "status", Loader.Ready)
+        verify(AccessibleTree.named(view, "Splash Screen"))
+        for (const name of ["Tab Bar", "Search for sounds..."])
+            verify(!AccessibleTree.named(view, name), name + " under the splash")
+        fixture.advance(5)
+        verify(AccessibleTree.named(view, "Splash Screen"), "fading out")
+        for (const name of ["Tab Bar", "Search for sounds..."])
+            verify(AccessibleTree.named(view, name), name + " under the fading splash")
+        fixture.advance(1)
+        verify(!AccessibleTree.named(view, "Splash Screen"))
+        tap("Mixes")
+        compare(fixture.tabBarController.selectedTab, Tab.Mixes)
+    }
+
     function test_yesOpensTheReviewAndSetsTheFlagForGood() {
         fixture.launch(5)
         createTemporaryObject(rootView, testCase)
@@ -299,7 +321,7 @@ TestCase {
     // above the tab bar.
     function test_mixerBarStandsAboveTheTabBar() {
         fixture.launch(2)
-        const view = createTemporaryObject(rootView, testCase)
+        const view = createBuiltRootView()
         const sound = environment.addSound("root-bar-place", "sound")
         verify(environment.managedObjectContext.save())
         environment.mixerEngine.toggleSound(sound, 0.5)
@@ -320,7 +342,7 @@ TestCase {
 
     function test_mixerBarComesAnewAndFadesOutWithItsLastLines() {
         fixture.launch(2)
-        const view = createTemporaryObject(rootView, testCase)
+        const view = createBuiltRootView()
         verify(!AccessibleTree.named(view, "Mixer"))
         const sound = environment.addSound("root-bar", "sound")
         sound.name = "rain"
