@@ -26,20 +26,23 @@ Row {
         font: root.font
     }
 
+    // One item per place, kept as the text changes: a countdown's tick then
+    // redraws only the characters that changed, in one frame.
     Repeater {
-        model: root.text.split("")
+        model: root.text.length
 
         // A character is a child of the line.
         Text {
-            required property string modelData
+            required property int index
             readonly property EqualWidthDigitsText line: parent as EqualWidthDigitsText
+            readonly property string character: line ? line.text.charAt(index) : ""
 
-            width: modelData >= "0" && modelData <= "9" ? line.digitWidth : implicitWidth
+            width: character >= "0" && character <= "9" ? line.digitWidth : implicitWidth
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
-            text: modelData
-            color: line.color
-            font: line.font
+            text: character
+            color: line ? line.color : "transparent"
+            font: line ? line.font : Qt.font({})
         }
     }
 }
