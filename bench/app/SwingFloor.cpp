@@ -3,9 +3,10 @@
 // large as a hanged tile's block, with the faint glow of a selected tile
 // under them) 5 degrees either way about their top centre, 1.5 s each way,
 // over a still full-window picture; with `--ticker` a text that changes each
-// second instead, with `--fade` the splash (its picture and three texts
-// fading in on its schedule, then all of it fading out over the picture), with `--field` a text field that has the
-// focus. Nothing else is drawn.
+// second instead, with `--lottie` a playing mix's animation at its card's
+// size, with `--fade` the splash (its picture and three texts fading in on
+// its schedule, then all of it fading out over the picture), with `--field`
+// a text field that has the focus. Nothing else is drawn.
 #include "browser/ShadowImage.h"
 
 #include <QGuiApplication>
@@ -84,7 +85,8 @@ int main(int argc, char *argv[])
     engine.setInitialProperties({{QStringLiteral("tiles"), option(arguments, QStringLiteral("--tiles"), 3)},
                                  {QStringLiteral("ticker"), arguments.contains(QStringLiteral("--ticker"))},
                                  {QStringLiteral("fade"), arguments.contains(QStringLiteral("--fade"))},
-                                 {QStringLiteral("field"), arguments.contains(QStringLiteral("--field"))}});
+                                 {QStringLiteral("field"), arguments.contains(QStringLiteral("--field"))},
+                                 {QStringLiteral("lottie"), arguments.contains(QStringLiteral("--lottie"))}});
     engine.load(QUrl(QStringLiteral("qrc:/SwingFloor.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt.labs.lottieqt
 
 Window {
     id: window
@@ -8,6 +9,7 @@ Window {
     required property bool ticker
     required property bool fade
     required property bool field
+    required property bool lottie
 
     width: 430
     height: 932
@@ -111,6 +113,21 @@ Window {
                 source: "qrc:/music.note.svg"
                 sourceSize: Qt.size(26, 26)
             }
+        }
+    }
+
+    // The playing mix's animation on its card: the card's cover size, halved.
+    Loader {
+        active: window.lottie
+        x: 20
+        y: 200
+        sourceComponent: LottieAnimation {
+            width: 185
+            height: 185
+            scale: 0.5
+            source: "qrc:/MixPlayingLottie.json"
+            loops: LottieAnimation.Infinite
+            autoPlay: true
         }
     }
 

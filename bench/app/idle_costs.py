@@ -6,7 +6,8 @@ Cases: (a) the Sounds tab shown, nothing playing, nothing new; (b) the same
 with sounds marked new; (c) 3 and 12 sounds playing, shown; (d) 12 playing
 with the window unmapped; (e) 12 playing with another window over the whole
 of ours; (f) 12 playing under the mixer sheet; (h) a sleep timer counting
-under the mixer sheet and (i) on the Mixes tab; (g) the process CPU of a later
+under the mixer sheet and (i) on the Mixes tab, the mix saved and so shown
+as the current one, its animation playing; (g) the process CPU of a later
 launch in its first 12 s, and of its splash's fades alone: the 5 s up to the
 last frame of its fade-out, found from the frames (the app is idle after
 it), which leave out the splash's first second, when the first screen is
@@ -14,7 +15,8 @@ built behind it. Floors, our own programs: a minimal Qt Quick app
 (a 430x932 window, one text) for (a), (b), (e) and the launch; a plain window
 of the same size swinging 3 or 12 tiles the same way over a still
 full-window picture for (c), by Qt's default renderer and by the software
-one; a ticking text for (f), (h) and (i); the splash (its picture, its texts
+one; a ticking text for (f) and (h), and with the mix's animation at its
+card's size for (i); the splash (its picture, its texts
 fading in, then all of it fading out over a still picture) for the fades, its
 span found the same way; a bare C program that plays the same mix through
 PulseAudio for (d). With IDLE_COSTS_OTHER_BINARY, a second build of the app
@@ -219,6 +221,17 @@ def start_timer(app):
     time.sleep(1)  # past the list's slide
 
 
+def save_mix(app):
+    """From the open mixer sheet: the mix saved under a name, so that the Mixes tab shows
+    it as the current mix, its animation playing."""
+    app.click("Save Mix", role="push button", looks=4)
+    app.wait_for("Name your mix", role="label")
+    app.type_text("Bench")
+    app.click("Save", role="push button", looks=4)
+    app.wait_gone("Name your mix")
+    wait_until(lambda: App.query_store(app.data_dir, "SELECT name FROM Mix"), what="the mix in the store")
+
+
 def mix_of_twelve(data_dir):
     """The largest mix: 10 sounds, a music and a brainwave; one more sound would be refused."""
     rows = sorted(App.query_store(data_dir, "SELECT name, type FROM Sound"))
@@ -290,6 +303,7 @@ def app_cases(binary, build, seconds, mark_new):
             results["sheet"] = measure(app.process.pid, log_path, seconds)
             start_timer(app)
             results["timer sheet"] = measure(app.process.pid, log_path, seconds)
+            save_mix(app)
             app.key("Escape")
             app.wait_gone("Close", role="push button")
             app.select_tab("Mixes")
@@ -309,15 +323,15 @@ NAMES = {
     "c3": "(c) 3 playing, shown", "swing3": "floor: 3 tiles swing", "swing3 software": "  same, software renderer",
     "c12": "(c) 12 playing, shown", "swing12": "floor: 12 tiles swing", "swing12 software": "  same, software renderer",
     "covered": "(e) 12 playing, covered", "sheet": "(f) 12 playing, mixer sheet",
-    "timer sheet": "(h) timer counting, mixer sheet", "timer mixes": "(i) timer counting, Mixes tab",
-    "ticker": "floor: a ticking text",
+    "timer sheet": "(h) timer counting, mixer sheet", "timer mixes": "(i) timer counting, Mixes tab, its mix playing",
+    "ticker": "floor: a ticking text", "ticker lottie": "floor: the same and a mix's animation",
     "pulse floor": "C mix through PulseAudio", "d": "(d) 12 playing, unmapped",
     "launch": "(g) later launch, first 12 s", "launch floor": "floor: minimal window, 12 s",
     "fades": "  its splash's fades, 5 s", "fade floor": "floor: the splash's fades, 5 s",
 }
 # Each case and the floor it is read against.
 FLOORS = {"a": "floor", "b": "floor", "c3": "swing3 software", "c12": "swing12 software", "covered": "floor", "sheet": "ticker",
-          "timer sheet": "ticker", "timer mixes": "ticker", "d": "pulse floor", "launch": "launch floor",
+          "timer sheet": "ticker", "timer mixes": "ticker lottie", "d": "pulse floor", "launch": "launch floor",
           "fades": "fade floor"}
 
 
@@ -345,6 +359,8 @@ def main():
             add(f"swing{tiles} software",
                 window_floor(build, seconds, "bench_swing_floor", ["--tiles", str(tiles)], renderer="software"))
         add("ticker", window_floor(build, seconds, "bench_swing_floor", ["--tiles", "0", "--ticker"], renderer="software"))
+        add("ticker lottie", window_floor(build, seconds, "bench_swing_floor", ["--tiles", "0", "--ticker", "--lottie"],
+                                          renderer="software"))
         add("pulse floor", pulse_floor(build, seconds))
         for prefix, app_binary in binaries.items():
             for mark_new in (False, True):
