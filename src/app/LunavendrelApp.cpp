@@ -21,6 +21,7 @@
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
 #include "platform/notifications/NotificationCenter.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/StoreEnvironment.h"
@@ -107,6 +108,8 @@ LunavendrelApp::~LunavendrelApp()
 
 void LunavendrelApp::writeOutBeforeExit()
 {
+    // A settings write that found the disk full has one more try.
+    SettingsStore::standard().writeUnwrittenValues();
     if (m_dataController)
         m_dataController->container()->viewContext()->save();
     sendAnalyticsBeforeExit();

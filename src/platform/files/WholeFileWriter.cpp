@@ -216,12 +216,14 @@ bool WholeFileWriter::failWithErrno(int error)
     return fail(qt_error_string(error));
 }
 
-bool writeWholeFile(const QString &path, QByteArrayView contents)
+bool writeWholeFile(const QString &path, QByteArrayView contents, QString *error)
 {
     WholeFileWriter writer(path);
     if (writer.open() && writer.write(contents) && writer.commit())
         return true;
     Console::printError(writer.errorString());
+    if (error)
+        *error = writer.errorString();
     return false;
 }
 

@@ -33,6 +33,8 @@ SettingsStore &SettingsStore::standard()
         // Direct: the relay may have been made on a worker thread that has ended.
         QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(),
                          &StandardSettingsChanges::valueChanged, Qt::DirectConnection);
+        QObject::connect(store, &SettingsStore::writeFailed, &standardChanges(), &StandardSettingsChanges::writeFailed,
+                         Qt::DirectConnection);
     }
     return *store;
 }
@@ -54,6 +56,25 @@ bool SettingsStore::isPersistent() const
     return m_isPersistent;
 }
 
+bool SettingsStore::hasUnwrittenValues() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_hasUnwrittenValues;
+}
+
+void SettingsStore::writeUnwrittenValues()
+{
+    std::optional<QString> failure;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_hasUnwrittenValues)
+            return;
+        failure = writeToDisk();
+    }
+    if (failure)
+        emit writeFailed(*failure);
+}
+
 bool SettingsStore::contains(const QString &key) const
 {
     QMutexLocker locker(&m_mutex);
@@ -72,34 +93,31 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
         remove(key);
         return;
     }
+    std::optional<QString> failure;
     {
         QMutexLocker locker(&m_mutex);
         // Round-trip through JSON so the value in memory has the type that a
         // later launch reads back from the file.
-        QVariantMap updated = m_values;
-        updated.insert(key, QJsonValue::fromVariant(value).toVariant());
-        // A failed write is reported; the value still holds for this run.
-        if (m_isPersistent)
-            writeToDisk(updated);
-        m_values = std::move(updated);
+        m_values.insert(key, QJsonValue::fromVariant(value).toVariant());
+        failure = writeToDisk();
     }
     emit valueChanged(key);
+    if (failure)
+        emit writeFailed(*failure);
 }
 
 void SettingsStore::remove(const QString &key)
 {
+    std::optional<QString> failure;
     {
         QMutexLocker locker(&m_mutex);
-        if (!m_values.contains(key))
+        if (!m_values.remove(key))
             return;
-        QVariantMap updated = m_values;
-        updated.remove(key);
-        // A failed write is reported; the value still holds for this run.
-        if (m_isPersistent)
-            writeToDisk(updated);
-        m_values = std::move(updated);
+        failure = writeToDisk();
     }
     emit valueChanged(key);
+    if (failure)
+        emit writeFailed(*failure);
 }
 
 std::optional<bool> SettingsStore::flag(const QString &key) const
@@ -140,7 +158,14 @@ void SettingsStore::load()
     m_values = document.object().toVariantMap();
 }
 
-void SettingsStore::writeToDisk(const QVariantMap &values) const
+std::optional<QString> SettingsStore::writeToDisk()
 {
-    writeWholeFile(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
+    if (!m_isPersistent)
+        return std::nullopt;
+    QString error;
+    m_hasUnwrittenValues = !writeWholeFile(
+        m_filePath, QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson(QJsonDocument::Indented), &error);
+    if (m_hasUnwrittenValues)
+        return error;
+    return std::nullopt;
 }
