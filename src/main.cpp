@@ -73,11 +73,10 @@ int main(int argc, char *argv[])
     case InstanceLock::Outcome::Activated:
         return 0;
     case InstanceLock::Outcome::InUse:
+    // Without the lock another app could run the same data at once.
+    case InstanceLock::Outcome::Refused:
         Console::printError(error);
         return 1;
-    case InstanceLock::Outcome::Unlocked:
-        Console::printError(error);
-        break;
     }
 
     Device::setMainScreen(options->device);

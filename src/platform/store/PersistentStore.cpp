@@ -1,7 +1,7 @@
 #include "platform/store/PersistentStore.h"
 
 #include "platform/LogCategories.h"
-#include "platform/files/WholeFileWriter.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/ValueCoding.h"
 
@@ -85,17 +85,10 @@ bool PersistentStore::load(QString *error)
 {
     if (m_loaded)
         return true;
-    const QFileInfo file(m_fileName);
     // SQLite follows links: none inside the data root is written through.
-    QString folderError;
-    if (!makeFolder(file.absolutePath(), &folderError))
-        return fail(folderError, error);
-    for (const char *suffix : {"", "-wal", "-shm"}) {
-        if (QFileInfo(m_fileName + QLatin1String(suffix)).isSymLink())
-            return fail(QStringLiteral("“%1” is a link, and nothing is written through it.")
-                            .arg(file.fileName() + QLatin1String(suffix)),
-                        error);
-    }
+    QString reason;
+    if (!DataRootFiles::isReachable(m_fileName, {"", "-wal", "-shm", "-journal"}, &reason))
+        return fail(reason + QLatin1Char('.'), error);
 
     QSqlDatabase database = QSqlDatabase::contains(m_connectionName)
         ? QSqlDatabase::database(m_connectionName, false)
