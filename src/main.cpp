@@ -19,10 +19,15 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <csignal>
+
 #include "QmlPlugins.h"
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit (ulimit -f) makes a write fail as on a full disk,
+    // which every writer tells and survives, instead of ending the app.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The names make the data folder's path: they stay as they are.
     QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));

@@ -7,11 +7,15 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +93,15 @@ bool PersistentStore::load(QString *error)
     QString reason;
     if (!DataRootFiles::isReachable(m_fileName, {"", "-wal", "-shm", "-journal"}, &reason))
         return fail(reason + QLatin1Char('.'), error);
+    // SQLite tells an unwritable folder as "unable to open database file":
+    // the folder and the file are named in plain words instead.
+    const QFileInfo file(m_fileName);
+    if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) != 0)
+        return fail(QStringLiteral("its folder “%1” cannot be written: %2.")
+                        .arg(QDir::toNativeSeparators(file.absolutePath()), qt_error_string(errno)),
+                    error);
+    if (file.exists() && ::access(QFile::encodeName(m_fileName).constData(), W_OK) != 0)
+        return fail(QStringLiteral("the file cannot be written: %1.").arg(qt_error_string(errno)), error);
 
     QSqlDatabase database = QSqlDatabase::contains(m_connectionName)
         ? QSqlDatabase::database(m_connectionName, false)
