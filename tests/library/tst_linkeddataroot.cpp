@@ -1,4 +1,5 @@
 #include "FakeHostedServer.h"
+#include "LinkedFolders.h"
 #include "TestFiles.h"
 
 #include "library/DataController.h"
@@ -7,8 +8,6 @@
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,31 +15,6 @@
 #include <csignal>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Every entry under the folder, links not followed: a file by its content's
-// digest, a folder and a link by what they are.
-QMap<QString, QByteArray> checksums(const QString &folder)
-{
-    QMap<QString, QByteArray> listing;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        const QString name = QDir(folder).relativeFilePath(entry.filePath());
-        if (entry.isSymLink())
-            listing.insert(name, "link to " + QFile::encodeName(entry.symLinkTarget()));
-        else if (entry.isDir())
-            listing.insert(name, "folder");
-        else
-            listing.insert(
-                name, QCryptographicHash::hash(TestFiles::read(entry.filePath()), QCryptographicHash::Sha256).toHex());
-    }
-    return listing;
-}
-
-} // namespace
 
 // A link planted anywhere in the data root leads nothing outside it: the app
 // launched on the root, with a catalogue sync that withdraws a stored sound
@@ -99,17 +73,9 @@ private slots:
         QVERIFY(TestFiles::write(root + u"/Library/Preferences/settings.json"_s, R"({"isFirstLaunch": false})"));
         QVERIFY(TestFiles::write(outside + u"/unrelated"_s, "unrelated"));
 
-        // What the link names is moved outside, and the link put in its place.
-        if (!link.isEmpty()) {
-            const QString planted = root + u'/' + link;
-            const QString target = outside + u'/' + QFileInfo(link).fileName();
-            if (QFileInfo::exists(planted))
-                QVERIFY(QDir().rename(planted, target));
-            else
-                QVERIFY(QDir().mkpath(target));
-            QVERIFY(QFile::link(target, planted));
-        }
-        const QMap<QString, QByteArray> before = checksums(outside);
+        if (!link.isEmpty())
+            QVERIFY(LinkedFolders::plant(root, link, outside));
+        const QMap<QString, QByteArray> before = LinkedFolders::checksums(outside);
 
         QProcess app;
         app.setProcessChannelMode(QProcess::MergedChannels);
@@ -128,7 +94,7 @@ private slots:
         const QByteArray output = app.readAll();
         QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == exitCode, output.constData());
 
-        QCOMPARE(checksums(outside), before);
+        QCOMPARE(LinkedFolders::checksums(outside), before);
         if (link.isEmpty())
             QVERIFY(!QFileInfo::exists(root + u"/Library/sounds/WITHDRAWN"_s));
     }

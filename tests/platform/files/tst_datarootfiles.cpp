@@ -1,8 +1,9 @@
 #include "platform/files/DataLocations.h"
 #include "platform/files/DataRootFiles.h"
 
+#include "LinkedFolders.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,24 +19,6 @@ bool put(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every entry under the folder with a file's bytes, links not followed.
-QMap<QString, QByteArray> listing(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        QFile file(entry.filePath());
-        entries.insert(QDir(folder).relativeFilePath(entry.filePath()),
-                       entry.isSymLink()                    ? QByteArray("link")
-                           : entry.isDir()                  ? QByteArray("folder")
-                           : file.open(QIODevice::ReadOnly) ? file.readAll()
-                                                            : QByteArray("(unreadable)"));
-    }
-    return entries;
 }
 
 enum class Operation { Remove, Read, Reach };
@@ -97,17 +80,9 @@ private slots:
         QVERIFY(put(root.filePath(u"Library/sounds/RAIN/deeper/RAIN.png"_s), "ours"));
         QVERIFY(put(root.filePath(u"Library/Preferences/settings.json"_s), "ours"));
         QVERIFY(put(root.filePath(u"Library/Application Support/store.sqlite"_s), "ours"));
-        // What the link names is moved outside, and the link put in its place.
-        if (!link.isEmpty()) {
-            const QString planted = root.filePath(link);
-            const QString target = outside.filePath(QFileInfo(link).fileName());
-            if (QFileInfo::exists(planted))
-                QVERIFY(QDir().rename(planted, target));
-            else
-                QVERIFY(put(target + u"/theirs"_s, "theirs"));
-            QVERIFY(QFile::link(target, planted));
-        }
-        const auto before = listing(outside.path());
+        if (!link.isEmpty())
+            QVERIFY(LinkedFolders::plant(root.path(), link, outside.path()));
+        const auto before = LinkedFolders::checksums(outside.path());
 
         QString reason;
         bool done = false;
@@ -131,7 +106,7 @@ private slots:
         QVERIFY2(done == succeeds, qPrintable(reason));
         if (!succeeds)
             QVERIFY2(reason.contains(u"is a link"_s), qPrintable(reason));
-        QCOMPARE(listing(outside.path()), before);
+        QCOMPARE(LinkedFolders::checksums(outside.path()), before);
     }
 
     // A pipe in a file's place would hold a reader for ever.
