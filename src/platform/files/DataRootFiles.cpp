@@ -48,6 +48,12 @@ int openChildFolder(int folder, const QByteArray &name, Access access)
     return ::openat(folder, name.constData(), folderFlags);
 }
 
+bool isInDataRoot(const QString &absolutePath)
+{
+    const QString root = absoluteClean(DataLocations::root());
+    return absolutePath == root || absolutePath.startsWith(root + QLatin1Char('/'));
+}
+
 // The folder and the name of the path's last component.
 struct Place
 {
@@ -116,7 +122,7 @@ int openFolder(const QString &path, Access access, QString *reason)
 {
     const QString folder = absoluteClean(path);
     const QString root = absoluteClean(DataLocations::root());
-    const bool isInRoot = folder == root || folder.startsWith(root + QLatin1Char('/'));
+    const bool isInRoot = isInDataRoot(folder);
     const QString base = isInRoot ? root : folder;
     if (access == Access::Write && !QDir().mkpath(base)) {
         *reason = QStringLiteral("its folder cannot be made");
@@ -151,7 +157,8 @@ bool openForReading(QFile &file, const QString &path, QString *reason)
     int fd = -1;
     if (place.folder >= 0) {
         // Not blocking: a pipe in the file's place must not hold the app.
-        fd = ::openat(place.folder, place.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int noLink = isInDataRoot(absoluteClean(path)) ? O_NOFOLLOW : 0;
+        fd = ::openat(place.folder, place.name.constData(), O_RDONLY | noLink | O_NONBLOCK | O_CLOEXEC);
         struct stat status
         {
         };

@@ -24,8 +24,8 @@ enum class Access {
 // set on failure.
 int openFolder(const QString &path, Access access, QString *reason);
 
-// Opens a regular file for reading: a link in its place, or a pipe or device,
-// is refused. False with the reason set.
+// Opens a regular file for reading: a link in its place inside the data root,
+// or a pipe or device anywhere, is refused. False with the reason set.
 bool openForReading(QFile &file, const QString &path, QString *reason = nullptr);
 
 // For a library that opens files by path (SQLite): makes the file's folders

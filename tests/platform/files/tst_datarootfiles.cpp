@@ -109,6 +109,19 @@ private slots:
         QCOMPARE(LinkedFolders::checksums(outside.path()), before);
     }
 
+    // Outside the data root (the package's files) a link is the installer's.
+    void readingFollowsALinkOutsideTheDataRoot()
+    {
+        QTemporaryDir root;
+        QTemporaryDir package;
+        DataLocations::setRoot(root.path());
+        QVERIFY(put(package.filePath(u"shared/bell.mp3"_s), "bell"));
+        QVERIFY(QFile::link(package.filePath(u"shared/bell.mp3"_s), package.filePath(u"bell.mp3"_s)));
+        QFile file;
+        QVERIFY(DataRootFiles::openForReading(file, package.filePath(u"bell.mp3"_s)));
+        QCOMPARE(file.readAll(), QByteArray("bell"));
+    }
+
     // A pipe in a file's place would hold a reader for ever.
     void readingRefusesAPipeAtOnce()
     {
