@@ -1,6 +1,7 @@
 #include "platform/hosted/PushMessaging.h"
 
 #include "platform/files/DataLocations.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/WholeFileWriter.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
@@ -97,14 +98,16 @@ bool Messaging::isValidTopic(const QString &topic)
 
 void Messaging::load()
 {
-    QFile file(m_stateFile);
-    if (!file.exists()) {
+    const QFileInfo info(m_stateFile);
+    if (!info.exists() && !info.isSymLink()) {
         m_token = newRegistrationToken();
         save();
         return;
     }
-    const QJsonObject state
-        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    QFile file;
+    const QJsonObject state = DataRootFiles::openForReading(file, m_stateFile)
+        ? QJsonDocument::fromJson(file.readAll()).object()
+        : QJsonObject();
     m_token = state.value(QStringLiteral("registrationToken")).toString();
     if (m_token.isEmpty()) {
         // A state file we cannot read stays as it is; this run works from memory.

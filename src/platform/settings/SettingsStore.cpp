@@ -3,6 +3,7 @@
 #include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/WholeFileWriter.h"
 #include "platform/settings/StoredValueRules.h"
 
@@ -142,12 +143,13 @@ std::optional<QString> SettingsStore::text(const QString &key) const
 
 void SettingsStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists())
+    const QFileInfo info(m_filePath);
+    if (!info.exists() && !info.isSymLink())
         return;
+    QFile file;
     QJsonParseError parseError{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
+    if (DataRootFiles::openForReading(file, m_filePath))
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isPersistent = false;
