@@ -116,6 +116,13 @@ def wait_for_focus_in_sight(app, name, role):
         raise E2EError(f"{error}; last seen: {seen[-3:]}") from None
 
 
+def escape_and_find_the_focus_on(app, layer, layer_role, opener, opener_role):
+    """Closes the topmost layer with Escape and waits for the focus on its opener, in sight."""
+    app.key("Escape")
+    app.wait_gone(layer, role=layer_role)
+    wait_for_focus_in_sight(app, opener, opener_role)
+
+
 def test_the_mixer_and_its_naming_sheet_give_the_focus_back_and_keep_it_clear_of_the_bars(data_dir, binary):
     App.write_returning_user(data_dir)
     with launch(binary, data_dir) as app:
@@ -137,13 +144,9 @@ def test_the_mixer_and_its_naming_sheet_give_the_focus_back_and_keep_it_clear_of
         tab_to(app, "Save Mix", "push button")
         app.key("space")
         app.wait_for("Name your mix", role="label")
-        app.key("Escape")
-        app.wait_gone("Name your mix")
-        wait_for_focus_in_sight(app, "Save Mix", "push button")
+        escape_and_find_the_focus_on(app, "Name your mix", "label", "Save Mix", "push button")
 
-        app.key("Escape")
-        app.wait_gone("Save Mix", role="push button")
-        wait_for_focus_in_sight(app, "Mixer", "push button")
+        escape_and_find_the_focus_on(app, "Save Mix", "push button", "Mixer", "push button")
 
 
 def test_the_rating_sheet_leaves_the_focus_on_the_first_control_below(data_dir, binary):
@@ -183,13 +186,8 @@ def test_unable_to_delete_and_the_pushed_screen_give_the_focus_back(data_dir, bi
         tab_to(app, "Delete All (1.50 KB)", "push button")
         app.key("Return")
         app.wait_for("Unable to Delete")
-        app.key("Escape")
-        app.wait_gone("Unable to Delete")
-        wait_for_focus_in_sight(app, "Delete All (1.50 KB)", "push button")
-
-        app.key("Escape")
-        app.wait_gone("Delete All (1.50 KB)", role="push button")
-        wait_for_focus_in_sight(app, "Manage Storage", "push button")
+        escape_and_find_the_focus_on(app, "Unable to Delete", None, "Delete All (1.50 KB)", "push button")
+        escape_and_find_the_focus_on(app, "Delete All (1.50 KB)", "push button", "Manage Storage", "push button")
 
 
 def test_the_permission_dialog_and_the_reminder_screen_give_the_focus_back(data_dir, binary):
@@ -204,13 +202,8 @@ def test_the_permission_dialog_and_the_reminder_screen_give_the_focus_back(data_
         tab_to(app, "Bedtime Reminder", role)
         app.key("space")
         app.wait_for(CONSENT, role="dialog")
-        app.key("Escape")
-        app.wait_gone(CONSENT, role="dialog")
-        wait_for_focus_in_sight(app, "Bedtime Reminder", role)
-
-        app.key("Escape")
-        app.wait_gone("Remind me at:", role="push button")
-        wait_for_focus_in_sight(app, "Bedtime Reminder", "push button")
+        escape_and_find_the_focus_on(app, CONSENT, "dialog", "Bedtime Reminder", role)
+        escape_and_find_the_focus_on(app, "Remind me at:", "push button", "Bedtime Reminder", "push button")
 
 
 def test_tab_round_to_the_first_row_of_profile_brings_its_heading(data_dir, binary):
