@@ -123,8 +123,7 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 0
         enabled: !root.isCoveredByOnboarding
-        // Also out while an opaque sheet (the mixer) lies over them.
-        visible: !root.isUnderSplash && !root.isUnderOnboarding && !OnScreen.isCovered
+        visible: !root.isUnderSplash && !root.isUnderOnboarding
         layer.enabled: root.isSplashLeaving
 
         // The bar keeps its own height, with 20 points of room left, right
@@ -132,6 +131,9 @@ Item {
         Item {
             width: parent.width
             height: mixerBarSlot.item ? mixerBarSlot.height + 20 : 0
+            // Out while an opaque sheet (the mixer) lies over it: its
+            // countdown is not read as showing.
+            visible: !OnScreen.isCovered
 
             // Made anew, with its sheet closed, each time the bar appears; kept
             // while it fades out after the last sound has gone.

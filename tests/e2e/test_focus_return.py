@@ -67,12 +67,25 @@ def window_rectangle(app):
     return rectangle(app.application().getChildAtIndex(0))
 
 
+def in_dialog(node):
+    """Whether the node lies in a sheet or a dialog, which lie over the window's bars."""
+    for _ in range(60):
+        node = node.parent
+        if node is None:
+            return False
+        if node.getRoleName() == "dialog":
+            return True
+    return False
+
+
 def bars_over(app, node):
     """The bars that lie over the screen or sheet of the node, each as (name, top, bottom):
-    the window's tab bar and mixer bar while they show, and the mixer's action bar."""
-    bars = [("tab bar", bar) for bar in showing_with_role(app, "page tab list")]
-    bars += [("mixer bar", bar) for bar in app.find_all("Mixer", role="push button")]
-    bars += [("action bar", bar) for bar in showing_with_role(app, "tool bar")]
+    in a sheet its own action bar, else the window's tab bar and mixer bar."""
+    if in_dialog(node):
+        bars = [("action bar", bar) for bar in showing_with_role(app, "tool bar")]
+    else:
+        bars = [("tab bar", bar) for bar in showing_with_role(app, "page tab list")]
+        bars += [("mixer bar", bar) for bar in app.find_all("Mixer", role="push button")]
     own = rectangle(node)
     result = []
     for name, bar in bars:

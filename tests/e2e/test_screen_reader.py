@@ -132,7 +132,7 @@ def test_the_onboarding_covers_the_tabs(data_dir, binary):
         app.wait_for_launch_to_settle()
 
 
-def test_the_mixer_sheet_covers_the_bars(data_dir, binary):
+def test_the_mixer_sheet_covers_the_mixer_bar(data_dir, binary):
     App.write_returning_user(data_dir)
     with App(binary, data_dir) as app:
         [tile] = shown_tiles(app, open_sounds_tab(app, data_dir), 1)
@@ -140,7 +140,6 @@ def test_the_mixer_sheet_covers_the_bars(data_dir, binary):
         app.click("Mixer", role="push button")
         app.wait_for("Save Mix", role="push button")
         app.wait_gone("Mixer", role="push button")
-        assert "page tab list: Tab Bar" not in app.names(), app.names()
         app.click("Close", role="push button", looks=4)
         app.wait_for("Mixer", role="push button")
 
