@@ -86,14 +86,19 @@ def bars_over(app, node):
     else:
         bars = [("tab bar", bar) for bar in showing_with_role(app, "page tab list")]
         bars += [("mixer bar", bar) for bar in app.find_all("Mixer", role="push button")]
-    own = rectangle(node)
-    result = []
-    for name, bar in bars:
-        left, top, right, bottom = rectangle(bar)
-        # A control of the bar itself, or the bar, is not under it.
-        if not (own[0] >= left and own[2] <= right and own[1] >= top and own[3] <= bottom):
-            result.append((name, top, bottom))
-    return result
+    # The bar itself, or a control of it, is not under it.
+    return [(name, rectangle(bar)[1], rectangle(bar)[3]) for name, bar in bars if not is_within(node, bar)]
+
+
+def is_within(node, ancestor):
+    """Whether the node is the ancestor or lies under it in the tree."""
+    for _ in range(60):
+        if node is None:
+            return False
+        if node.path == ancestor.path:
+            return True
+        node = node.parent
+    return False
 
 
 def placement_fault(app, node):
@@ -139,10 +144,11 @@ def escape_and_find_the_focus_on(app, layer, layer_role, opener, opener_role):
 def test_the_mixer_and_its_naming_sheet_give_the_focus_back_and_keep_it_clear_of_the_bars(data_dir, binary):
     App.write_returning_user(data_dir)
     with launch(binary, data_dir) as app:
-        chosen = shown_tiles(app, open_sounds_tab(app, data_dir), 2)
+        # Four rows in the first section: the last rows start under the action bar.
+        chosen = shown_tiles(app, open_sounds_tab(app, data_dir), 4)
         for name in chosen:
             app.click(name, role="push button")
-        app.wait_for("2 items")
+        app.wait_for("4 items")
         focus_window(app)
 
         tab_to(app, "Mixer", "push button", key="shift+Tab")
