@@ -6,6 +6,7 @@
 #include "components/AppFonts.h"
 #include "components/BackgroundQueue.h"
 #include "components/EscapeKey.h"
+#include "components/InputModality.h"
 #include "components/TabBarController.h"
 #include "components/TabEnvironment.h"
 #include "engagement/NotificationsManager.h"
@@ -130,6 +131,9 @@ DataController &LunavendrelApp::dataController()
 QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 {
     EscapeKey::instance();
+    // From the first key on, not from the first focus ring that asks: a
+    // layer closed by the first key gives the focus on as the keyboard leads.
+    InputModality::instance();
     ObjectContext *viewContext = dataController().container()->viewContext();
     if (!m_mixerEngine) {
         m_mixerEngine = std::make_unique<MixerEngine>();

@@ -157,8 +157,6 @@ Item {
                 property string value: EngineEnvironment.mixerEngine.searchText
                 onValueChanged: EngineEnvironment.mixerEngine.searchText = value
             }
-            Accessible.role: Accessible.EditableText
-            Accessible.name: qsTr("Search for sounds...")
         }
 
         Shortcut {

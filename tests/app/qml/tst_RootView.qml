@@ -98,9 +98,10 @@ TestCase {
         verify(!fixture.state.isShowingRateOurAppSheet)
         verify(!findAnywhere("Enjoying your experience?"))
 
-        // The tab bar below takes no tap until the onboarding has gone.
-        tap("Profile")
-        compare(fixture.tabBarController.selectedTab, Tab.Sounds)
+        // The tabs and the tab bar below are out of the scene, and of what
+        // a screen reader reads, until the onboarding goes.
+        verify(!findAnywhere("Profile"), "the tab bar under the onboarding")
+        verify(!AccessibleTree.named(view, "Sounds"), "the Sounds tab under the onboarding")
         tap("Skip")
         tryVerify(function () { return !AccessibleTree.named(view, "Easily Fall Asleep") }, 3000)
         tap("Profile")
