@@ -6,7 +6,10 @@ import json
 import re
 import sqlite3
 
+import pyatspi
+
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from screen_pixels import ScreenRegion
 from sounds_tab import open_sounds_tab
 
 UUID = re.compile(r"^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
@@ -135,6 +138,56 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_gone("Delete mix")
         app.wait_for(f"{chosen[0][1]} & {chosen[1][1]}", role="label")
         app.wait_for("Pause", role="push button")
+
+
+def card_region(app, name):
+    """The screen rectangle of a mix card, once it has come to rest."""
+    app.settled_centre(name, role="push button")
+    extents = app.find(name, role="push button").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return ScreenRegion(extents.x, extents.y, extents.width, extents.height)
+
+
+def wait_for_pictures(region, pictures, what):
+    """Waits until the region has drawn `pictures` new pictures: three seconds of the
+    animation, well past the second or so after which a stalled player stops."""
+    changes, _, seconds = region.changes(until=lambda changes, _: changes >= pictures, seconds=60)
+    if changes < pictures:
+        raise E2EError(f"{what}: the card drew {changes} pictures in {seconds:.0f} s")
+
+
+def test_the_playing_mix_card_draws_its_animation_until_paused(data_dir, binary):
+    App.write_returning_user(data_dir)
+    with App(binary, data_dir) as app:
+        open_sounds_tab(app, data_dir)
+        for _, name in showing_playable_sounds(app, data_dir, 2):
+            app.click(name, role="push button")
+        app.click("Mixer", role="push button")
+        click_in_sheet(app, "Save Mix")
+        app.wait_for("Name your mix", role="label")
+        app.key("ctrl+a", "BackSpace")
+        app.type_text("Night")
+        click_in_sheet(app, "Save")
+        app.wait_gone("Name your mix")
+        click_in_sheet(app, "Close")
+        app.wait_gone("Save Mix")
+        click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+
+        with card_region(app, "Night") as card:
+            frames = 90
+            wait_for_pictures(card, frames, "playing")
+
+            app.click("Pause", role="push button")
+            app.wait_for("Play", role="push button")
+            changes, _, _ = card.changes(seconds=2)
+            assert changes == 0, f"the paused card drew {changes} pictures"
+            app.click("Play", role="push button")
+            app.wait_for("Pause", role="push button")
+            wait_for_pictures(card, frames, "after Pause and Play")
+
+            click_until(app, "Sounds", "page tab", lambda: app.is_selected("Sounds", role="page tab"))
+            click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+            app.settled_centre("Night", role="push button")
+            wait_for_pictures(card, frames, "after a tab switch")
 
 
 if __name__ == "__main__":
