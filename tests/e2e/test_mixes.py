@@ -54,6 +54,16 @@ def click_in_sheet(app, name):
     app.click(name, role="push button", looks=4)
 
 
+def save_from_mixer(app, name):
+    """Opens the mixer sheet and saves the mix under a typed name."""
+    app.click("Mixer", role="push button")
+    click_in_sheet(app, "Save Mix")
+    app.wait_for("Name your mix", role="label")
+    app.key("ctrl+a", "BackSpace")
+    app.type_text(name)
+    click_in_sheet(app, "Save")
+
+
 def click_until(app, name, role, done):
     """Clicks until done() holds. A sheet that closes stops naming its controls
     as it starts to slide away, and its backdrop takes a click that comes
@@ -92,12 +102,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_for(f"{chosen[0][1]} & {chosen[1][1]}", role="label")
 
         # Saved from the mixer under a typed name.
-        app.click("Mixer", role="push button")
-        click_in_sheet(app, "Save Mix")
-        app.wait_for("Name your mix", role="label")
-        app.key("ctrl+a", "BackSpace")
-        app.type_text("Evening rain")
-        click_in_sheet(app, "Save")
+        save_from_mixer(app, "Evening rain")
         mixes = wait_until(lambda: stored_mixes(data_dir), what="the new mix in the store")
         [(mix_id, mix_name, volumes)] = mixes
         assert UUID.match(mix_id), mix_id
@@ -161,12 +166,7 @@ def test_the_playing_mix_card_draws_its_animation_until_paused(data_dir, binary)
         open_sounds_tab(app, data_dir)
         for _, name in showing_playable_sounds(app, data_dir, 2):
             app.click(name, role="push button")
-        app.click("Mixer", role="push button")
-        click_in_sheet(app, "Save Mix")
-        app.wait_for("Name your mix", role="label")
-        app.key("ctrl+a", "BackSpace")
-        app.type_text("Night")
-        click_in_sheet(app, "Save")
+        save_from_mixer(app, "Night")
         app.wait_gone("Name your mix")
         click_in_sheet(app, "Close")
         app.wait_gone("Save Mix")
