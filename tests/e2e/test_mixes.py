@@ -3,6 +3,7 @@ mixer, its card that stops and plays it, and its renaming and deletion through
 the card's options."""
 
 import json
+import os
 import re
 import sqlite3
 
@@ -152,12 +153,25 @@ def card_region(app, name):
     return ScreenRegion(extents.x, extents.y, extents.width, extents.height)
 
 
-def wait_for_pictures(region, pictures, what):
-    """Waits until the region has drawn `pictures` new pictures: three seconds of the
-    animation, well past the second or so after which a stalled player stops."""
-    changes, _, seconds = region.changes(until=lambda changes, _: changes >= pictures, seconds=60)
-    if changes < pictures:
-        raise E2EError(f"{what}: the card drew {changes} pictures in {seconds:.0f} s")
+def animation_frame_rate(binary, name):
+    """Frames a second of an animation file of the app package."""
+    path = os.path.join(os.path.dirname(binary), "..", "share", "lunavendrel", f"{name}.json")
+    with open(path) as file:
+        return json.load(file)["fr"]
+
+
+def check_drawn_rate(region, frame_rate, what):
+    """The card draws at 90 % of the file's frame rate or more over 5 s. A busy
+    moment of the machine gets two more looks; a card that has stopped drawing
+    stays below on all three."""
+    rates = []
+    for _ in range(3):
+        changes, _, seconds = region.changes(seconds=5)
+        rates.append(changes / seconds)
+        if rates[-1] >= 0.9 * frame_rate:
+            return
+    raise E2EError(f"{what}: the card drew {', '.join(f'{rate:.1f}' for rate in rates)} pictures a second,"
+                   f" its animation has {frame_rate}")
 
 
 def test_the_playing_mix_card_draws_its_animation_until_paused(data_dir, binary):
@@ -172,9 +186,9 @@ def test_the_playing_mix_card_draws_its_animation_until_paused(data_dir, binary)
         app.wait_gone("Save Mix")
         click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
 
+        frame_rate = animation_frame_rate(binary, "MixPlayingLottie")
         with card_region(app, "Night") as card:
-            frames = 90
-            wait_for_pictures(card, frames, "playing")
+            check_drawn_rate(card, frame_rate, "playing")
 
             app.click("Pause", role="push button")
             app.wait_for("Play", role="push button")
@@ -182,12 +196,12 @@ def test_the_playing_mix_card_draws_its_animation_until_paused(data_dir, binary)
             assert changes == 0, f"the paused card drew {changes} pictures"
             app.click("Play", role="push button")
             app.wait_for("Pause", role="push button")
-            wait_for_pictures(card, frames, "after Pause and Play")
+            check_drawn_rate(card, frame_rate, "after Pause and Play")
 
             click_until(app, "Sounds", "page tab", lambda: app.is_selected("Sounds", role="page tab"))
             click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
             app.settled_centre("Night", role="push button")
-            wait_for_pictures(card, frames, "after a tab switch")
+            check_drawn_rate(card, frame_rate, "after a tab switch")
 
 
 if __name__ == "__main__":
