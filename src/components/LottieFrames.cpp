@@ -75,6 +75,9 @@ void LottieFrames::setSource(const QUrl &source)
     m_source = source;
     m_animation = load(source);
     m_frameCount = m_animation ? static_cast<int>(m_animation->totalFrame()) : 0;
+    // A file without frames shows nothing.
+    if (m_frameCount < 1)
+        m_animation.reset();
     m_frameRate = m_animation ? m_animation->frameRate() : 0;
     ++m_generation;
     emit sourceChanged();
