@@ -43,7 +43,7 @@ Item {
         }
 
         function test_fileIsReadOnceWhenTheViewIsMade() {
-            const view = createTemporaryObject(lottieView, scene, { filename: "MixPlayingLottie" })
+            const view = loopView({})
             verify(view.animationView.isLoaded)
             const source = view.animationView.source
             view.filename = "CheckmarkLottie"
@@ -88,6 +88,16 @@ Item {
             return pictures
         }
 
+        // A view of the mix's looping animation.
+        function loopView(properties) {
+            return createTemporaryObject(lottieView, scene, Object.assign({ filename: "MixPlayingLottie" }, properties))
+        }
+
+        // A playing view beside the others, whose frames pace a test.
+        function clockView() {
+            return loopView({ x: 150, isPlaying: true })
+        }
+
         // Three seconds of the loop: it stops drawing after a second or so
         // when the frames are not drawn by the view itself.
         readonly property int framesOfARun: 90
@@ -95,16 +105,27 @@ Item {
         function test_drawsEveryFrameWhilePlaying_data() {
             return [
                 { tag: "playing", interrupt: null },
-                { tag: "after pause and play", interrupt: view => view.isPlaying = false, resume: view => view.isPlaying = true },
-                { tag: "after hidden and shown", interrupt: view => view.visible = false, resume: view => view.visible = true },
-                { tag: "after covered and uncovered", interrupt: view => createTemporaryObject(cover, scene),
-                  resume: (view, covering) => covering.destroy() }
+                {
+                    tag: "after pause and play",
+                    interrupt: view => view.isPlaying = false,
+                    resume: view => view.isPlaying = true
+                },
+                {
+                    tag: "after hidden and shown",
+                    interrupt: view => view.visible = false,
+                    resume: view => view.visible = true
+                },
+                {
+                    tag: "after covered and uncovered",
+                    interrupt: view => createTemporaryObject(cover, scene),
+                    resume: (view, covering) => covering.destroy()
+                }
             ]
         }
 
         function test_drawsEveryFrameWhilePlaying(data) {
-            const view = createTemporaryObject(lottieView, scene, { filename: "MixPlayingLottie", isPlaying: true })
-            const clock = createTemporaryObject(lottieView, scene, { x: 150, filename: "MixPlayingLottie", isPlaying: true })
+            const view = loopView({ isPlaying: true })
+            const clock = clockView()
             if (data.interrupt) {
                 tryVerify(() => view.currentFrame > 5, 2000, "it plays before the interruption")
                 const covering = data.interrupt(view)
@@ -124,17 +145,20 @@ Item {
         }
 
         function test_madePausedShowsItsFirstFrameAndStaysStill() {
-            const view = createTemporaryObject(lottieView, scene, { filename: "MixPlayingLottie" })
-            const clock = createTemporaryObject(lottieView, scene, { x: 150, filename: "MixPlayingLottie", isPlaying: true })
+            const view = loopView({})
+            const clock = clockView()
             tryVerify(() => drawnPixels(grabImage(view)) > 0, 2000, "the first frame is drawn")
             compare(picturesDrawn(view, clock, 10), 0)
             compare(view.currentFrame, 0)
         }
 
         function test_playOnceEndsOnItsLastFrame() {
-            const view = createTemporaryObject(lottieView, scene,
-                                               { filename: "CheckmarkLottie", lottieLoopMode: LottieView.PlayOnce, isPlaying: true })
-            const clock = createTemporaryObject(lottieView, scene, { x: 150, filename: "MixPlayingLottie", isPlaying: true })
+            const view = createTemporaryObject(lottieView, scene, {
+                filename: "CheckmarkLottie",
+                lottieLoopMode: LottieView.PlayOnce,
+                isPlaying: true
+            })
+            const clock = clockView()
             tryVerify(() => view.isFinished, 3000)
             compare(view.currentFrame, view.animationView.frameCount - 1)
             verify(!view.animationView.isTicking)
