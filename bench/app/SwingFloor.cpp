@@ -8,6 +8,7 @@
 // its schedule, then all of it fading out over the picture), with `--field`
 // a text field that has the focus. Nothing else is drawn.
 #include "browser/ShadowImage.h"
+#include "components/LottieFrames.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    qmlRegisterType<LottieFrames>("Floor", 1, 0, "LottieFrames");
     QQmlApplicationEngine engine;
     engine.addImageProvider(QStringLiteral("still"), new StillPicture);
     engine.setInitialProperties({{QStringLiteral("tiles"), option(arguments, QStringLiteral("--tiles"), 3)},

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.lottieqt
+import Floor
 
 Window {
     id: window
@@ -116,18 +116,20 @@ Window {
         }
     }
 
-    // The playing mix's animation on its card: the card's cover size, halved.
+    // The playing mix's animation on its card, drawn as the app draws it: the
+    // card's cover size, halved.
     Loader {
         active: window.lottie
         x: 20
         y: 200
-        sourceComponent: LottieAnimation {
+        sourceComponent: LottieFrames {
             width: 185
             height: 185
             scale: 0.5
             source: "qrc:/MixPlayingLottie.json"
-            loops: LottieAnimation.Infinite
-            autoPlay: true
+            loops: true
+            isPlaying: true
+            isSeen: true
         }
     }
 

@@ -1,8 +1,7 @@
 #include "browser/SwingMotion.h"
 
 #include "components/EaseInOut.h"
-
-#include <QAbstractAnimation>
+#include "components/FrameClock.h"
 
 #include <chrono>
 #include <cmath>
@@ -14,26 +13,6 @@ double steadySeconds()
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
-
-// An endless animation that calls back at every frame of the animation clock,
-// which a shown window's render loop drives.
-class FrameClock final : public QAbstractAnimation
-{
-public:
-    FrameClock(std::function<void()> onFrame, QObject *parent)
-        : QAbstractAnimation(parent)
-        , m_onFrame(std::move(onFrame))
-    {
-    }
-
-    int duration() const override { return -1; }
-
-protected:
-    void updateCurrentTime(int) override { m_onFrame(); }
-
-private:
-    std::function<void()> m_onFrame;
-};
 
 } // namespace
 

@@ -140,7 +140,7 @@ void TestIdleFrames::initTestCase()
     QCOMPARE(m_window->property("isContentBuilt"), QVariant(false));
     // Nor does it load the modules only the content uses.
     const QStringList contentPlugins{QStringLiteral("qtquickcontrols2plugin"), QStringLiteral("qquicklayoutsplugin"),
-                                     QStringLiteral("qmlshapesplugin"), QStringLiteral("lottieqtplugin")};
+                                     QStringLiteral("qmlshapesplugin")};
     QCOMPARE(loadedPlugins(contentPlugins), QStringList());
     m_window->resize(430, 932);
     m_window->show();

@@ -2,6 +2,7 @@
 #include "components/ByteCountFormat.h"
 #include "components/CatalogueTextRules.h"
 #include "components/KeySteps.h"
+#include "components/LottieTimeline.h"
 #include "components/NamedColor.h"
 #include "components/RectCorner.h"
 #include "components/ScrollIntoView.h"
@@ -40,6 +41,8 @@ private slots:
     void capitalizedWords_data();
     void capitalizedWords();
     void paletteHasEveryColour();
+    void lottieTimelineFollowsTheTimePlayed_data();
+    void lottieTimelineFollowsTheTimePlayed();
     void animationFilesUseTheKeyframeFormThePlayerReads_data();
     void animationFilesUseTheKeyframeFormThePlayerReads();
     void keyStepsOfASlider_data();
@@ -263,6 +266,44 @@ void TestComponentLogic::paletteHasEveryColour()
     QVERIFY(namedColor(NamedColor::Void).lightnessF() < 0.1);
 }
 
+void TestComponentLogic::lottieTimelineFollowsTheTimePlayed_data()
+{
+    QTest::addColumn<bool>("loops");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<QList<double>>("steps");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<bool>("finished");
+
+    // 60 frames at 30 a second.
+    QTest::newRow("not yet played") << true << 1.0 << QList<double>{} << 0 << false;
+    QTest::newRow("frame by frame") << true << 1.0 << QList<double>{1 / 60.0, 1 / 60.0, 1 / 60.0} << 1 << false;
+    QTest::newRow("a late step skips frames") << true << 1.0 << QList<double>{0.5} << 15 << false;
+    QTest::newRow("a loop wraps round") << true << 1.0 << QList<double>{1.75, 0.25, 0.125} << 3 << false;
+    QTest::newRow("many loops") << true << 1.0 << QList<double>(3000, 0.5) << 0 << false;
+    QTest::newRow("twice the speed") << true << 2.0 << QList<double>{0.5} << 30 << false;
+    QTest::newRow("speed 0 stays") << true << 0.0 << QList<double>{5} << 0 << false;
+    QTest::newRow("no time passes") << true << 1.0 << QList<double>{0, -1} << 0 << false;
+    QTest::newRow("once, under way") << false << 1.0 << QList<double>{1.5} << 45 << false;
+    QTest::newRow("once, a frame before its last") << false << 1.0 << QList<double>{1.9375} << 58 << false;
+    QTest::newRow("once, at its end") << false << 1.0 << QList<double>{1.5, 0.5} << 59 << true;
+    QTest::newRow("once, far past its end") << false << 1.0 << QList<double>{30, 1} << 59 << true;
+}
+
+void TestComponentLogic::lottieTimelineFollowsTheTimePlayed()
+{
+    QFETCH(bool, loops);
+    QFETCH(double, speed);
+    QFETCH(QList<double>, steps);
+    QFETCH(int, frame);
+    QFETCH(bool, finished);
+    LottieTimeline timeline(60, 30, loops, speed);
+    for (double seconds : steps)
+        timeline.advance(seconds);
+    QCOMPARE(timeline.frame(), frame);
+    QCOMPARE(timeline.isFinished(), finished);
+    QCOMPARE(timeline.canAdvance(), !finished && speed > 0);
+}
+
 void TestComponentLogic::animationFilesUseTheKeyframeFormThePlayerReads_data()
 {
     QTest::addColumn<QString>("name");
@@ -270,8 +311,9 @@ void TestComponentLogic::animationFilesUseTheKeyframeFormThePlayerReads_data()
     QTest::newRow("CheckmarkLottie") << "CheckmarkLottie";
 }
 
-// The player reads only the older keyframe form: every segment carries its
-// start and end values, and the last keyframe holds only its time.
+// The files keep the older keyframe form, which every player reads: every
+// segment carries its start and end values, and the last keyframe holds only
+// its time.
 void TestComponentLogic::animationFilesUseTheKeyframeFormThePlayerReads()
 {
     QFETCH(QString, name);

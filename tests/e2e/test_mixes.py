@@ -3,10 +3,14 @@ mixer, its card that stops and plays it, and its renaming and deletion through
 the card's options."""
 
 import json
+import os
 import re
 import sqlite3
 
+import pyatspi
+
 from lunavendrel_e2e import App, E2EError, run_flows, wait_until
+from screen_pixels import ScreenRegion
 from sounds_tab import open_sounds_tab
 
 UUID = re.compile(r"^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
@@ -51,6 +55,16 @@ def click_in_sheet(app, name):
     app.click(name, role="push button", looks=4)
 
 
+def save_from_mixer(app, name):
+    """Opens the mixer sheet and saves the mix under a typed name."""
+    app.click("Mixer", role="push button")
+    click_in_sheet(app, "Save Mix")
+    app.wait_for("Name your mix", role="label")
+    app.key("ctrl+a", "BackSpace")
+    app.type_text(name)
+    click_in_sheet(app, "Save")
+
+
 def click_until(app, name, role, done):
     """Clicks until done() holds. A sheet that closes stops naming its controls
     as it starts to slide away, and its backdrop takes a click that comes
@@ -89,12 +103,7 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_for(f"{chosen[0][1]} & {chosen[1][1]}", role="label")
 
         # Saved from the mixer under a typed name.
-        app.click("Mixer", role="push button")
-        click_in_sheet(app, "Save Mix")
-        app.wait_for("Name your mix", role="label")
-        app.key("ctrl+a", "BackSpace")
-        app.type_text("Evening rain")
-        click_in_sheet(app, "Save")
+        save_from_mixer(app, "Evening rain")
         mixes = wait_until(lambda: stored_mixes(data_dir), what="the new mix in the store")
         [(mix_id, mix_name, volumes)] = mixes
         assert UUID.match(mix_id), mix_id
@@ -135,6 +144,64 @@ def test_a_saved_mix_plays_stops_and_is_renamed_and_deleted(data_dir, binary):
         app.wait_gone("Delete mix")
         app.wait_for(f"{chosen[0][1]} & {chosen[1][1]}", role="label")
         app.wait_for("Pause", role="push button")
+
+
+def card_region(app, name):
+    """The screen rectangle of a mix card, once it has come to rest."""
+    app.settled_centre(name, role="push button")
+    extents = app.find(name, role="push button").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return ScreenRegion(extents.x, extents.y, extents.width, extents.height)
+
+
+def animation_frame_rate(binary, name):
+    """Frames a second of an animation file of the app package."""
+    path = os.path.join(os.path.dirname(binary), "..", "share", "lunavendrel", f"{name}.json")
+    with open(path) as file:
+        return json.load(file)["fr"]
+
+
+def check_drawn_rate(region, frame_rate, what):
+    """The card draws at 90 % of the file's frame rate or more over 5 s. A busy
+    moment of the machine gets two more looks; a card that has stopped drawing
+    stays below on all three."""
+    rates = []
+    for _ in range(3):
+        changes, _, seconds = region.changes(seconds=5)
+        rates.append(changes / seconds)
+        if rates[-1] >= 0.9 * frame_rate:
+            return
+    raise E2EError(f"{what}: the card drew {', '.join(f'{rate:.1f}' for rate in rates)} pictures a second,"
+                   f" its animation has {frame_rate}")
+
+
+def test_the_playing_mix_card_draws_its_animation_until_paused(data_dir, binary):
+    App.write_returning_user(data_dir)
+    with App(binary, data_dir) as app:
+        open_sounds_tab(app, data_dir)
+        for _, name in showing_playable_sounds(app, data_dir, 2):
+            app.click(name, role="push button")
+        save_from_mixer(app, "Night")
+        app.wait_gone("Name your mix")
+        click_in_sheet(app, "Close")
+        app.wait_gone("Save Mix")
+        click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+
+        frame_rate = animation_frame_rate(binary, "MixPlayingLottie")
+        with card_region(app, "Night") as card:
+            check_drawn_rate(card, frame_rate, "playing")
+
+            app.click("Pause", role="push button")
+            app.wait_for("Play", role="push button")
+            changes, _, _ = card.changes(seconds=2)
+            assert changes == 0, f"the paused card drew {changes} pictures"
+            app.click("Play", role="push button")
+            app.wait_for("Pause", role="push button")
+            check_drawn_rate(card, frame_rate, "after Pause and Play")
+
+            click_until(app, "Sounds", "page tab", lambda: app.is_selected("Sounds", role="page tab"))
+            click_until(app, "Mixes", "page tab", lambda: app.is_selected("Mixes", role="page tab"))
+            app.settled_centre("Night", role="push button")
+            check_drawn_rate(card, frame_rate, "after a tab switch")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ from lunavendrel_e2e import (MPRIS_NAME, App, PlaybackStatusWatch, SinkRecording
                              restore_sound_server, run_flows, start_sound_server, stop_sound_server,
                              unload_test_sink, wait_until)
 from sounds_tab import open_sounds_tab
-from test_mixes import click_in_sheet, click_until, stored_mixes
+from test_mixes import click_in_sheet, click_until, save_from_mixer, stored_mixes
 
 # A built-in sound (type "sound") shown on the Sounds tab's first screen.
 SOUND = "Drizzle"
@@ -197,12 +197,7 @@ def test_player_controls_go_only_their_way(data_dir, binary):
 
 
 def save_the_mix(app, data_dir, name):
-    app.click("Mixer", role="push button")
-    click_in_sheet(app, "Save Mix")
-    app.wait_for("Name your mix", role="label")
-    app.key("ctrl+a", "BackSpace")
-    app.type_text(name)
-    click_in_sheet(app, "Save")
+    save_from_mixer(app, name)
     wait_until(lambda: [stored for _, stored, _ in stored_mixes(data_dir)] == [name], what="the mix in the store")
     app.wait_gone("Name your mix")
     click_in_sheet(app, "Close")
