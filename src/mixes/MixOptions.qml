@@ -32,7 +32,7 @@ SheetFrame {
     contentOpacity: root.isShowingMixName || root.isShowingMixDeletion ? 0 : 1
 
     Behavior on contentOpacity {
-        NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
     }
 
     StaticText {
