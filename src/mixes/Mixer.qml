@@ -39,56 +39,70 @@ Rectangle {
         root.scrollViewPadding = actionBar.height + 40
     }
 
-    Flickable {
-        id: list
-        objectName: "list"
+    // The list scrolls under the pinned close button and the action bar, and
+    // shows only between them: a row scrolled wholly under a bar is out of
+    // the clip, so the frame repaints the place it left. (The renderer leaves
+    // a node that lies wholly under an opaque one out of the frame, and with
+    // it the place the node was drawn before.)
+    Item {
+        id: listArea
         anchors.fill: parent
-        anchors.topMargin: 40
+        anchors.topMargin: closeBar.height
+        anchors.bottomMargin: actionBarBackground.height
         clip: true
-        contentWidth: width
-        contentHeight: sections.implicitHeight + 30 + root.scrollViewPadding
-        boundsBehavior: Flickable.StopAtBounds
 
-        ColumnLayout {
-            id: sections
-            y: 30
-            width: list.width
-            spacing: 0
+        Flickable {
+            id: list
+            objectName: "list"
+            y: 40 - listArea.y
+            width: listArea.width
+            height: root.height - 40
+            contentWidth: width
+            contentHeight: sections.implicitHeight + 30 + root.scrollViewPadding
+            boundsBehavior: Flickable.StopAtBounds
 
-            SoundTypeSection {
-                objectName: "section0"
-                soundType: SoundType.Sound
-                onDismiss: root.dismiss()
-            }
+            ColumnLayout {
+                id: sections
+                y: 30
+                width: list.width
+                spacing: 0
 
-            Separator {
-                Layout.topMargin: 30
-                Layout.bottomMargin: 30
-                color: Colors.Sodalite
-            }
+                SoundTypeSection {
+                    objectName: "section0"
+                    soundType: SoundType.Sound
+                    onDismiss: root.dismiss()
+                }
 
-            SoundTypeSection {
-                objectName: "section1"
-                soundType: SoundType.Music
-                onDismiss: root.dismiss()
-            }
+                Separator {
+                    Layout.topMargin: 30
+                    Layout.bottomMargin: 30
+                    color: Colors.Sodalite
+                }
 
-            Separator {
-                Layout.topMargin: 30
-                Layout.bottomMargin: 30
-                color: Colors.Sodalite
-            }
+                SoundTypeSection {
+                    objectName: "section1"
+                    soundType: SoundType.Music
+                    onDismiss: root.dismiss()
+                }
 
-            SoundTypeSection {
-                objectName: "section2"
-                soundType: SoundType.Brainwave
-                onDismiss: root.dismiss()
+                Separator {
+                    Layout.topMargin: 30
+                    Layout.bottomMargin: 30
+                    color: Colors.Sodalite
+                }
+
+                SoundTypeSection {
+                    objectName: "section2"
+                    soundType: SoundType.Brainwave
+                    onDismiss: root.dismiss()
+                }
             }
         }
     }
 
     // The close button, pinned over the list.
     Rectangle {
+        id: closeBar
         z: 999
         width: parent.width
         height: closeButton.height + 40
@@ -106,6 +120,7 @@ Rectangle {
 
     // The action bar, on a Void layer that reaches the bottom edge.
     Rectangle {
+        id: actionBarBackground
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
