@@ -9,6 +9,7 @@
 #include "engine/AppExit.h"
 #include "library/DataController.h"
 #include "platform/DesktopEntry.h"
+#include "platform/console/ApplicationIdentity.h"
 #include "platform/console/Console.h"
 #include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
@@ -24,10 +25,7 @@
 
 int main(int argc, char *argv[])
 {
-    // The names make the data folder's path: they stay as they are.
-    QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LUNAVENDREL_VERSION));
+    setApplicationIdentity();
     // --help and --version need no display, data folder or running app: they
     // are answered before the window system is reached, by a plain
     // application that ends with the process (one made and gone before the

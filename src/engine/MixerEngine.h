@@ -108,6 +108,7 @@ public:
     // The sound's player node, or none when it is not selected. Its volume is
     // the sound's volume in the mix.
     AudioPlayerNode *node(const Sound *sound) const;
+    // Invokable so a Quick test reads and sets what a slider shows.
     Q_INVOKABLE float nodeVolume(const Sound *sound) const;
     Q_INVOKABLE void setNodeVolume(const Sound *sound, float volume);
     // The selected sounds as a list model with their node volumes.
@@ -143,7 +144,8 @@ public:
     AudioMixerNode *mixer() const { return m_mixer; }
 
     // Removes the sound when it is selected; otherwise adds it with the given
-    // node volume, within the per-type limits. Failures are silent.
+    // node volume, within the per-type limits. Failures are silent. Views
+    // toggle through a tile's tap; invokable so a Quick test makes a mix.
     Q_INVOKABLE void toggleSound(Sound *sound, float volume);
     // Stops and discards the sound's node and updates the counts. A sound that
     // is not selected is left alone.
@@ -178,9 +180,8 @@ public:
     // there, else once downloadAudio has brought it, also when the tile has
     // gone by then.
     // Playing clears selectedMix, toggles the sound at volume 0.5 and emits
-    // soundPlayed. Invokable for the Quick tests that start a download; views
-    // tap through SoundTileState.
-    Q_INVOKABLE void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
+    // soundPlayed. Views and their tests tap through SoundTileState.
+    void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
 
     // The texts of the now-playing display and of the mini player bar.
     QString nowPlayingTitle() const;

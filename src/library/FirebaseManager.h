@@ -57,7 +57,8 @@ public:
     // storage to the same relative path under the Library directory and
     // returns that path, "sounds/<id>/<id>.<extension>", at once. An id that
     // cannot name a sound folder gets no path (the empty text) and no
-    // download. Callable from any thread.
+    // download. Callable from any thread; invokable so a Quick test starts a
+    // download of the hosted stand-in's files.
     Q_INVOKABLE QString downloadFile(const QString &id, const QString &extension);
 
 signals:

@@ -1,3 +1,5 @@
+#include "QmlWarningFailures.h"
+
 #include "app/LunavendrelApp.h"
 #include "browser/SoundsRules.h"
 #include "components/TabBarController.h"
@@ -142,6 +144,7 @@ void TestPartialRepaint::initTestCase()
     m_app = std::make_unique<LunavendrelApp>(QString(), m_signIn.get());
     PreloadedSoundsManager::shared().loadPreloadedSounds(*m_app->dataController().container()->viewContext());
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    failTestsOnQmlWarnings(*m_engine);
     m_window = m_app->buildWindowContent(*m_engine);
     QVERIFY(m_window);
     m_window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
