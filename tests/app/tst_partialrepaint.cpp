@@ -1,24 +1,17 @@
-#include "QmlWarningFailures.h"
+#include "LaterLaunchWindow.h"
 
 #include "app/LunavendrelApp.h"
 #include "browser/SoundsRules.h"
 #include "components/TabBarController.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
-#include "library/PreloadedSoundsManager.h"
 #include "library/Sound.h"
-#include "platform/bundle/Bundle.h"
 #include "platform/device/ScreenMetrics.h"
-#include "platform/files/DataLocations.h"
-#include "platform/hosted/AuthenticationClient.h"
-#include "platform/hosted/CredentialStore.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
 
-#include <QDateTime>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -27,21 +20,11 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "QmlPlugins.h"
 
 namespace {
-
-// Every item of the window, popups included (they live in its overlay).
-QList<QQuickItem *> itemsOf(const QQuickWindow &window)
-{
-    QList<QQuickItem *> items{window.contentItem()};
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items.append(items[i]->childItems());
-    return items;
-}
 
 QQuickItem *visibleItem(const QQuickWindow &window, const QString &objectName)
 {
@@ -123,10 +106,7 @@ private:
     void scrollThrough(QQuickItem *list, const QList<double> &places);
 
     QString m_device;
-    QTemporaryDir m_dataRoot;
-    std::unique_ptr<AuthenticationClient> m_signIn;
-    std::unique_ptr<LunavendrelApp> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<LaterLaunchWindow> m_launch;
     QQuickWindow *m_window = nullptr;
 };
 
@@ -135,17 +115,8 @@ void TestPartialRepaint::initTestCase()
     const auto device = DeviceProfile::named(m_device);
     QVERIFY2(device, "the device is small or large");
     Device::setMainScreen(*device);
-    DataLocations::setRoot(m_dataRoot.path());
-    Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
-    SettingsStore::standard().setValue(QStringLiteral("isFirstLaunch"), false);
-    SettingsStore::standard().setValue(QStringLiteral("lastDateNotificationSuggestionSheetWasShown"),
-                                       double(QDateTime::currentSecsSinceEpoch()));
-    m_signIn = std::make_unique<AuthenticationClient>(std::make_unique<MemoryCredentialStore>());
-    m_app = std::make_unique<LunavendrelApp>(QString(), m_signIn.get());
-    PreloadedSoundsManager::shared().loadPreloadedSounds(*m_app->dataController().container()->viewContext());
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    failTestsOnQmlWarnings(*m_engine);
-    m_window = m_app->buildWindowContent(*m_engine);
+    m_launch = std::make_unique<LaterLaunchWindow>();
+    m_window = m_launch->build();
     QVERIFY(m_window);
     m_window->resize(qRound(Device::screenWidth()), qRound(Device::screenHeight()));
     m_window->show();
@@ -155,8 +126,9 @@ void TestPartialRepaint::initTestCase()
     // Six sounds of the catalogue in the mix, more than the mixer shows at
     // once on either phone, paused: nothing moves on screen but what the
     // test scrolls.
-    MixerEngine *engine = m_app->mixerEngine();
-    FetchedResultsModel sounds(m_app->dataController().container()->viewContext(), SoundsRules::fetchRequest());
+    MixerEngine *engine = m_launch->app().mixerEngine();
+    FetchedResultsModel sounds(m_launch->app().dataController().container()->viewContext(),
+                               SoundsRules::fetchRequest());
     QVERIFY(sounds.performFetch());
     int added = 0;
     for (QObject *object : sounds.objects()) {
@@ -217,7 +189,7 @@ void TestPartialRepaint::mixerSheet()
 
 void TestPartialRepaint::profile()
 {
-    m_app->tabBarController()->setSelectedTab(Tab::profile);
+    m_launch->app().tabBarController()->setSelectedTab(Tab::profile);
     QTRY_VERIFY(visibleItem(*m_window, QStringLiteral("settingsList")));
     settle();
     scrollThrough(visibleItem(*m_window, QStringLiteral("settingsList")), {45, 200, 1e6, -45, -90, -135, 0});
@@ -226,7 +198,7 @@ void TestPartialRepaint::profile()
 void TestPartialRepaint::listedSounds()
 {
     UserDefaults::preferredSoundsLayout.set(QStringLiteral("listed"));
-    m_app->tabBarController()->setSelectedTab(Tab::sounds);
+    m_launch->app().tabBarController()->setSelectedTab(Tab::sounds);
     // The screen shows the new layout, then builds it anew on the visit: the
     // one to scroll is the one of a still window.
     QTRY_VERIFY_WITH_TIMEOUT(itemOfType(*m_window, "ListedSounds"), 20000);
@@ -240,9 +212,7 @@ void TestPartialRepaint::listedSounds()
 
 void TestPartialRepaint::cleanupTestCase()
 {
-    m_engine.reset();
-    m_app.reset();
-    DataLocations::setRoot({});
+    m_launch.reset();
 }
 
 int main(int argc, char **argv)
