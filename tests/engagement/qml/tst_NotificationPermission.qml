@@ -90,12 +90,14 @@ TestCase {
     }
 
     function test_3_focusRingsStayInsideTheCards(data) {
+        // One dialog at a time: another one's rings would show beside the card.
+        for (const dialog of [consent, settings])
+            dialog.close()
+        tryVerify(() => !consent.visible && !settings.visible)
         data.dialog.open()
         tryVerify(() => data.dialog.opened)
         const card = data.dialog.background.parent
         const overlay = data.dialog.parent
-        const corner = card.mapToItem(overlay, 0, 0)
-        const area = Qt.rect(corner.x, corner.y, card.width, card.height)
         for (const name of data.choices) {
             const choice = AccessibleTree.named(card, name)
             for (let i = 0; i < 4 && !choice.activeFocus; ++i)
@@ -103,6 +105,9 @@ TestCase {
             verify(choice.activeFocus, name)
             verify(findChild(choice, "focusRing").visible, name)
             waitForRendering(card)
+            // Where the card is once laid out: its text wraps after it opens.
+            const corner = card.mapToItem(overlay, 0, 0)
+            const area = Qt.rect(corner.x, corner.y, card.width, card.height)
             compare(RingPixels.outside(grabImage(overlay), area, data.dialog.background.radius), 0, name)
         }
         data.dialog.close()
