@@ -21,10 +21,15 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <csignal>
+
 #include "QmlPlugins.h"
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit (ulimit -f) makes a write fail as on a full disk,
+    // which every writer tells and survives, instead of ending the app.
+    std::signal(SIGXFSZ, SIG_IGN);
     setApplicationIdentity();
     // --help and --version need no display, data folder or running app: they
     // are answered before the window system is reached, by a plain
@@ -75,11 +80,10 @@ int main(int argc, char *argv[])
     case InstanceLock::Outcome::Activated:
         return 0;
     case InstanceLock::Outcome::InUse:
+    // Without the lock another app could run the same data at once.
+    case InstanceLock::Outcome::Refused:
         Console::printError(error);
         return 1;
-    case InstanceLock::Outcome::Unlocked:
-        Console::printError(error);
-        break;
     }
 
     Device::setMainScreen(options->device);

@@ -75,6 +75,9 @@ public:
         std::chrono::milliseconds tickInterval{1000};
         // Where audio downloads come from; none means the app's hosted file storage.
         FileStorage *fileStorage = nullptr;
+        // Where the audio session's interruptions are posted; none means the
+        // default centre.
+        AudioSessionInterruptionCenter *interruptions = nullptr;
     };
 
     // The most sounds of each type that play at once.
@@ -119,6 +122,8 @@ public:
 
     bool isPlaying() const { return m_isPlaying; }
     // Every assignment runs updatePlaybackState, also of an equal value.
+    // While an interruption holds nothing can be heard: true keeps the mix
+    // paused and has it play when the interruption ends; false cancels that.
     void setIsPlaying(bool isPlaying);
     // Restarts a playing mix, as a change of the audio session's category
     // needs: isPlaying goes false and true again. A paused mix is left alone:
@@ -202,8 +207,8 @@ public:
     void handlePlayCommand();
     void handlePauseCommand();
     // An audio-session interruption notice: began pauses; ended resumes only
-    // a mix that an interruption paused, so a mix the user or a timer paused
-    // before stays paused.
+    // a mix that was playing when the interruption began, or that was asked
+    // to play meanwhile, and that nobody paused since.
     void handleAudioInterruption(const AudioSessionInterruptionNotification &notification);
 
 signals:
@@ -237,6 +242,8 @@ private:
     void setUpNowPlaying();
     void updateNowPlayingPlaybackState();
     void subscribeToAudioInterruptions();
+    // Assigns isPlaying as it is, with no regard to an interruption.
+    void applyIsPlaying(bool isPlaying);
     void repairIcon(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
     void playTappedSound(Sound *sound);
 
@@ -260,9 +267,12 @@ private:
     std::vector<SelectedSound> m_selectedSounds;
     QPointer<Mix> m_selectedMix;
     bool m_isPlaying = true;
-    // The mix was playing when an interruption paused it, and nobody has set
-    // isPlaying since.
-    bool m_isPausedByInterruption = false;
+    // An interruption began and has not ended: nothing can be heard.
+    bool m_isInterrupted = false;
+    // The mix plays when the interruption ends: it was playing when the
+    // interruption began, or was asked to play meanwhile, and was not paused
+    // since.
+    bool m_resumesAfterInterruption = false;
     QPointer<SleepTimer> m_selectedTimer;
     QTimer *m_timer;
     double m_timeLeftInSeconds = 0;

@@ -68,8 +68,9 @@ signals:
 private:
     void runSync(const QPointer<ObjectContext> &viewContext, const std::shared_ptr<ObjectContext> &child);
     void removeDeletedSounds(ObjectContext &child);
-    // The largest "lastModifiedDate" of the documents it handled, once they
-    // are saved into the view context; none when it handled none.
+    // The largest "lastModifiedDate" of the documents it handled, but no later
+    // than the device's clock as the sync began, once they are saved into the
+    // view context; none when it handled none.
     std::optional<double> fetchNewAndUpdatedSounds(ObjectContext &child);
     void markNewSounds(ObjectContext &child);
     Sound *createSound(ObjectContext &child, const Document &document);
