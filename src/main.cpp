@@ -16,6 +16,7 @@
 #include "platform/media/SystemMediaServices.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTranslator>
@@ -50,6 +51,9 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     // The window's app id under Wayland (under X11, see WindowInstanceName).
     QGuiApplication::setDesktopFileName(DesktopEntry::name);
+    // The window's own icon, which X11 has from the window (_NET_WM_ICON),
+    // not from the desktop entry.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/lunavendrel.svg")));
     // The interface texts in the user's language where the package has a
     // catalogue for it; the English sources otherwise.
     QTranslator translator;

@@ -125,7 +125,8 @@ Item {
                 target: strip
                 property: "contentX"
                 duration: 350
-                easing.type: Easing.InOutQuad
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: EaseInOut.bezierCurve
             }
         }
     }

@@ -102,7 +102,8 @@ Item {
             target: list
             property: "contentY"
             duration: 350
-            easing.type: Easing.InOutQuad
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: EaseInOut.bezierCurve
         }
     }
 

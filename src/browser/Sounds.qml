@@ -153,10 +153,22 @@ Item {
             x: 20
             width: parent.width - 40
             emptyStateText: qsTr("Search for sounds...")
-            text: QtObject {
-                property string value: EngineEnvironment.mixerEngine.searchText
-                onValueChanged: EngineEnvironment.mixerEngine.searchText = value
-            }
+            text: searchText
+        }
+
+        // The field's text, both ways: what the user types becomes the
+        // engine's search text, and a change of the engine's text (the Add
+        // pills of the mixer clear it) shows in the field. A plain binding of
+        // `value` would end at the field's first write.
+        QtObject {
+            id: searchText
+            property string value
+            onValueChanged: EngineEnvironment.mixerEngine.searchText = value
+        }
+        Binding {
+            target: searchText
+            property: "value"
+            value: EngineEnvironment.mixerEngine.searchText
         }
 
         Shortcut {

@@ -17,6 +17,10 @@ Tappable {
     Layout.fillWidth: true
     Layout.preferredWidth: 0
     implicitHeight: 44
+    // The answers fill the card's bottom edge: the ring stays inside it,
+    // round with the card's corners.
+    radius: 14
+    focusRingInside: true
     Accessible.name: text
     focus: isPreferred
     onTapped: chosen()

@@ -58,12 +58,12 @@ Item {
             loops: Animation.Infinite
 
             ParallelAnimation {
-                NumberAnimation { id: targetX; target: dot; property: "xOffset"; from: dot.startX; duration: 2000; easing.type: Easing.InOutQuad }
-                NumberAnimation { id: targetY; target: dot; property: "yOffset"; from: dot.startY; duration: 2000; easing.type: Easing.InOutQuad }
+                NumberAnimation { id: targetX; target: dot; property: "xOffset"; from: dot.startX; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                NumberAnimation { id: targetY; target: dot; property: "yOffset"; from: dot.startY; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
             }
             ParallelAnimation {
-                NumberAnimation { target: dot; property: "xOffset"; to: dot.startX; duration: 2000; easing.type: Easing.InOutQuad }
-                NumberAnimation { target: dot; property: "yOffset"; to: dot.startY; duration: 2000; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: dot; property: "xOffset"; to: dot.startX; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                NumberAnimation { target: dot; property: "yOffset"; to: dot.startY; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
             }
         }
     }

@@ -27,7 +27,7 @@ Item {
         property real trimEnd: root.isFinishing ? 1.0 : 0.7
 
         Behavior on trimEnd {
-            NumberAnimation { duration: root.duration; easing.type: Easing.InOutQuad }
+            NumberAnimation { duration: root.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
         }
 
         ShapePath {
@@ -58,7 +58,8 @@ Item {
         from: 0
         to: 360
         duration: root.duration
-        easing.type: Easing.InOutQuad
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: EaseInOut.bezierCurve
         onFinished: if (!root.finishRequested) nextTurn.start()
     }
 

@@ -16,6 +16,8 @@ Item {
 
     property bool hasLongPress: false
     property real radius: 8
+    // The focus ring inside the edge, for a control that meets its container's edge.
+    property alias focusRingInside: focusRing.inside
     readonly property alias pressed: pointer.pressed
 
     signal tapped()
@@ -79,6 +81,7 @@ Item {
     }
 
     FocusRing {
+        id: focusRing
         z: 1
         control: root
         controlRadius: root.radius

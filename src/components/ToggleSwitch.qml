@@ -33,7 +33,7 @@ Switch {
             color: Colors.Snow
 
             Behavior on x {
-                NumberAnimation { duration: 150; easing.type: Easing.InOutQuad }
+                NumberAnimation { duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
             }
         }
     }

@@ -62,7 +62,9 @@ Tumbler {
         }
     }
 
+    // Inside: the wheels stand edge to edge under the row above them.
     FocusRing {
         control: wheel
+        inside: true
     }
 }

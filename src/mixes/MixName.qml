@@ -58,7 +58,10 @@ SheetFrame {
     titleTopMargin: 0
     closeButtonAlignment: Qt.AlignRight
     backgroundColor: Colors.Sodalite
-    bottomPadding: root.isKeyboardShown ? 25 : 0
+    // The room below Save stays when the field lets the focus go (Tab to
+    // Save): no on-screen keyboard comes and goes on the desktop, and the
+    // window's edge would cut the button and its focus ring.
+    bottomPadding: 25
 
     MixSheetState {
         id: sheetState

@@ -35,7 +35,7 @@ SheetFrame {
     isContentHidden: contentOpacity === 0 && (root.isShowingMixName || root.isShowingMixDeletion)
 
     Behavior on contentOpacity {
-        NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
     }
 
     StaticText {

@@ -39,54 +39,67 @@ Rectangle {
         root.scrollViewPadding = actionBar.height + 40
     }
 
-    Flickable {
-        id: list
-        objectName: "list"
+    // The list scrolls under the pinned close button and the action bar, and
+    // shows only between them: a row scrolled wholly under a bar is out of
+    // the clip, so the frame repaints the place it left. (The renderer leaves
+    // a node that lies wholly under an opaque one out of the frame, and with
+    // it the place the node was drawn before.)
+    Item {
+        id: listArea
         anchors.fill: parent
-        anchors.topMargin: 40
+        anchors.topMargin: closeBar.height
+        anchors.bottomMargin: actionBarLayer.height
         clip: true
-        contentWidth: width
-        contentHeight: sections.implicitHeight + 30 + root.scrollViewPadding
-        boundsBehavior: Flickable.StopAtBounds
-        // A focused row is kept clear of the pinned close button and the
-        // action bar.
-        CoveredEdges.top: closeBar.height - list.anchors.topMargin
-        CoveredEdges.bottom: actionBarLayer.height
 
-        ColumnLayout {
-            id: sections
-            y: 30
-            width: list.width
-            spacing: 0
+        Flickable {
+            id: list
+            objectName: "list"
+            y: 40 - listArea.y
+            width: listArea.width
+            height: root.height - 40
+            contentWidth: width
+            contentHeight: sections.implicitHeight + 30 + root.scrollViewPadding
+            boundsBehavior: Flickable.StopAtBounds
+            // A focused row is kept clear of the pinned close button and the
+            // action bar.
+            CoveredEdges.top: closeBar.height - list.y - listArea.y
+            CoveredEdges.bottom: actionBarLayer.height
 
-            SoundTypeSection {
-                objectName: "section0"
-                soundType: SoundType.Sound
-                onDismiss: root.dismiss()
-            }
+            ColumnLayout {
+                id: sections
+                y: 30
+                width: list.width
+                spacing: 0
 
-            Separator {
-                Layout.topMargin: 30
-                Layout.bottomMargin: 30
-                color: Colors.Sodalite
-            }
+                SoundTypeSection {
+                    objectName: "section0"
+                    soundType: SoundType.Sound
+                    onDismiss: root.dismiss()
+                }
 
-            SoundTypeSection {
-                objectName: "section1"
-                soundType: SoundType.Music
-                onDismiss: root.dismiss()
-            }
+                Separator {
+                    Layout.topMargin: 30
+                    Layout.bottomMargin: 30
+                    color: Colors.Sodalite
+                }
 
-            Separator {
-                Layout.topMargin: 30
-                Layout.bottomMargin: 30
-                color: Colors.Sodalite
-            }
+                SoundTypeSection {
+                    objectName: "section1"
+                    soundType: SoundType.Music
+                    onDismiss: root.dismiss()
+                }
 
-            SoundTypeSection {
-                objectName: "section2"
-                soundType: SoundType.Brainwave
-                onDismiss: root.dismiss()
+                Separator {
+                    Layout.topMargin: 30
+                    Layout.bottomMargin: 30
+                    color: Colors.Sodalite
+                }
+
+                SoundTypeSection {
+                    objectName: "section2"
+                    soundType: SoundType.Brainwave
+                    onDismiss: root.dismiss()
+                }
             }
         }
     }

@@ -68,13 +68,13 @@ Tappable {
     ParallelAnimation {
         id: entrance
         running: true
-        NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: offset; property: "y"; from: 4; to: 0; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+        NumberAnimation { target: offset; property: "y"; from: 4; to: 0; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
     }
     ParallelAnimation {
         id: exit
-        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 300; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: offset; property: "y"; to: 4; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+        NumberAnimation { target: offset; property: "y"; to: 4; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
         onFinished: root.leaveFinished()
     }
 

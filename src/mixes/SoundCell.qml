@@ -47,7 +47,8 @@ ColumnLayout {
         property: "opacity"
         to: 0
         duration: 400
-        easing.type: Easing.InOutQuad
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: EaseInOut.bezierCurve
         onFinished: root.removalFinished()
     }
 

@@ -30,8 +30,18 @@ Menu {
             text: modelData.description
             checkable: true
             checked: modelData.isChosen
+            // A click toggles a checkable entry; the check shows the output
+            // the mix plays on, also after a click on that one.
+            onToggled: item.checked = Qt.binding(() => item.modelData.isChosen)
             Accessible.name: text
-            onTriggered: (item.menu as AudioOutputMenu).routeState.choose(item.modelData.id)
+            // Closed before the choice: the choice renews the outputs, and the
+            // entries with them, so this entry would be gone from the menu by
+            // the time the menu came to close on it.
+            onTriggered: {
+                const menu = item.menu as AudioOutputMenu
+                menu.close()
+                menu.routeState.choose(item.modelData.id)
+            }
 
             contentItem: StaticText {
                 leftPadding: item.indicator ? item.indicator.width + 8 : 0

@@ -1,21 +1,14 @@
-#include "QmlWarningFailures.h"
+#include "LaterLaunchWindow.h"
 #include "app/LunavendrelApp.h"
 #include "browser/SoundsRules.h"
 #include "engine/MixerEngine.h"
 #include "library/DataController.h"
-#include "library/PreloadedSoundsManager.h"
 #include "library/Sound.h"
-#include "platform/bundle/Bundle.h"
-#include "platform/files/DataLocations.h"
-#include "platform/hosted/AuthenticationClient.h"
-#include "platform/hosted/CredentialStore.h"
-#include "platform/settings/SettingsStore.h"
 #include "platform/store/FetchedResultsModel.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
 
 #include <QAbstractAnimation>
-#include <QDateTime>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlIncubationController>
@@ -23,7 +16,6 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "QmlPlugins.h"
@@ -37,16 +29,6 @@ bool isA(const QObject *object, const char *className)
             return true;
     }
     return false;
-}
-
-// Every item of the window. Items made by views (delegates) have a visual
-// parent but no object parent: the walk follows the visual tree.
-QList<QQuickItem *> itemsOf(const QQuickWindow &window)
-{
-    QList<QQuickItem *> items{window.contentItem()};
-    for (qsizetype i = 0; i < items.size(); ++i)
-        items.append(items[i]->childItems());
-    return items;
 }
 
 // The view animations and timers in the window that are running now, by
@@ -112,28 +94,14 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QTemporaryDir m_dataRoot;
-    std::unique_ptr<AuthenticationClient> m_signIn;
-    std::unique_ptr<LunavendrelApp> m_app;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<LaterLaunchWindow> m_launch;
     QQuickWindow *m_window = nullptr;
 };
 
 void TestIdleFrames::initTestCase()
 {
-    DataLocations::setRoot(m_dataRoot.path());
-    Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
-    SettingsStore::standard().setValue(QStringLiteral("isFirstLaunch"), false);
-    // No launch prompt is due: a sheet coming up would move on screen.
-    SettingsStore::standard().setValue(QStringLiteral("lastDateNotificationSuggestionSheetWasShown"),
-                                       double(QDateTime::currentSecsSinceEpoch()));
-    m_signIn = std::make_unique<AuthenticationClient>(std::make_unique<MemoryCredentialStore>());
-    m_app = std::make_unique<LunavendrelApp>(QString(), m_signIn.get());
-    // The built-in catalogue, imported on an earlier launch; none of it new.
-    PreloadedSoundsManager::shared().loadPreloadedSounds(*m_app->dataController().container()->viewContext());
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    failTestsOnQmlWarnings(*m_engine);
-    m_window = m_app->buildWindowContent(*m_engine);
+    m_launch = std::make_unique<LaterLaunchWindow>();
+    m_window = m_launch->build();
     QVERIFY(m_window);
     // A later launch builds the content behind the splash's picture, so the
     // window's first frame does not wait for it.
@@ -152,8 +120,8 @@ void TestIdleFrames::settledSoundsTabRendersNoFrame()
     // goes, and its first tiles show before it ends), the tiles show, and the
     // splash has faded out and gone.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->property("isContentBuilt").toBool(), 30000);
-    QVERIFY(m_engine->incubationController());
-    QTRY_COMPARE_WITH_TIMEOUT(m_engine->incubationController()->incubatingObjectCount(), 0, 30000);
+    QVERIFY(m_launch->engine().incubationController());
+    QTRY_COMPARE_WITH_TIMEOUT(m_launch->engine().incubationController()->incubatingObjectCount(), 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(countOf(*m_window, "HangedSoundBox") > 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(countOf(*m_window, "SplashScreen"), 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(runningViewClocks(*m_window), QStringList(), 10000);
@@ -168,8 +136,9 @@ void TestIdleFrames::settledSoundsTabRendersNoFrame()
 
 void TestIdleFrames::hiddenWindowRendersNothingWhilePlaying()
 {
-    MixerEngine *engine = m_app->mixerEngine();
-    FetchedResultsModel sounds(m_app->dataController().container()->viewContext(), SoundsRules::fetchRequest());
+    MixerEngine *engine = m_launch->app().mixerEngine();
+    FetchedResultsModel sounds(m_launch->app().dataController().container()->viewContext(),
+                               SoundsRules::fetchRequest());
     QVERIFY(sounds.performFetch());
     QVERIFY(sounds.count() >= 3);
     for (int i = 0; i < 3; ++i)
@@ -195,9 +164,7 @@ void TestIdleFrames::hiddenWindowRendersNothingWhilePlaying()
 
 void TestIdleFrames::cleanupTestCase()
 {
-    m_engine.reset();
-    m_app.reset();
-    DataLocations::setRoot({});
+    m_launch.reset();
 }
 
 QTEST_MAIN(TestIdleFrames)

@@ -58,6 +58,11 @@ startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [[ $class == "$startup_wm_class" ]] || { echo "$wm_class, StartupWMClass=$startup_wm_class"; exit 1; }
 [[ $instance.desktop == "$(basename "$desktop")" ]] || { echo "$wm_class"; exit 1; }
 
+# The window carries the app's icon itself: X11 task bars and Alt+Tab read it
+# from the window, not from the desktop entry.
+/usr/bin/python3 "$(dirname "$0")/window_icon.py" "$(app_window)" \
+    "$prefix/share/icons/hicolor/scalable/apps/$(basename "$desktop" .desktop).svg"
+
 entry=$(dbus-send --session --print-reply=literal --dest=org.mpris.MediaPlayer2.lunavendrel /org/mpris/MediaPlayer2 \
     org.freedesktop.DBus.Properties.Get string:org.mpris.MediaPlayer2 string:DesktopEntry | awk '{print $NF}')
 [[ $entry.desktop == "$(basename "$desktop")" ]] || { echo "DesktopEntry $entry is not the desktop entry's name"; exit 1; }

@@ -5,10 +5,11 @@ renamed. Each flow checks what is heard on the test session's own sound server a
 MPRIS says."""
 
 import os
+import subprocess
 
 from gi.repository import Gio, GLib
 
-from lunavendrel_e2e import (MPRIS_NAME, App, PlaybackStatusWatch, SinkRecording, load_test_sink, playerctl,
+from lunavendrel_e2e import (MPRIS_NAME, TEST_SINK, App, PlaybackStatusWatch, SinkRecording, load_test_sink, playerctl,
                              restore_sound_server, run_flows, start_sound_server, stop_sound_server,
                              unload_test_sink, wait_until)
 from sounds_tab import open_sounds_tab
@@ -176,6 +177,52 @@ def test_the_wake_up_resumes_only_what_the_sleep_paused(data_dir, binary):
         logind.prepare_for_sleep(False)
         assert app.wait_for_own_level(lambda level: True, "a look at the stream after the wake-up") <= AUDIBLE_LEVEL
         assert logind.playback_status() == "Paused"
+
+
+# A second output, as a plugged-in headset adds one.
+SECOND_SINK = "e2e_headphones"
+
+
+def sink_of_stream(app):
+    """The name of the sink the app's stream plays on, or None while it has none."""
+    stream = app.own_stream()
+    inputs = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True).stdout
+    index, sink = None, None
+    for line in inputs.splitlines():
+        line = line.strip()
+        if line.startswith("Sink Input #"):
+            index = line.split("#", 1)[1]
+        elif line.startswith("Sink: ") and index == stream:
+            sink = line.split(" ", 1)[1]
+    sinks = subprocess.run(["pactl", "list", "short", "sinks"], capture_output=True, text=True).stdout
+    return next((fields[1] for fields in (row.split("\t") for row in sinks.splitlines()) if fields[0] == sink), None)
+
+
+def test_a_chosen_output_takes_the_mix_and_closes_the_menu(data_dir, binary):
+    with launched(binary, data_dir) as app:
+        play_a_sound(app, data_dir)
+        module = subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SECOND_SINK}",
+                                 "sink_properties=device.description=Headphones"],
+                                capture_output=True, text=True, check=True).stdout.strip()
+        try:
+            app.click("Mixer", role="push button")
+            app.wait_for("Close", role="push button")
+
+            # By click: the mix moves, and the menu is gone.
+            app.click("AirPlay", role="push button")
+            app.click("Headphones")
+            wait_until(lambda: sink_of_stream(app) == SECOND_SINK, what="the stream on the chosen output")
+            app.wait_gone("Headphones")
+
+            # By Enter, back to the first output.
+            app.click("AirPlay", role="push button")
+            app.wait_for("Headphones")
+            app.key("Down", "Return")
+            wait_until(lambda: sink_of_stream(app) == TEST_SINK, what="the stream back on the first output")
+            app.wait_gone("Headphones")
+            assert app.playback_status() == "Playing"
+        finally:
+            subprocess.run(["pactl", "unload-module", module], check=True)
 
 
 def test_player_controls_go_only_their_way(data_dir, binary):

@@ -159,6 +159,26 @@ Item {
             engine.searchText = ""
         }
 
+        // The engine's search text changes from outside too (the mixer's Add
+        // pills clear it): the field shows the change, after typing as before.
+        function test_theFieldFollowsTheSearchText() {
+            const view = createTemporaryObject(screen, scene)
+            waitForRendering(view)
+            const field = findChild(view.searchField, "field")
+            mouseClick(field)
+            for (const character of "heavy rain")
+                keyClick(character)
+            compare(field.text, "heavy rain")
+            compare(engine.searchText, "heavy rain")
+
+            engine.searchText = ""
+            compare(field.text, "", "the field empties with the search")
+            keyClick("d")
+            compare(field.text, "d")
+            compare(engine.searchText, "d", "the next keystroke searches for that character alone")
+            engine.searchText = ""
+        }
+
         // The marker stays once set, so the rows that set none come first.
         function test_marksTheTabWhenSoundsAreRecent_data() {
             return [

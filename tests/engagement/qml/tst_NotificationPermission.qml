@@ -79,4 +79,38 @@ TestCase {
         tryVerify(function () { return NotificationCenter.isAuthorized })
         tap("Done")
     }
+
+    // The answers fill the cards' bottom corners: under keyboard focus each
+    // one's ring stays inside its card's rounded edge.
+    function test_3_focusRingsStayInsideTheCards_data() {
+        return [
+            { tag: "consent", dialog: consent, choices: ["Don't Allow", "Allow"] },
+            { tag: "settings", dialog: settings, choices: ["Done"] },
+        ]
+    }
+
+    function test_3_focusRingsStayInsideTheCards(data) {
+        // One dialog at a time: another one's rings would show beside the card.
+        for (const dialog of [consent, settings])
+            dialog.close()
+        tryVerify(() => !consent.visible && !settings.visible)
+        data.dialog.open()
+        tryVerify(() => data.dialog.opened)
+        const card = data.dialog.background.parent
+        const overlay = data.dialog.parent
+        for (const name of data.choices) {
+            const choice = AccessibleTree.named(card, name)
+            for (let i = 0; i < 4 && !choice.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(choice.activeFocus, name)
+            verify(findChild(choice, "focusRing").visible, name)
+            waitForRendering(card)
+            // Where the card is once laid out: its text wraps after it opens.
+            const corner = card.mapToItem(overlay, 0, 0)
+            const area = Qt.rect(corner.x, corner.y, card.width, card.height)
+            compare(RingPixels.outside(grabImage(overlay), area, data.dialog.background.radius), 0, name)
+        }
+        data.dialog.close()
+        tryVerify(() => !data.dialog.visible)
+    }
 }

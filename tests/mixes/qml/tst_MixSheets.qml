@@ -75,6 +75,24 @@ Item {
             tryVerify(() => sheet.isKeyboardShown)
         }
 
+        // Tab takes the keyboard from the field to Save: the button keeps its
+        // room below, and its focus ring shows whole inside the sheet.
+        function test_saveKeepsItsRoomWhenTheFieldLetsGo() {
+            const sheet = createTemporaryObject(naming, scene)
+            tryVerify(() => sheet.isKeyboardShown)
+            const save = findChild(sheet, "saveButton")
+            const roomBelow = () => sheet.height - save.mapToItem(sheet, 0, save.height).y
+            const withFocus = roomBelow()
+            verify(withFocus > 0)
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => save.activeFocus)
+            verify(!sheet.isKeyboardShown)
+            compare(roomBelow(), withFocus)
+            const ring = findChild(save, "focusRing")
+            verify(ring.visible)
+            verify(ring.mapToItem(sheet, 0, ring.height).y <= sheet.height, "the ring ends inside the sheet")
+        }
+
         function test_createSavesTheSelectionAsANewMix() {
             const rain = environment.addSound("nameRain", "sound")
             environment.mixerEngine.toggleSound(rain, 0.5)

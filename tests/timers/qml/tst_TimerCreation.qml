@@ -112,6 +112,19 @@ Item {
         verify(screen.creationState.durationInSeconds < 3600, "the duration follows the keys")
     }
 
+    // Under keyboard focus the hours wheel shows its ring inside its own
+    // frame, clear of the Countdown and Clock row above it.
+    function test_wheelRingStaysInsideTheWheel() {
+        const screen = createTemporaryObject(creation, scene)
+        const hours = findChild(screen, "hoursWheel")
+        hours.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        verify(findChild(hours, "focusRing").visible)
+        waitForRendering(screen)
+        const corner = hours.mapToItem(screen, 0, 0)
+        compare(RingPixels.outside(grabImage(screen), Qt.rect(corner.x, corner.y, hours.width, hours.height), 0), 0)
+    }
+
     function shown(wheel) {
         return wheel.texts[wheel.currentIndex]
     }
