@@ -41,6 +41,15 @@ def launch(binary, data_dir, configuration, log, arguments=()):
                             stdout=log, stderr=subprocess.STDOUT, preexec_fn=limited)
 
 
+def wait_or_kill(process, seconds):
+    """Waits for the process to end; kills it after `seconds`."""
+    try:
+        process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def stored_sounds(data_dir):
     try:
         return App.query_store(data_dir, "SELECT COUNT(*) FROM Sound")[0][0]
@@ -72,11 +81,7 @@ def main():
                 resident, peak = memory_kib(app.pid)
                 signalled = time.monotonic()
                 app.terminate()
-                try:
-                    app.wait(timeout=30)
-                except subprocess.TimeoutExpired:
-                    app.kill()
-                    app.wait()
+                wait_or_kill(app, 30)
                 answered = time.monotonic() - signalled
             lines = sum(1 for _ in open(log.name, errors="replace"))
             print(f"SIGTERM at {seconds:3d} s: ended after {answered:.2f} s with status {app.returncode}; "
@@ -89,11 +94,7 @@ def main():
         started = time.monotonic()
         with open(os.path.join(scratch, "run-screenshot.log"), "w") as log:
             app = launch(binary, data_dir, configuration, log, ["--screenshot", picture, "--after", "6"])
-            try:
-                app.wait(timeout=60)
-            except subprocess.TimeoutExpired:
-                app.kill()
-                app.wait()
+            wait_or_kill(app, 60)
         took = time.monotonic() - started
         print(f"next launch with --screenshot --after 6: ended after {took:.1f} s with status {app.returncode}; "
               f"{stored_sounds(data_dir)} sounds stored", flush=True)
