@@ -1,4 +1,5 @@
 import QtQuick
+import Lunavendrel.Components
 
 // Eases a colour to its new value when it changes inside an animated change
 // (AnimatedChange.run); anywhere else the colour changes at once.

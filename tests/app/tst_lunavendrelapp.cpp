@@ -1,3 +1,4 @@
+#include "QmlWarningFailures.h"
 #include "RecordingServer.h"
 #include "app/LunavendrelApp.h"
 #include "components/FirebaseAnalyticsManager.h"
@@ -209,6 +210,7 @@ void TestLunavendrelApp::startUpOrder()
     // The window: the store, then the root view's objects, whose sign-in
     // finds the services configured.
     QQmlApplicationEngine engine;
+    failTestsOnQmlWarnings(engine);
     QQuickWindow *window = app.buildWindowContent(engine);
     QVERIFY(window);
     QVERIFY(QFile::exists(DataLocations::storeFile()));
@@ -240,6 +242,7 @@ void TestLunavendrelApp::badgeIsResetOnEveryActivation()
     AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
     LunavendrelApp app(QString(), &signIn);
     QQmlApplicationEngine engine;
+    failTestsOnQmlWarnings(engine);
     QVERIFY(app.buildWindowContent(engine));
 
     // The test alone moves the phase: the platform's own activation of the
@@ -353,6 +356,7 @@ static int runClosedByTimer(const QStringList &settings)
     AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
     LunavendrelApp app(QString(), &signIn);
     QQmlApplicationEngine engine;
+    failTestsOnQmlWarnings(engine);
     app.buildWindowContent(engine);
     MixpanelManager::track(QStringLiteral("Closed By Timer"));
     FirebaseAnalyticsManager::logEvent(QStringLiteral("Closed By Timer"));

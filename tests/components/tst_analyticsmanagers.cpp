@@ -1,3 +1,4 @@
+#include "QmlWarningFailures.h"
 #include "RecordingServer.h"
 #include "components/BackgroundQueue.h"
 #include "components/FirebaseAnalyticsManager.h"
@@ -43,6 +44,7 @@ const QVariantMap cppProperties{
 void runQml(const QString &script)
 {
     QQmlEngine engine;
+    failTestsOnQmlWarnings(engine);
     engine.addImportPath(QStringLiteral(LUNAVENDREL_QML_DIR));
     QQmlComponent component(&engine);
     component.setData(QStringLiteral("import QtQml\nimport Lunavendrel.Components\n"

@@ -69,6 +69,14 @@ TEST_SINK = "test_null"
 MPRIS_NAME = "org.mpris.MediaPlayer2.lunavendrel"
 # The first line of a report of AddressSanitizer, LeakSanitizer or UBSan.
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer: .*|: runtime error: .*")
+# A warning of the QML engine: a line that starts at a QML file (a ReferenceError, a
+# TypeError, a binding loop, an unresolved type or import), or one of its messages
+# printed without a place. A view that warns does not do what it shows.
+QML_WARNING = re.compile(
+    r"^(?:(?:qrc|file):/\S*\.qml|<Unknown File>)(?::\d+)*: .*$"
+    r"|^.*(?:Binding loop detected|ReferenceError: |TypeError: |Cannot read property|is not a type"
+    r"|is not installed).*$",
+    re.MULTILINE)
 
 
 class E2EError(AssertionError):
@@ -175,9 +183,13 @@ class App:
             # A sanitizer build reports into the output; a report while ending
             # shows in no exit status the flow waits for.
             with open(self.log.name, encoding="utf-8", errors="replace") as file:
-                report = SANITIZER_REPORT.search(file.read())
+                output = file.read()
+            report = SANITIZER_REPORT.search(output)
             if report:
                 raise E2EError(f"the app's output holds a sanitizer report: {report.group(0)}")
+            warning = QML_WARNING.search(output)
+            if warning:
+                raise E2EError(f"the app printed a QML warning: {warning.group(0)}")
 
     # The accessibility tree.
 

@@ -5,6 +5,7 @@ import Lunavendrel.Components
 TestCase {
     id: testCase
     name: "LimitLength"
+    when: windowShown
 
     Component {
         id: limitedName
