@@ -27,6 +27,9 @@ int main(int argc, char *argv[])
         QStringLiteral("sounds"), QStringLiteral("deletedSoundsIDs"),
         {{QStringLiteral("deletedSoundsIDs"),
           QJsonObject{{QStringLiteral("arrayValue"), QJsonObject{{QStringLiteral("values"), QJsonArray()}}}}}});
+    // A picture of one transparent pixel.
+    const QByteArray icon = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=");
     for (int i = 0; i < count; ++i) {
         const QString id = QStringLiteral("LARGE%1").arg(i, 6, 10, QLatin1Char('0'));
         server.putDocument(
@@ -38,8 +41,7 @@ int main(int argc, char *argv[])
              {QStringLiteral("creationDate"),
               QJsonObject{{QStringLiteral("integerValue"), QString::number(1700000000 + i)}}},
              {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 1800000000.0 + i}}}});
-        server.putFile(QStringLiteral("sounds/%1/%1.png").arg(id),
-                       QByteArray::fromHex("89504e470d0a1a0a") + id.toUtf8());
+        server.putFile(QStringLiteral("sounds/%1/%1.png").arg(id), icon);
     }
     QSaveFile configuration(QString::fromLocal8Bit(argv[2]));
     if (!configuration.open(QIODevice::WriteOnly) || configuration.write(server.configuration().toJson()) < 0
