@@ -20,6 +20,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <future>
@@ -61,26 +62,44 @@ QDateTime instant(double seconds)
 }
 
 // Runs a database call from the sync's thread and waits for its completion,
-// which arrives on the client's thread.
-std::pair<std::optional<Document>, QString> fetchDocument(DocumentDatabase &database, const QString &id)
+// which arrives on the client's thread; none when the sync stops first. The
+// completion may come after that, so it holds its own share of the promise.
+template<class Result, class Call>
+std::optional<Result> await(const std::atomic<bool> &stopping, Call call)
 {
-    std::promise<std::pair<std::optional<Document>, QString>> promise;
-    auto future = promise.get_future();
-    database.getDocument(collection, id, [&promise](std::optional<Document> document, const QString &error) {
-        promise.set_value({std::move(document), error});
-    });
+    auto promise = std::make_shared<std::promise<Result>>();
+    auto future = promise->get_future();
+    call([promise](Result result) { promise->set_value(std::move(result)); });
+    // Looked at a few times a second: a stopping app waits no longer than that.
+    while (future.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        if (stopping)
+            return std::nullopt;
+    }
     return future.get();
 }
 
-std::pair<std::optional<QList<Document>>, QString> queryChangedSounds(DocumentDatabase &database, double after)
+using FetchResult = std::pair<std::optional<Document>, QString>;
+using QueryResult = std::pair<std::optional<QList<Document>>, QString>;
+
+std::optional<FetchResult> fetchDocument(DocumentDatabase &database, const QString &id,
+                                         const std::atomic<bool> &stopping)
 {
-    std::promise<std::pair<std::optional<QList<Document>>, QString>> promise;
-    auto future = promise.get_future();
-    database.queryGreaterThan(collection, QStringLiteral("lastModifiedDate"), after,
-                              [&promise](std::optional<QList<Document>> documents, const QString &error) {
-                                  promise.set_value({std::move(documents), error});
-                              });
-    return future.get();
+    return await<FetchResult>(stopping, [&](auto deliver) {
+        database.getDocument(collection, id, [deliver](std::optional<Document> document, const QString &error) {
+            deliver({std::move(document), error});
+        });
+    });
+}
+
+std::optional<QueryResult> queryChangedSounds(DocumentDatabase &database, double after,
+                                              const std::atomic<bool> &stopping)
+{
+    return await<QueryResult>(stopping, [&](auto deliver) {
+        database.queryGreaterThan(collection, QStringLiteral("lastModifiedDate"), after,
+                                  [deliver](std::optional<QList<Document>> documents, const QString &error) {
+                                      deliver({std::move(documents), error});
+                                  });
+    });
 }
 
 QList<Sound *> fetchSounds(ObjectContext &context, bool *ok)
@@ -219,7 +238,10 @@ void FirebaseManager::removeDeletedSounds(ObjectContext &child)
         sounds = fetchSounds(child, &ok);
     });
 
-    const auto [document, error] = fetchDocument(*m_database, withdrawalDocument);
+    const std::optional<FetchResult> fetched = fetchDocument(*m_database, withdrawalDocument, m_stopping);
+    if (!fetched)
+        return;
+    const auto &[document, error] = *fetched;
     if (!document) {
         Console::printError(error);
         return;
@@ -248,7 +270,10 @@ std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(const QPointer<O
         return std::nullopt;
 
     const double bound = UserDefaults::lastSoundsUpdateDate().value_or(0);
-    auto [documents, error] = queryChangedSounds(*m_database, bound);
+    std::optional<QueryResult> queried = queryChangedSounds(*m_database, bound, m_stopping);
+    if (!queried)
+        return std::nullopt;
+    auto &[documents, error] = *queried;
     if (!documents) {
         Console::printError(error);
         return std::nullopt;
