@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
              {QStringLiteral("categories"), categories},
              {QStringLiteral("creationDate"),
               QJsonObject{{QStringLiteral("integerValue"), QString::number(1700000000 + i)}}},
-             {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 1800000000.0 + i}}}});
+             {QStringLiteral("lastModifiedDate"), QJsonObject{{QStringLiteral("doubleValue"), 1700000500.0 + i}}}});
         server.putFile(QStringLiteral("sounds/%1/%1.png").arg(id), icon);
     }
     QSaveFile configuration(QString::fromLocal8Bit(argv[2]));

@@ -2,6 +2,7 @@ import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engagement
 import Lunavendrel.Mixes
+import Lunavendrel.Settings
 import Lunavendrel.Store
 import Lunavendrel.Browser
 // Last, so that its TabBar wins over the Controls' one.
@@ -326,12 +327,19 @@ Item {
         }
     }
 
-    // A save that fails (a full or read-only disk) is told, never shown as
-    // saved; the change stays in the context for the next save.
+    // A save of the store or a write of the settings that fails (a full or
+    // read-only disk) is told, never shown as saved; the change stays in
+    // memory for the next save or write. One alert at a time: a failure while
+    // it shows tells its own description in it.
     Sheet {
         id: saveErrorSheet
 
         property string description
+
+        function tell(description: string) {
+            saveErrorSheet.description = description
+            saveErrorSheet.open()
+        }
 
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
@@ -345,8 +353,14 @@ Item {
     Connections {
         target: StoreEnvironment.managedObjectContext
         function onSaveFailed(description: string) {
-            saveErrorSheet.description = description
-            saveErrorSheet.open()
+            saveErrorSheet.tell(description)
+        }
+    }
+
+    Connections {
+        target: UserDefaults
+        function onWriteFailed(description: string) {
+            saveErrorSheet.tell(description)
         }
     }
 

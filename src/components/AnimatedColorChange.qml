@@ -6,5 +6,9 @@ import Lunavendrel.Components
 //   AnimatedColorChange on color {}
 Behavior {
     enabled: AnimatedChange.duration > 0
-    ColorAnimation { duration: AnimatedChange.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+    ColorAnimation {
+        duration: AnimatedChange.duration
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: EaseInOut.bezierCurve
+    }
 }

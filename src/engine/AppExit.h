@@ -8,8 +8,9 @@
 namespace AppExit {
 
 // Adds work that runs just before the process ends, in the order added: the
-// app registers the store's save here. Settings need none: every settings
-// write reaches the disk before it returns.
+// app registers the store's save here, and a last try of settings writes
+// that failed (every other settings write reaches the disk before it
+// returns).
 void addWriteOut(std::function<void()> writeOut);
 
 [[noreturn]] void closeApp();

@@ -49,6 +49,9 @@ bool hasBoundedTexts(const Document &document)
     return true;
 }
 
+// Clocks differ by seconds; a date further ahead of this device's is wrong.
+constexpr double aheadOfTheClockMargin = 86'400;
+
 const QString collection = QStringLiteral("sounds");
 const QString withdrawalDocument = QStringLiteral("deletedSoundsIDs");
 
@@ -95,10 +98,10 @@ std::optional<QueryResult> queryChangedSounds(DocumentDatabase &database, double
                                               const std::atomic<bool> &stopping)
 {
     return await<QueryResult>(stopping, [&](auto deliver) {
-        database.queryGreaterThan(collection, QStringLiteral("lastModifiedDate"), after,
-                                  [deliver](std::optional<QList<Document>> documents, const QString &error) {
-                                      deliver({std::move(documents), error});
-                                  });
+        database.queryAtLeast(collection, QStringLiteral("lastModifiedDate"), after,
+                              [deliver](std::optional<QList<Document>> documents, const QString &error) {
+                                  deliver({std::move(documents), error});
+                              });
     });
 }
 
@@ -269,7 +272,15 @@ std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(const QPointer<O
     if (!fetched)
         return std::nullopt;
 
-    const double bound = UserDefaults::lastSoundsUpdateDate().value_or(0);
+    // The catalogue's own time, never the device's: a document changed while
+    // this sync runs, or a device clock ahead of the catalogue's, would else
+    // fall below the next bound and be lost. Yet never past the device's
+    // clock: one document dated far ahead (in milliseconds, say) would hold
+    // every later change back for good. The query takes the bound itself, so
+    // a document of the same second as the last one handled still comes; one
+    // handled twice is written with the same values.
+    const double clock = std::floor(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+    const double bound = std::min(UserDefaults::lastSoundsUpdateDate().value_or(0), clock);
     std::optional<QueryResult> queried = queryChangedSounds(*m_database, bound, m_stopping);
     if (!queried)
         return std::nullopt;
@@ -288,9 +299,6 @@ std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(const QPointer<O
     });
     sounds.clear();
 
-    // The catalogue's own time, never the device's: a document changed while
-    // this sync runs, or a device clock ahead of the catalogue's, would else
-    // fall below the next bound and be lost. The bound never moves back.
     std::optional<double> latest;
     for (qsizetype start = 0; start < documents->size(); start += syncBatchSize) {
         bool saved = false;
@@ -317,7 +325,12 @@ std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(const QPointer<O
                 } else {
                     continue;
                 }
-                latest = std::max(latest.value_or(bound), document.number(QStringLiteral("lastModifiedDate")));
+                const double modified = document.number(QStringLiteral("lastModifiedDate"));
+                if (modified > clock + aheadOfTheClockMargin)
+                    Console::printError(QStringLiteral("A catalogue entry is dated %1, after this device's clock; it "
+                                                       "is taken, and the next sync starts from the clock.")
+                                            .arg(modified, 0, 'f', 0));
+                latest = std::min(std::max(latest.value_or(bound), modified), clock);
                 publishHandledDocument();
             }
             // A stopped sync leaves its last batch unsaved, and ends at once.

@@ -8,7 +8,7 @@ import subprocess
 
 import pyatspi
 
-from lunavendrel_e2e import App, E2EError, run_flows, visit_tree, wait_until
+from lunavendrel_e2e import App, E2EError, run_flows, visit_tree, wait_until, windows_of
 from sounds_tab import catalogue, open_sounds_tab, shown_sounds, wait_for_shown
 from test_bedtime import is_checked, open_reminder_screen, prepare, stored_authorization, switch_role
 from test_mixer import SOUND, select_sound
@@ -37,8 +37,7 @@ def focused(app):
 
 
 def app_windows(app):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
-                          capture_output=True, text=True).stdout.split()
+    return windows_of(app.process.pid)
 
 
 def has_keyboard(app):

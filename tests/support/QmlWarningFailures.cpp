@@ -1,5 +1,7 @@
 #include "QmlWarningFailures.h"
 
+#include "platform/console/ApplicationIdentity.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -17,8 +19,9 @@ QStringList &warningsOutsideTests()
     return warnings;
 }
 
-// Sets the runner's own set-up up first, then hands each file's engine to
-// failTestsOnQmlWarnings before the set-up sees it.
+// Names the application as the app does, then runs the runner's own set-up,
+// and hands each file's engine to failTestsOnQmlWarnings before the set-up
+// sees it.
 class WarningSetup : public QObject
 {
     Q_OBJECT
@@ -30,7 +33,11 @@ public:
     }
 
 public slots:
-    void applicationAvailable() { invoke("applicationAvailable()"); }
+    void applicationAvailable()
+    {
+        setApplicationIdentity();
+        invoke("applicationAvailable()");
+    }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         failTestsOnQmlWarnings(*engine);

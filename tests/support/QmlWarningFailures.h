@@ -10,7 +10,8 @@ class QQmlEngine;
 // other fails the test function it is printed in.
 void failTestsOnQmlWarnings(QQmlEngine &engine);
 
-// Runs the Qt Quick tests as `quick_test_main_with_setup` does, with
-// `failTestsOnQmlWarnings` on each file's engine; a QML warning printed outside
-// a test function (while a file loads, say) fails the run.
+// Runs the Qt Quick tests as `quick_test_main_with_setup` does, with the
+// application named as the app names itself and `failTestsOnQmlWarnings` on
+// each file's engine; a QML warning printed outside a test function (while a
+// file loads, say) fails the run.
 int runQuickTests(int argc, char **argv, const char *name, QObject *setup);

@@ -2,6 +2,7 @@
 
 #include "platform/LogCategories.h"
 #include "platform/console/Console.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/WholeFileWriter.h"
 
 #include <QFile>
@@ -15,12 +16,13 @@ StoredJsonFile::StoredJsonFile(QString path)
 
 QJsonObject StoredJsonFile::read()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
         return {};
+    QFile file;
     QJsonParseError parseError{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
+    if (DataRootFiles::openForReading(file, m_path))
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isWritable = false;

@@ -3,6 +3,7 @@
 #include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/WholeFileWriter.h"
 #include "platform/settings/StoredValueRules.h"
 
@@ -33,6 +34,8 @@ SettingsStore &SettingsStore::standard()
         // Direct: the relay may have been made on a worker thread that has ended.
         QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(),
                          &StandardSettingsChanges::valueChanged, Qt::DirectConnection);
+        QObject::connect(store, &SettingsStore::writeFailed, &standardChanges(), &StandardSettingsChanges::writeFailed,
+                         Qt::DirectConnection);
     }
     return *store;
 }
@@ -54,6 +57,25 @@ bool SettingsStore::isPersistent() const
     return m_isPersistent;
 }
 
+bool SettingsStore::hasUnwrittenValues() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_hasUnwrittenValues;
+}
+
+void SettingsStore::writeUnwrittenValues()
+{
+    std::optional<QString> failure;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_hasUnwrittenValues)
+            return;
+        failure = writeToDisk();
+    }
+    if (failure)
+        emit writeFailed(*failure);
+}
+
 bool SettingsStore::contains(const QString &key) const
 {
     QMutexLocker locker(&m_mutex);
@@ -72,34 +94,31 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
         remove(key);
         return;
     }
+    std::optional<QString> failure;
     {
         QMutexLocker locker(&m_mutex);
         // Round-trip through JSON so the value in memory has the type that a
         // later launch reads back from the file.
-        QVariantMap updated = m_values;
-        updated.insert(key, QJsonValue::fromVariant(value).toVariant());
-        // A failed write is reported; the value still holds for this run.
-        if (m_isPersistent)
-            writeToDisk(updated);
-        m_values = std::move(updated);
+        m_values.insert(key, QJsonValue::fromVariant(value).toVariant());
+        failure = writeToDisk();
     }
     emit valueChanged(key);
+    if (failure)
+        emit writeFailed(*failure);
 }
 
 void SettingsStore::remove(const QString &key)
 {
+    std::optional<QString> failure;
     {
         QMutexLocker locker(&m_mutex);
-        if (!m_values.contains(key))
+        if (!m_values.remove(key))
             return;
-        QVariantMap updated = m_values;
-        updated.remove(key);
-        // A failed write is reported; the value still holds for this run.
-        if (m_isPersistent)
-            writeToDisk(updated);
-        m_values = std::move(updated);
+        failure = writeToDisk();
     }
     emit valueChanged(key);
+    if (failure)
+        emit writeFailed(*failure);
 }
 
 std::optional<bool> SettingsStore::flag(const QString &key) const
@@ -124,12 +143,13 @@ std::optional<QString> SettingsStore::text(const QString &key) const
 
 void SettingsStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists())
+    const QFileInfo info(m_filePath);
+    if (!info.exists() && !info.isSymLink())
         return;
+    QFile file;
     QJsonParseError parseError{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
+    if (DataRootFiles::openForReading(file, m_filePath))
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isPersistent = false;
@@ -140,7 +160,14 @@ void SettingsStore::load()
     m_values = document.object().toVariantMap();
 }
 
-void SettingsStore::writeToDisk(const QVariantMap &values) const
+std::optional<QString> SettingsStore::writeToDisk()
 {
-    writeWholeFile(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
+    if (!m_isPersistent)
+        return std::nullopt;
+    QString error;
+    m_hasUnwrittenValues = !writeWholeFile(
+        m_filePath, QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson(QJsonDocument::Indented), &error);
+    if (m_hasUnwrittenValues)
+        return error;
+    return std::nullopt;
 }

@@ -16,12 +16,15 @@ class StandardSettingsChanges : public QObject
 
 signals:
     void valueChanged(const QString &key);
+    void writeFailed(const QString &description);
 };
 
 // The user-defaults store: typed values under text keys, kept in one JSON file.
 // Every write reaches the disk atomically before it returns, so an abrupt exit
-// loses no earlier write. Safe to use from any thread; valueChanged is emitted
-// on the writer's thread.
+// loses no earlier write. A write that fails (a full disk) leaves the file as
+// it was and says so with writeFailed; the value holds in memory, and the next
+// write, or writeUnwrittenValues, writes it with the rest. Safe to use from any
+// thread; the signals are emitted on the writer's thread.
 //
 // Stored types are those of JSON: flags, whole numbers, floats, texts, lists
 // and dictionaries. A file that exists but cannot be read is left untouched:
@@ -41,6 +44,11 @@ public:
 
     // Whether writes reach the disk (false after an unreadable file was found).
     bool isPersistent() const;
+    // Whether a failed write left the file behind the values in memory.
+    bool hasUnwrittenValues() const;
+    // Writes the values again when a write failed since the last that did
+    // not; the app's exit runs it.
+    void writeUnwrittenValues();
 
     bool contains(const QString &key) const;
 
@@ -60,13 +68,18 @@ public:
 
 signals:
     void valueChanged(const QString &key);
+    // A write did not reach the disk: the error's description.
+    void writeFailed(const QString &description);
 
 private:
     void load();
-    void writeToDisk(const QVariantMap &values) const;
+    // Under the lock: writes the values in memory to the file; the error's
+    // description when that failed.
+    std::optional<QString> writeToDisk();
 
     const QString m_filePath;
     mutable QMutex m_mutex;
     QVariantMap m_values;
     bool m_isPersistent = true;
+    bool m_hasUnwrittenValues = false;
 };

@@ -209,17 +209,7 @@ Item {
     }
 
     function findOptions(item) {
-        const found = []
-        const visit = (node) => {
-            if (!node)
-                return
-            if (node.objectName === "fadeOption")
-                found.push(node)
-            for (let i = 0; i < node.children.length; ++i)
-                visit(node.children[i])
-        }
-        visit(item)
-        return found
+        return AccessibleTree.all(item, node => node.objectName === "fadeOption")
     }
 
     Component {
