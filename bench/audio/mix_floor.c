@@ -12,6 +12,8 @@ void mix_floor(float *out, const float *const *streams, const float *volumes, in
         for (long i = 0; i < samples; ++i)
             out[i] += stream[i] * volume;
     }
-    for (long i = 0; i < samples; ++i)
-        out[i] *= outputVolume;
+    for (long i = 0; i < samples; ++i) {
+        float scaled = out[i] * outputVolume;
+        out[i] = scaled != scaled ? 0.0f : scaled > 1.0f ? 1.0f : scaled < -1.0f ? -1.0f : scaled;
+    }
 }

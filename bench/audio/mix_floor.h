@@ -6,7 +6,8 @@ extern "C" {
 
 // The floor of the mix benchmark: a plain C loop, built with -O2, that sums
 // `count` interleaved stereo streams of `frames` frames, each with its
-// volume, and scales the sum by the output volume.
+// volume, scales the sum by the output volume and holds it within full scale
+// (a NaN becomes 0).
 void mix_floor(float *out, const float *const *streams, const float *volumes, int count, long frames,
                float outputVolume);
 

@@ -10,6 +10,7 @@
 #include "platform/hosted/RestDocumentDatabase.h"
 #include "platform/store/ObjectContext.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QJsonArray>
@@ -20,11 +21,17 @@
 
 namespace {
 
-// Storage that starts nothing: the figure is the sync's own work.
+// Storage that transfers nothing and ends every write at once: the figure is
+// the sync's own work.
 class IdleStorage : public FileStorage
 {
 public:
-    FileDownloadTask *write(const QString &, const QString &, Completion) override { return nullptr; }
+    FileDownloadTask *write(const QString &, const QString &, Completion completion) override
+    {
+        QMetaObject::invokeMethod(
+            qApp, [completion] { completion(QString()); }, Qt::QueuedConnection);
+        return nullptr;
+    }
 };
 
 QJsonObject text(const QString &value)

@@ -13,7 +13,7 @@ AlertView {
 
     title: qsTr("Deleting Sound")
     text: qsTr("Are you sure you want to delete %1? You can download it again anytime.")
-          .arg(root.sound ? CatalogueTextRules.shownPart(root.sound.safeName) : "")
+          .arg(root.sound ? CatalogueTextRules.isolated(root.sound.safeName) : "")
     leftButton: AlertViewButton {
         text: qsTr("Delete Sound")
         backgroundColor: Colors.Gem

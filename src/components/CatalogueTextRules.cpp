@@ -9,15 +9,49 @@ bool separatesWords(char32_t codePoint)
     return QChar::isSpace(codePoint) || QChar::category(codePoint) == QChar::Punctuation_Dash;
 }
 
+// The explicit embeddings and overrides (LRE to RLO, with their PDF) and the
+// isolates (LRI to PDI). Every one of them is in the Basic Multilingual Plane.
+bool isDirectionalFormatting(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069);
+}
+
+QString withoutControls(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar character : text) {
+        if (isDirectionalFormatting(character))
+            continue;
+        switch (character.category()) {
+        case QChar::Other_Control:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            if (character.isSpace())
+                result += u' ';
+            break;
+        default:
+            result += character;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 QString shownPart(const QString &text)
 {
-    if (text.size() <= shownTextLength)
-        return text;
     // Only the start is read: the rest may be megabytes.
-    const QString shown = firstCharacters(text.left(shownTextLength * 2), shownTextLength);
-    return shown.size() == text.size() ? shown : shown + QChar(0x2026);
+    const QStringView start = QStringView(text).left(shownTextLength * 2);
+    const QString cleaned = withoutControls(start);
+    const QString shown = firstCharacters(cleaned, shownTextLength);
+    return shown.size() == cleaned.size() && start.size() == text.size() ? shown : shown + QChar(0x2026);
+}
+
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + shownPart(text) + QChar(0x2069);
 }
 
 QString capitalized(const QString &fullText)

@@ -3,7 +3,10 @@
 #include "engine/AppExit.h"
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioPCMBuffer.h"
+#include "platform/console/Console.h"
 #include "platform/device/Haptics.h"
+
+#include <QFileInfo>
 
 #include <limits>
 
@@ -189,17 +192,26 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
         removeSelectedSound(type);
     }
 
-    const auto file = AudioFile::open(sound->localAudioFileURL().toLocalFile());
-    if (!file)
+    const QString path = sound->localAudioFileURL().toLocalFile();
+    QString error;
+    const auto file = AudioFile::open(path, &error);
+    if (!file) {
+        // No file is a sound not downloaded yet: nothing to tell.
+        if (QFileInfo(path).isFile())
+            Console::printError(error);
         return;
+    }
     const qint64 capacity = file->length();
     if (capacity < 0 || capacity > qint64(std::numeric_limits<quint32>::max()))
         return;
     const auto buffer = AudioPCMBuffer::create(file->processingFormat(), quint32(capacity));
     if (!buffer)
         return;
-    // A failed read still adds the sound, with what the buffer holds.
-    file->read(*buffer);
+    // A damaged file is not played: what it decodes to may be noise at full scale.
+    if (!file->read(*buffer, &error)) {
+        Console::printError(error);
+        return;
+    }
 
     auto player = std::make_unique<AudioPlayerNode>();
     m_engine.attach(player.get());

@@ -8,6 +8,8 @@
 #include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +35,13 @@ class FirebaseManager : public QObject
     Q_PROPERTY(QStringList soundsToRefresh READ soundsToRefreshList NOTIFY soundsToRefreshChanged)
 
 public:
+    // The sync hands its changes to the store in batches of this many
+    // documents, and has at most this many of its icon downloads under way:
+    // a catalogue of any size takes bounded memory, and the sync can stop
+    // between any two documents.
+    static constexpr qsizetype syncBatchSize = 200;
+    static constexpr int maximumSyncDownloads = 32;
+
     // With the app's hosted-service clients.
     explicit FirebaseManager(QObject *parent = nullptr);
     // With other clients (tests). Both clients outlive the manager.
@@ -66,21 +75,30 @@ signals:
     void soundsToRefreshChanged();
 
 private:
+    class DownloadWindow;
+
     void runSync(const QPointer<ObjectContext> &viewContext, const std::shared_ptr<ObjectContext> &child);
     void removeDeletedSounds(ObjectContext &child);
     // The largest "lastModifiedDate" of the documents it handled, but no later
-    // than the device's clock as the sync began, once they are saved into the
-    // view context; none when it handled none.
-    std::optional<double> fetchNewAndUpdatedSounds(ObjectContext &child);
+    // than the device's clock as the sync began, once they are all saved into
+    // the store; none when it handled none, or stopped.
+    std::optional<double> fetchNewAndUpdatedSounds(const QPointer<ObjectContext> &viewContext, ObjectContext &child);
     void markNewSounds(ObjectContext &child);
     Sound *createSound(ObjectContext &child, const Document &document);
     static void updateSound(Sound &sound, const Document &document);
+    QString startDownload(const QString &id, const QString &extension, std::function<void()> ended);
     void publishHandledDocument();
     void refreshSound(const QString &id);
     void waitForSync();
+    bool isStopping() const { return m_stopping.load(std::memory_order_relaxed); }
 
     DocumentDatabase *m_database;
     FileStorage *m_storage;
+    // Set when the app quits or the manager goes: the sync ends at the next
+    // document, leaving unsaved what it had not saved.
+    std::atomic<bool> m_stopping{false};
+    std::shared_ptr<DownloadWindow> m_downloads;
+    std::atomic<bool> m_publishQueued{false};
     bool m_didCreateOrUpdatedSounds = false;
     QSet<QString> m_soundsToRefresh;
     // The sync waits for the main thread at every store step, so it never runs

@@ -20,6 +20,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <string_view>
 
 class TestComponentLogic : public QObject
 {
@@ -40,6 +41,8 @@ private slots:
     void characterCounts();
     void capitalizedWords_data();
     void capitalizedWords();
+    void catalogueTextsShowWithoutControls_data();
+    void catalogueTextsShowWithoutControls();
     void paletteHasEveryColour();
     void lottieTimelineFollowsTheTimePlayed_data();
     void lottieTimelineFollowsTheTimePlayed();
@@ -232,7 +235,7 @@ void TestComponentLogic::capitalizedWords_data()
     row("deep sleep", "Deep Sleep");
     row("ASMR", "Asmr");
     row("white NOISE", "White Noise");
-    row("  blanks\tand\nbreaks ", "  Blanks\tAnd\nBreaks ");
+    row("  blanks\tand\nbreaks ", "  Blanks And Breaks ");
     row("lo-fi beats", "Lo-Fi Beats");
     row("rain – thunder", "Rain – Thunder");
     row("rain's 2nd hour", "Rain's 2nd Hour");
@@ -253,6 +256,39 @@ void TestComponentLogic::capitalizedWords()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(capitalized(text), shown);
+}
+
+void TestComponentLogic::catalogueTextsShowWithoutControls_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+
+    // Views, not pointers: a NUL is part of the text.
+    const auto row = [](const char *name, std::u16string_view stored, std::u16string_view shown) {
+        QTest::newRow(name) << QString::fromUtf16(stored.data(), qsizetype(stored.size()))
+                            << QString::fromUtf16(shown.data(), qsizetype(shown.size()));
+    };
+    using namespace std::literals;
+    row("right-to-left override", u"\u202eReversed"sv, u"Reversed"sv);
+    row("left-to-right override and its end", u"a\u202dbc\u202cd"sv, u"abcd"sv);
+    row("embeddings", u"\u202aone\u202b two\u202c"sv, u"one two"sv);
+    row("isolates, unbalanced", u"\u2067rain\u2066\u2068 \u2069\u2069"sv, u"rain "sv);
+    row("NUL and other controls", u"wh\u0000ite\u0007\u007f noise\u009b"sv, u"white noise"sv);
+    row("line and paragraph breaks", u"rain\nfall\r\u2028on\u2029roofs"sv, u"rain fall  on roofs"sv);
+    // Marks and joiners are not controls: they shape and order the text.
+    row("marks and joiners kept", u"\u05d2\u05e9\u05dd\u200f 2 \U0001F469\u200d\U0001F467"sv,
+        u"\u05d2\u05e9\u05dd\u200f 2 \U0001F469\u200d\U0001F467"sv);
+    row("letters of both directions kept", u"\u0645\u0637\u0631 rain"sv, u"\u0645\u0637\u0631 rain"sv);
+}
+
+void TestComponentLogic::catalogueTextsShowWithoutControls()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(shownPart(stored), shown);
+    // In a sentence the text is one isolated run.
+    QCOMPARE(isolated(stored), QChar(0x2068) + shown + QChar(0x2069));
+    QCOMPARE(capitalized(stored).toLower(), shown.toLower());
 }
 
 void TestComponentLogic::paletteHasEveryColour()

@@ -70,7 +70,7 @@ def test_manage_storage_deletes_a_downloaded_sound(data_dir, binary):
         app.wait_for("Delete All (1.50 KB)", role="push button")
         app.wait_gone("Loading")
         app.click("White Noise", role="push button")
-        app.wait_for("Are you sure you want to delete white NOISE? You can download it again anytime.")
+        app.wait_for("Are you sure you want to delete \u2068white NOISE\u2069? You can download it again anytime.")
         app.click("Delete Sound", role="push button")
         app.wait_for("No downloaded sounds")
         assert not os.path.exists(audio)

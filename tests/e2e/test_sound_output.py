@@ -5,6 +5,7 @@ renamed. Each flow checks what is heard on the test session's own sound server a
 MPRIS says."""
 
 import os
+import random
 import subprocess
 
 from gi.repository import Gio, GLib
@@ -284,6 +285,39 @@ def test_a_paused_mix_stays_silent(data_dir, binary):
             statuses.wait_for_last("Playing")
         assert recording.peak_dbfs() < SILENT_DBFS, f"a paused mix was heard at {recording.peak_dbfs():.1f} dBFS"
         assert statuses.seen() == ["Playing"], statuses.seen()
+
+
+def damaged_copies(stream):
+    """The kinds of damage a sound file meets, each made from the sound's own stream."""
+    # Noise with a frame header every 417 bytes, where a 128 kbit/s frame would begin.
+    noise = bytearray(random.Random(54).randbytes(200000))
+    for at in range(0, len(noise) - 4, 417):
+        noise[at:at + 4] = b"\xff\xfb\x90\x64"
+    third = len(stream) // 3
+    yield "random bytes with frame syncs", bytes(noise)
+    yield "a repeated chunk", stream[:third] + stream[third:third + 3000] * 20 + stream[third:]
+
+
+def test_a_damaged_sound_file_is_not_played(data_dir, binary):
+    with launched(binary, data_dir) as app:
+        open_sounds_tab(app, data_dir)
+        (audio,), = App.query_store(data_dir, 'SELECT "localAudioFilePath" FROM "Sound" WHERE lower("name") = ?',
+                                    (SOUND.lower(),))
+        path = os.path.join(data_dir, "Library", audio)
+        with open(path, "rb") as file:
+            stream = file.read()
+        for damage, contents in damaged_copies(stream):
+            with open(path, "wb") as file:
+                file.write(contents)
+            told = len(open(app.log.name, errors="replace").read().split(path))
+            with SinkRecording() as recording:
+                app.click(SOUND, role="push button")
+                wait_until(lambda: len(open(app.log.name, errors="replace").read().split(path)) > told,
+                           app.timeout, f"the console to name the file of {damage}")
+                recording.wait_for_more(1.0)
+            assert not any(sample != sample for sample in recording.samples), f"{damage}: NaN on the sink"
+            assert recording.peak_dbfs() < SILENT_DBFS, f"{damage} was heard at {recording.peak_dbfs():.1f} dBFS"
+            assert app.find("Mixer", role="push button") is None, f"{damage} was added to the mix"
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 EngineFixture::EngineFixture()
 {
     DataLocations::setRoot(m_dir.path());
@@ -81,6 +83,6 @@ std::vector<float> EngineFixture::expectedMix(const MixerEngine &engine, qsizety
     }
     const float outputVolume = engine.mixer()->outputVolume();
     for (float &sample : mix)
-        sample *= outputVolume;
+        sample = std::clamp(sample * outputVolume, -1.0f, 1.0f);
     return mix;
 }

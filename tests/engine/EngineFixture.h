@@ -31,7 +31,8 @@ public:
     // The samples of the sound's audio file as the engine decodes them.
     std::vector<float> decoded(const Sound *sound) const;
     // What the engine plays for these sounds, each looped from its start,
-    // times its node volume, all times `outputVolume`.
+    // times its node volume, all times `outputVolume` and held within full
+    // scale.
     std::vector<float> expectedMix(const MixerEngine &engine, qsizetype frames) const;
 
     ObjectContext *context() const;

@@ -1,11 +1,13 @@
 #include "EngineFixture.h"
 
+#include "platform/console/Console.h"
 #include "platform/device/Haptics.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -203,10 +205,14 @@ void TestMixerEngine::unrecognisedTypesCountAsSound()
 void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::newRow("no audio path") << QStringLiteral("no path");
-    QTest::newRow("file deleted") << QStringLiteral("deleted");
-    QTest::newRow("not MP3") << QStringLiteral("not mp3");
-    QTest::newRow("output refuses to start") << QStringLiteral("refuses");
+    // Whether the console names the file: a file not on the device is a sound
+    // not downloaded yet, nothing to tell.
+    QTest::addColumn<bool>("isTold");
+    QTest::newRow("no audio path") << QStringLiteral("no path") << false;
+    QTest::newRow("file deleted") << QStringLiteral("deleted") << false;
+    QTest::newRow("not MP3") << QStringLiteral("not mp3") << true;
+    QTest::newRow("damaged frames") << QStringLiteral("damaged") << true;
+    QTest::newRow("output refuses to start") << QStringLiteral("refuses") << false;
 }
 
 void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved()
@@ -225,12 +231,25 @@ void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray("<html>not found</html>\n").repeated(100));
     }
+    if (failure == "damaged") {
+        QFile file(replacement->localAudioFileURL().toLocalFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray stream = file.readAll();
+        const QByteArray chunk = stream.mid(stream.size() / 3, 3000);
+        QVERIFY(file.seek(stream.size() / 3));
+        file.write(chunk.repeated(20) + stream.mid(stream.size() / 3));
+    }
     if (failure == "refuses") {
         engine->setIsPlaying(false);
         fixture.output()->setRefusesToStart(true);
     }
 
+    QString printed;
+    Console::setSink([&printed](const QString &text) { printed += text; });
+    const auto restoreConsole = qScopeGuard([] { Console::setSink({}); });
     engine->toggleSound(replacement, 0.5f);
+    QFETCH(bool, isTold);
+    QCOMPARE(printed.contains(replacement->localAudioFileURL().toLocalFile()), isTold);
     QVERIFY(engine->selectedSounds().empty());
     QCOMPARE(engine->soundTypeCount(SoundType::music), 0);
     QCOMPARE(engine->engine().attachedNodeCount(), 0);

@@ -25,6 +25,10 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+
 namespace {
 
 // The largest "lastModifiedDate" of the catalogue fixture.
@@ -209,7 +213,9 @@ private slots:
 
         QCOMPARE(lastQueryValue(), 0.0);
         QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification));
-        QTRY_COMPARE(published.count(), 3);
+        // Documents handled before the main thread got to them share one
+        // publication: at least one comes after the last.
+        QTRY_VERIFY(published.count() >= 1);
         QVERIFY(m_manager->didCreateOrUpdatedSounds());
         QCOMPARE(errorLines(), 0);
         QVERIFY(!viewContext()->hasChanges());
@@ -632,6 +638,40 @@ private slots:
         QCOMPARE(refreshed.count(), 0);
         const QString folder = DataLocations::libraryDirectory() + QStringLiteral("/sounds/X");
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A returning user's large catalogue update under the usual limit of 1,024
+    // file descriptors: every new sound's icon arrives.
+    void thousandNewSoundsGetTheirIconsUnderTheDescriptorLimit()
+    {
+        constexpr int count = 1000;
+        for (int i = 0; i < count; ++i) {
+            const QString id = QStringLiteral("N%1").arg(i);
+            m_server->putDocument(QStringLiteral("sounds"), id,
+                                  {{QStringLiteral("id"), text(id)},
+                                   {QStringLiteral("name"), text(id)},
+                                   {QStringLiteral("lastModifiedDate"), number(1700000000 + i)}});
+            m_server->putFile(QStringLiteral("sounds/%1/%1.png").arg(id), id.toUtf8());
+        }
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &limit), 0);
+        const rlimit saved = limit;
+        limit.rlim_cur = std::min<rlim_t>(1024, limit.rlim_max);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &limit), 0);
+        const auto restore = qScopeGuard([saved] { setrlimit(RLIMIT_NOFILE, &saved); });
+
+        const QFuture<void> future = m_manager->syncSounds(viewContext());
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 120000);
+        const QString sounds = DataLocations::libraryDirectory() + QStringLiteral("/sounds/");
+        const auto arrived = [&] {
+            int found = 0;
+            for (int i = 0; i < count; ++i)
+                found += QFile::exists(sounds + QStringLiteral("N%1/N%1.png").arg(i)) ? 1 : 0;
+            return found;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(arrived(), count, 120000);
+        QCOMPARE(soundCount(), count);
+        QCOMPARE(errorLines(), 0);
     }
 
     void twoDownloadsOfOneSound()

@@ -27,6 +27,16 @@ QString mpg123Error(mpg123_handle *handle)
     return QString::fromUtf8(mpg123_strerror(handle));
 }
 
+// Whether every sample is a number within full scale. A damaged frame decodes
+// to anything, up to millions times full scale or NaN.
+bool withinFullScale(const float *samples, size_t count)
+{
+    bool within = true;
+    for (size_t i = 0; i < count; ++i)
+        within &= std::abs(samples[i]) <= 1.0f;
+    return within;
+}
+
 } // namespace
 
 void AudioFile::HandleDeleter::operator()(mpg123_handle_struct *handle) const
@@ -35,8 +45,10 @@ void AudioFile::HandleDeleter::operator()(mpg123_handle_struct *handle) const
     mpg123_delete(handle);
 }
 
-AudioFile::AudioFile(Handle handle, long sourceRate, int sourceChannels, qint64 sourceLength, qint64 length)
+AudioFile::AudioFile(Handle handle, QString path, long sourceRate, int sourceChannels, qint64 sourceLength,
+                     qint64 length)
     : m_handle(std::move(handle))
+    , m_path(std::move(path))
     , m_sourceRate(sourceRate)
     , m_sourceChannels(sourceChannels)
     , m_sourceLength(sourceLength)
@@ -69,8 +81,10 @@ std::unique_ptr<AudioFile> AudioFile::open(const QString &path, QString *error)
     }
     mpg123_handle *mh = handle.get();
     // Gapless decoding is what makes the frame count exact; it is set
-    // explicitly rather than trusted to the build's default.
-    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
+    // explicitly rather than trusted to the build's default. A damaged frame
+    // ends the read with an error instead of a search for the next frame
+    // sync, which in damaged data finds frames of noise at full scale.
+    mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET | MPG123_NO_RESYNC, 0);
     mpg123_format_none(mh);
     const long *rates = nullptr;
     size_t rateCount = 0;
@@ -103,15 +117,17 @@ std::unique_ptr<AudioFile> AudioFile::open(const QString &path, QString *error)
         setError(error, QStringLiteral("The length of “%1” cannot be read: %2").arg(path, mpg123Error(mh)));
         return nullptr;
     }
-    if (double(sourceLength) / double(rate) > maximumDurationInSeconds) {
-        setError(error, QStringLiteral("The file “%1” is longer than 30 minutes.").arg(path));
+    const double outputRate = AudioFormat::standard().sampleRate;
+    const double scaledLength = double(sourceLength) * outputRate / double(rate);
+    if (scaledLength > double(maximumFrameCount)) {
+        setError(error,
+                 QStringLiteral("The file “%1” would take more than %2 MiB once decoded.")
+                     .arg(path)
+                     .arg(maximumDecodedBytes / (1024 * 1024)));
         return nullptr;
     }
-    const double outputRate = AudioFormat::standard().sampleRate;
-    const qint64 length = rate == long(outputRate)
-        ? sourceLength
-        : qint64(std::llround(double(sourceLength) * outputRate / double(rate)));
-    return std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), rate, channels, sourceLength, length));
+    const qint64 length = rate == long(outputRate) ? sourceLength : qint64(std::llround(scaledLength));
+    return std::unique_ptr<AudioFile>(new AudioFile(std::move(handle), path, rate, channels, sourceLength, length));
 }
 
 bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
@@ -122,10 +138,12 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         return false;
     }
     mpg123_handle *mh = m_handle.get();
-    if (mpg123_seek(mh, 0, SEEK_SET) < 0) {
-        setError(error, mpg123Error(mh));
+    const auto fail = [&](const QString &reason) {
+        setError(error, QStringLiteral("The file “%1” cannot be decoded: %2").arg(m_path, reason));
         return false;
-    }
+    };
+    if (mpg123_seek(mh, 0, SEEK_SET) < 0)
+        return fail(mpg123Error(mh));
 
     // Frames go into the buffer with the file's channel count (mono packed at
     // the front) and are spread to stereo at the end. Other rates pass through
@@ -141,14 +159,12 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         soxr_error_t soxrError = nullptr;
         resampler.reset(soxr_create(double(m_sourceRate), processingFormat().sampleRate, unsigned(channels), &soxrError,
                                     &io, &quality, nullptr));
-        if (soxrError) {
-            setError(error, QString::fromUtf8(soxrError));
-            return false;
-        }
+        if (soxrError)
+            return fail(QString::fromUtf8(soxrError));
     }
     std::vector<float> chunk(resampler ? 16384 * channels : 0);
 
-    bool failed = false;
+    QString failure;
     bool ended = false;
     while (written < capacity && !ended) {
         float *target = resampler ? chunk.data() : out + written * channels;
@@ -160,9 +176,12 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         if (result == MPG123_DONE || (result == MPG123_OK && bytes == 0)) {
             ended = true;
         } else if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
-            setError(error, mpg123Error(mh));
-            failed = true;
+            failure = QStringLiteral("a frame is damaged (%1)").arg(mpg123Error(mh));
             ended = true;
+        }
+        if (!withinFullScale(target, frames * channels)) {
+            failure = QStringLiteral("it decodes to samples beyond full scale or to samples that are not numbers");
+            break;
         }
         if (!resampler) {
             written += frames;
@@ -187,6 +206,16 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         }
     }
 
+    // The scan that measured the file stops at a damaged frame as at its end:
+    // only the decoder's next read tells the two apart.
+    if (failure.isEmpty() && !ended && written >= size_t(m_length)) {
+        float scratch[2 * 1152];
+        size_t bytes = 0;
+        const int result = mpg123_read(mh, reinterpret_cast<unsigned char *>(scratch), sizeof scratch, &bytes);
+        if (result != MPG123_OK && result != MPG123_DONE && result != MPG123_NEW_FORMAT)
+            failure = QStringLiteral("a frame is damaged (%1)").arg(mpg123Error(mh));
+    }
+
     if (channels == 1) {
         for (size_t i = written; i-- > 0;) {
             out[2 * i] = out[i];
@@ -194,5 +223,5 @@ bool AudioFile::read(AudioPCMBuffer &buffer, QString *error)
         }
     }
     buffer.setFrameLength(quint32(written));
-    return !failed;
+    return failure.isEmpty() || fail(failure);
 }

@@ -16,12 +16,15 @@ struct mpg123_handle_struct;
 class AudioFile
 {
 public:
-    // Files whose audio would last longer than this are refused, so that a bad
-    // file cannot exhaust memory when it is decoded whole.
-    static constexpr double maximumDurationInSeconds = 30 * 60;
+    // Files whose decoded audio would take more frames than this (128 MiB in
+    // the processing format, 6 min 20 s) are refused: a file is decoded whole,
+    // and a small file of low-rate frames would else take hundreds of
+    // megabytes.
+    static constexpr qint64 maximumFrameCount = qint64(1) << 24;
+    static constexpr qint64 maximumDecodedBytes = maximumFrameCount * 2 * qint64(sizeof(float));
 
     // Opens the file, or gives none with a description in `error` when it is
-    // missing, unreadable, not MP3 or too long.
+    // missing, unreadable, not MP3 or too large once decoded.
     static std::unique_ptr<AudioFile> open(const QString &path, QString *error = nullptr);
     ~AudioFile();
 
@@ -31,7 +34,10 @@ public:
 
     // Decodes the whole file from its start into the buffer, up to the
     // buffer's capacity, and sets the buffer's frame length to what was read.
-    // On failure the buffer keeps the frames read before it.
+    // A file that does not decode cleanly fails, with the file named in
+    // `error`: a damaged frame (the decoder does not skip to the next one), a
+    // sample that is not finite or beyond full scale. On failure the buffer
+    // keeps the frames read before it, which are not fit to be played.
     bool read(AudioPCMBuffer &buffer, QString *error = nullptr);
 
 private:
@@ -41,9 +47,10 @@ private:
     };
     using Handle = std::unique_ptr<mpg123_handle_struct, HandleDeleter>;
 
-    AudioFile(Handle handle, long sourceRate, int sourceChannels, qint64 sourceLength, qint64 length);
+    AudioFile(Handle handle, QString path, long sourceRate, int sourceChannels, qint64 sourceLength, qint64 length);
 
     Handle m_handle;
+    QString m_path;
     long m_sourceRate;
     int m_sourceChannels;
     qint64 m_sourceLength;

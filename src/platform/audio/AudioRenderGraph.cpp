@@ -13,10 +13,15 @@ void addScaled(float *__restrict target, const float *__restrict source, qsizety
         target[i] += source[i] * volume;
 }
 
-void scale(float *__restrict samples, qsizetype count, float volume)
+// The mix leaves here for the sound server, bounded: twelve loud sounds add up
+// beyond full scale, and clipping is not left to the server. A NaN, which no
+// bound holds, becomes silence.
+void scaleWithinFullScale(float *__restrict samples, qsizetype count, float volume)
 {
-    for (qsizetype i = 0; i < count; ++i)
-        samples[i] *= volume;
+    for (qsizetype i = 0; i < count; ++i) {
+        const float scaled = samples[i] * volume;
+        samples[i] = scaled == scaled ? std::clamp(scaled, -1.0f, 1.0f) : 0.0f;
+    }
 }
 
 } // namespace
@@ -66,7 +71,7 @@ void RenderGraphExchange::render(float *out, qsizetype frames, float outputVolum
         for (RenderEntry &entry : m_current->entries)
             mix(entry, out, frames);
     }
-    scale(out, frames * 2, outputVolume);
+    scaleWithinFullScale(out, frames * 2, outputVolume);
 }
 
 void RenderGraphExchange::mix(RenderEntry &entry, float *out, qsizetype frames)

@@ -59,7 +59,8 @@ public:
     bool hasUncollected() const;
 
     // Render thread: mixes `frames` interleaved stereo frames into `out`,
-    // overwriting it, and applies `outputVolume`.
+    // overwriting it, and applies `outputVolume`. Every sample it gives is
+    // a number within full scale (-1 to 1).
     void render(float *out, qsizetype frames, float outputVolume);
 
 private:

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QtConcurrent>
 
 namespace {
 
@@ -32,12 +33,36 @@ QString serverMessage(const QJsonDocument &body)
     return serverError(body).value(QLatin1String("message")).toString();
 }
 
+// The documents of a successful query's result, or why there are none.
+std::pair<std::optional<QList<Document>>, QString> queryResult(const QByteArray &bytes)
+{
+    const QJsonDocument response = QJsonDocument::fromJson(bytes);
+    if (!response.isArray())
+        return {std::nullopt, QStringLiteral("The document database sent a query result that is not JSON.")};
+    // One element per document; an element without a document only reports
+    // the read time, and one with an error ends the stream.
+    QList<Document> documents;
+    for (const QJsonValue &element : response.array()) {
+        const QJsonObject object = element.toObject();
+        if (object.contains(QLatin1String("error"))) {
+            const QString message
+                = object.value(QLatin1String("error")).toObject().value(QLatin1String("message")).toString();
+            return {std::nullopt,
+                    QStringLiteral("The document database ended the query with an error. %1").arg(message).trimmed()};
+        }
+        if (object.contains(QLatin1String("document")))
+            documents.append(DocumentWireFormat::document(object.value(QLatin1String("document")).toObject()));
+    }
+    return {std::move(documents), QString()};
+}
+
 } // namespace
 
 RestDocumentDatabase::RestDocumentDatabase(QObject *parent)
     : QObject(parent)
     , m_network(new QNetworkAccessManager(this))
 {
+    m_parsing.setMaxThreadCount(1);
     HostedReplies::abortRequestsOnQuit(m_network);
 }
 
@@ -120,37 +145,21 @@ void RestDocumentDatabase::queryAtLeast(const QString &collection, const QString
     };
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("structuredQuery"), structuredQuery}})
                                 .toJson(QJsonDocument::Compact);
-    send(":runQuery", body, [completion = std::move(completion)](QNetworkReply *reply, const QString &error) {
+    send(":runQuery", body, [this, completion = std::move(completion)](QNetworkReply *reply, const QString &error) {
         if (!reply) {
             completion(std::nullopt, error);
             return;
         }
-        const QJsonDocument response = QJsonDocument::fromJson(reply->readAll());
-        const QString failure = HostedReplies::failure(reply, serviceName, serverMessage(response));
-        if (!failure.isEmpty()) {
-            completion(std::nullopt, failure);
+        const QByteArray bytes = reply->readAll();
+        if (!HostedReplies::failure(reply, serviceName).isEmpty()) {
+            completion(std::nullopt,
+                       HostedReplies::failure(reply, serviceName, serverMessage(QJsonDocument::fromJson(bytes))));
             return;
         }
-        if (!response.isArray()) {
-            completion(std::nullopt, QStringLiteral("The document database sent a query result that is not JSON."));
-            return;
-        }
-        // One element per document; an element without a document only
-        // reports the read time, and one with an error ends the stream.
-        QList<Document> documents;
-        for (const QJsonValue &element : response.array()) {
-            const QJsonObject object = element.toObject();
-            if (object.contains(QLatin1String("error"))) {
-                const QString message
-                    = object.value(QLatin1String("error")).toObject().value(QLatin1String("message")).toString();
-                completion(
-                    std::nullopt,
-                    QStringLiteral("The document database ended the query with an error. %1").arg(message).trimmed());
-                return;
-            }
-            if (object.contains(QLatin1String("document")))
-                documents.append(DocumentWireFormat::document(object.value(QLatin1String("document")).toObject()));
-        }
-        completion(documents, {});
+        QtConcurrent::run(&m_parsing, [bytes] {
+            return queryResult(bytes);
+        }).then(this, [completion](const std::pair<std::optional<QList<Document>>, QString> &result) {
+            completion(result.first, result.second);
+        });
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/hosted/DocumentDatabase.h"
 
 #include <QObject>
+#include <QThreadPool>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -32,4 +33,7 @@ private:
     void send(const QByteArray &documentsPath, const QByteArray &body, ReplyHandler handler);
 
     QNetworkAccessManager *m_network;
+    // A query's result can be tens of megabytes: it is read here, off the
+    // client's thread, which stays free for the app meanwhile.
+    QThreadPool m_parsing;
 };

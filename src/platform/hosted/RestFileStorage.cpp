@@ -18,13 +18,6 @@ constexpr int transferTimeoutMs = 60000;
 
 const QString serviceName = QStringLiteral("file storage");
 
-void end(FileDownloadTask *task, const FileStorage::Completion &completion, const QString &error)
-{
-    if (completion)
-        completion(error);
-    task->finish(error);
-}
-
 } // namespace
 
 RestFileStorage::RestFileStorage(QObject *parent)
@@ -41,8 +34,8 @@ RestFileStorage *RestFileStorage::defaultInstance()
 
 FileDownloadTask *RestFileStorage::write(const QString &relativePath, const QString &localFile, Completion completion)
 {
-    // The client owns every task it hands out: one whose start is still queued
-    // goes with the queued call, a started one is its child.
+    // The client owns every task it hands out: one whose queueing is still
+    // on its way goes with the queued call, a queued one is its child.
     auto task = std::make_unique<FileDownloadTask>();
     task->moveToThread(thread());
     FileDownloadTask *const handedOut = task.get();
@@ -50,29 +43,51 @@ FileDownloadTask *RestFileStorage::write(const QString &relativePath, const QStr
         this,
         [this, task = std::move(task), relativePath, localFile, completion = std::move(completion)]() mutable {
             task->setParent(this);
-            start(task.release(), relativePath, localFile, completion);
+            m_waiting.push_back({task.release(), relativePath, localFile, std::move(completion)});
+            startWaiting();
         },
         Qt::QueuedConnection);
     return handedOut;
 }
 
-void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath, const QString &localFile,
-                            const Completion &completion)
+void RestFileStorage::startWaiting()
+{
+    while (m_running < maximumRunningTransfers && !m_waiting.empty()) {
+        const Transfer transfer = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        ++m_running;
+        start(transfer);
+    }
+}
+
+void RestFileStorage::end(const Transfer &transfer, const QString &error)
+{
+    --m_running;
+    if (transfer.completion)
+        transfer.completion(error);
+    transfer.task->finish(error);
+    // From the event loop: a transfer that ends as it starts does not start
+    // the next one inside startWaiting's own loop.
+    QMetaObject::invokeMethod(this, &RestFileStorage::startWaiting, Qt::QueuedConnection);
+}
+
+void RestFileStorage::start(const Transfer &transfer)
 {
     const auto configuration = HostedServices::configuration();
     if (!configuration || HostedReplies::isQuitting()) {
-        end(task, completion, configuration ? HostedReplies::quittingError() : HostedServices::notConfiguredError());
+        end(transfer, configuration ? HostedReplies::quittingError() : HostedServices::notConfiguredError());
         return;
     }
     // Written whole or not at all: a failed download leaves the file as it was.
-    auto file = std::make_shared<WholeFileWriter>(localFile);
+    auto file = std::make_shared<WholeFileWriter>(transfer.localFile);
     if (!file->open()) {
-        end(task, completion, file->errorString());
+        end(transfer, file->errorString());
         return;
     }
 
+    FileDownloadTask *const task = transfer.task;
     const QByteArray path = "v0/b/" + QUrl::toPercentEncoding(configuration->storageBucket) + "/o/"
-        + QUrl::toPercentEncoding(relativePath);
+        + QUrl::toPercentEncoding(transfer.relativePath);
     QNetworkReply *reply = m_network->get(HostedReplies::request(
         HostedReplies::address(configuration->fileStorageAddress, path, "alt=media"), transferTimeoutMs));
     connect(reply, &QNetworkReply::downloadProgress, task,
@@ -84,15 +99,16 @@ void RestFileStorage::start(FileDownloadTask *task, const QString &relativePath,
         if (HostedReplies::hasSuccessStatus(reply) && !file->write(chunk))
             reply->abort();
     });
-    connect(reply, &QNetworkReply::finished, task, [reply, file, task, completion] {
+    connect(reply, &QNetworkReply::finished, task, [this, reply, file, transfer] {
         reply->deleteLater();
-        const QByteArray rest = reply->readAll();
+        // An aborted reply is closed: there is nothing left to read.
+        const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
         QString error = file->errorString();
         if (error.isEmpty())
             error = HostedReplies::failure(reply, serviceName);
         if (error.isEmpty() && !(file->write(rest) && file->commit()))
             error = file->errorString();
         file->cancel();
-        end(task, completion, error);
+        end(transfer, error);
     });
 }

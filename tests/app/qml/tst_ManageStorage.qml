@@ -62,7 +62,8 @@ Item {
             verify(environment.managedObjectContext.save())
             shownScreen()
             tap("White Noise")
-            tryVerify(() => showing("Are you sure you want to delete white NOISE? You can download it again anytime.") !== null)
+            // The name is one isolated run inside the question.
+            tryVerify(() => showing("Are you sure you want to delete \u2068white NOISE\u2069? You can download it again anytime.") !== null)
             tap("Cancel")
             tryVerify(() => showing("Deleting Sound") === null)
             verify(environment.fileExists(noise.localAudioFileURL))

@@ -378,6 +378,18 @@ TestCase {
         verify(box.Accessible.selected)
     }
 
+    function test_aCatalogueNameShowsWithoutItsControls_data() {
+        return [{ tag: "hanged", component: hangedTile }, { tag: "listed", component: listedTile }]
+    }
+
+    function test_aCatalogueNameShowsWithoutItsControls(data) {
+        const rain = downloadedSound("Rain")
+        rain.name = "\u202eheavy\u0000 rain\u2067"
+        const box = tile(data.component, rain)
+        compare(box.Accessible.name, "Heavy Rain")
+        compare(rain.name, "\u202eheavy\u0000 rain\u2067")
+    }
+
     function test_theListedRowTakesTouchesEverywhere() {
         const rain = downloadedSound("Rain")
         const box = tile(listedTile, rain)

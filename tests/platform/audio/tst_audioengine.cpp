@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 #include <cmath>
 
 namespace {
@@ -64,6 +67,7 @@ class TestAudioEngine : public QObject
 private slots:
     void mp3LoopRepeatsWithoutAGap();
     void mixerRendersTheWeightedSum();
+    void mixStaysWithinFullScale();
     void nodesWithoutAudioPlaySilence();
     void bufferWithoutLoopPlaysOnce();
     void pauseFreezesEveryNodeAndStartResumes();
@@ -129,6 +133,32 @@ void TestAudioEngine::mixerRendersTheWeightedSum()
     }
 }
 
+// Twelve loud sounds add up far past full scale, and a damaged buffer may hold
+// NaN or infinities: what leaves the mixer is a number within full scale.
+void TestAudioEngine::mixStaysWithinFullScale()
+{
+    std::vector<float> damaged = ramp(200, 1.0f);
+    damaged[10] = std::numeric_limits<float>::quiet_NaN();
+    damaged[11] = std::numeric_limits<float>::infinity();
+    damaged[12] = -std::numeric_limits<float>::infinity();
+    OfflineEngine offline;
+    std::vector<std::unique_ptr<AudioPlayerNode>> nodes;
+    for (int i = 0; i < 12; ++i) {
+        nodes.push_back(std::make_unique<AudioPlayerNode>());
+        offline.add(*nodes.back(), bufferOf(i == 0 ? damaged : ramp(301, i % 2 ? 1.0f : -1.0f)), 1.0f);
+    }
+    QVERIFY(offline.engine.start());
+
+    const auto out = offline.render(2000);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (!(std::abs(out[i]) <= 1.0f))
+            QFAIL(qPrintable(QStringLiteral("sample %1: %2").arg(i).arg(out[i])));
+    }
+    // The sum is held at full scale, not scaled down: a quiet mix is untouched.
+    QCOMPARE(*std::max_element(out.cbegin(), out.cend()), 1.0f);
+    QCOMPARE(*std::min_element(out.cbegin(), out.cend()), -1.0f);
+}
+
 void TestAudioEngine::nodesWithoutAudioPlaySilence()
 {
     OfflineEngine offline;
@@ -163,8 +193,8 @@ void TestAudioEngine::bufferWithoutLoopPlaysOnce()
 
 void TestAudioEngine::pauseFreezesEveryNodeAndStartResumes()
 {
-    const auto a = ramp(5000, 1.0f);
-    const auto b = ramp(3000, 0.5f);
+    const auto a = ramp(5000, 0.6f);
+    const auto b = ramp(3000, 0.3f);
     OfflineEngine offline;
     AudioPlayerNode first;
     AudioPlayerNode second;

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioPCMBuffer.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,8 @@ private slots:
     void readStopsAtTheBufferCapacity();
     void refusesWhatIsNotPlayableAudio_data();
     void refusesWhatIsNotPlayableAudio();
+    void refusesWhatDoesNotDecodeCleanly_data();
+    void refusesWhatDoesNotDecodeCleanly();
 
 private:
     QTemporaryDir m_dir;
@@ -94,8 +97,8 @@ void TestAudioFile::refusesWhatIsNotPlayableAudio_data()
     QTest::newRow("empty") << QStringLiteral("empty.mp3") << QByteArray("");
     QTest::newRow("text") << QStringLiteral("text.mp3") << QByteArray("not audio at all\n").repeated(400);
     QTest::newRow("png") << QStringLiteral("icon.mp3") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16).repeated(500);
-    // 1,810 s of concatenated MP3 frames: past the 30-minute limit.
-    QTest::newRow("longer than 30 minutes") << QStringLiteral("long.mp3") << QByteArray("long");
+    // 390 s of 8 kHz frames in 390 kB: past 128 MiB once decoded.
+    QTest::newRow("past the decoded size") << QStringLiteral("long.mp3") << QByteArray("long");
 }
 
 void TestAudioFile::refusesWhatIsNotPlayableAudio()
@@ -112,7 +115,7 @@ void TestAudioFile::refusesWhatIsNotPlayableAudio()
         QVERIFY(Mp3Fixture::write(chunkPath, Mp3Fixture::sine(80000, 441, 0.5f, options), options));
         QFile chunk(chunkPath);
         QVERIFY(chunk.open(QIODevice::ReadOnly));
-        contents = chunk.readAll().repeated(181);
+        contents = chunk.readAll().repeated(39);
     }
     if (name != QStringLiteral("missing.mp3") && !name.isEmpty()) {
         QFile file(path);
@@ -123,6 +126,63 @@ void TestAudioFile::refusesWhatIsNotPlayableAudio()
     QString error;
     QVERIFY(!AudioFile::open(path, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestAudioFile::refusesWhatDoesNotDecodeCleanly_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    const Mp3Fixture::Options options;
+    const QString quietPath = m_dir.filePath(QStringLiteral("quiet.mp3"));
+    QVERIFY(Mp3Fixture::write(quietPath, Mp3Fixture::sine(3 * 44100, 441, 0.125f, options), options));
+    QFile quietFile(quietPath);
+    QVERIFY(quietFile.open(QIODevice::ReadOnly));
+    const QByteArray quiet = quietFile.readAll();
+
+    // Noise with a frame header every 417 bytes, where a 128 kbit/s frame
+    // would begin: every header leads the decoder to a frame of garbage.
+    QByteArray synced(200000, Qt::Uninitialized);
+    QRandomGenerator random(54);
+    for (char &byte : synced)
+        byte = char(random.bounded(256));
+    for (qsizetype at = 0; at + 4 < synced.size(); at += 417)
+        synced.replace(at, 4, QByteArray::fromHex("fffb9064"));
+    QTest::newRow("random bytes with frame syncs") << synced;
+
+    // Part of the stream written again and again in its middle, as a broken
+    // copy leaves it: frames cut off and referring to the wrong bits.
+    const qsizetype chunkStart = quiet.size() / 3;
+    const QByteArray chunk = quiet.mid(chunkStart, 3000);
+    QTest::newRow("a repeated chunk") << quiet.left(chunkStart) + chunk.repeated(20) + quiet.mid(chunkStart);
+
+    // A clean stream of a full-scale square decodes to overshoots past it.
+    std::vector<float> square(44100 * 2);
+    for (size_t i = 0; i < square.size(); ++i)
+        square[i] = (i / 100) % 2 ? 0.99f : -0.99f;
+    const QString squarePath = m_dir.filePath(QStringLiteral("square.mp3"));
+    QVERIFY(Mp3Fixture::write(squarePath, square, options));
+    QFile squareFile(squarePath);
+    QVERIFY(squareFile.open(QIODevice::ReadOnly));
+    QTest::newRow("beyond full scale") << squareFile.readAll();
+}
+
+// Refused when opened or when read, with the file named either way.
+void TestAudioFile::refusesWhatDoesNotDecodeCleanly()
+{
+    QFETCH(QByteArray, contents);
+    const QString path = m_dir.filePath(QStringLiteral("damaged.mp3"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), contents.size());
+    file.close();
+
+    QString error;
+    if (const auto audio = AudioFile::open(path, &error)) {
+        const auto buffer = AudioPCMBuffer::create(audio->processingFormat(), quint32(audio->length()));
+        QVERIFY(buffer);
+        QVERIFY(!audio->read(*buffer, &error));
+    }
+    QVERIFY2(error.contains(path), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestAudioFile)

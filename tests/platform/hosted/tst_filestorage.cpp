@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,8 @@ private slots:
     void failureKeepsExistingFile()
     {
         QFETCH(QString, failure);
+        // An aborted reply is not read.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("device not open")));
         const QString object = QStringLiteral("sounds/a/a.mp3");
         if (failure != QLatin1String("404"))
             m_server->putFile(object, QByteArray(100000, 'n'));
@@ -187,6 +193,31 @@ private slots:
         m_storage = nullptr;
         QVERIFY(task.isNull());
         QCOMPARE(outcome.calls, 0);
+    }
+
+    // Writes beyond the few that run wait their turn without an open file,
+    // and all arrive.
+    void writesRunAFewAtATime()
+    {
+        constexpr int writes = RestFileStorage::maximumRunningTransfers + 4;
+        const QString folder = m_dir->filePath(QStringLiteral("sounds/q"));
+        std::vector<Outcome> outcomes(writes);
+        for (int i = 0; i < writes; ++i) {
+            const QString object = QStringLiteral("sounds/q/q%1.png").arg(i);
+            m_server->putFile(object, QByteArray::number(i));
+            m_server->holdFile(object);
+            start(object, folder + QStringLiteral("/q%1.png").arg(i), &outcomes[size_t(i)]);
+        }
+        QTRY_COMPARE(m_server->countRequests(FakeHostedServer::Route::StorageObject),
+                     RestFileStorage::maximumRunningTransfers);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), RestFileStorage::maximumRunningTransfers);
+
+        m_server->releaseHeldFiles();
+        QTRY_VERIFY(std::all_of(outcomes.cbegin(), outcomes.cend(), [](const Outcome &o) { return o.calls == 1; }));
+        for (int i = 0; i < writes; ++i) {
+            QVERIFY2(outcomes[size_t(i)].error.isEmpty(), qPrintable(outcomes[size_t(i)].error));
+            QCOMPARE(TestFiles::read(folder + QStringLiteral("/q%1.png").arg(i)), QByteArray::number(i));
+        }
     }
 
     void twoWritesOfOneObject()
