@@ -50,7 +50,13 @@ Window {
                 color: "#f4f4fa"
                 font.pixelSize: 48
                 font.weight: Font.Bold
-                NumberAnimation on opacity { running: window.fade; from: 0; to: 1; duration: 2500; easing.type: Easing.InOutQuad }
+                NumberAnimation on opacity {
+                    running: window.fade
+                    from: 0
+                    to: 1
+                    duration: 2500
+                    easing.type: Easing.InOutQuad
+                }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -98,8 +98,8 @@ Item {
                     Layout.fillWidth: true
                     title: qsTr("Bedtime Reminder")
                     additionalText: ProfileRules.bedtimeReminderText(root.bedtimeReminderTime.value)
-                    badgeCount: TabEnvironment.tabBarController.profileBadgeCount(root.didShowBedtimeReminderConfiguration.value,
-                                                                        root.appOpenCount.value)
+                    badgeCount: TabEnvironment.tabBarController.profileBadgeCount(
+                                    root.didShowBedtimeReminderConfiguration.value, root.appOpenCount.value)
                     roundedCorners: [RectCorner.AllCorners]
                     onTapped: root.pushScreen(bedtimeReminder)
                 }
@@ -138,7 +138,8 @@ Item {
                         roundedCorners: [RectCorner.BottomLeft, RectCorner.BottomRight]
                         ToggleView {
                             title: qsTr("Play with other apps")
-                            description: qsTr("Allow playing audio from other apps alongside Lunavendrel. You won't be able to control audio from Control Center.")
+                            description: qsTr("Allow playing audio from other apps alongside Lunavendrel. "
+                                              + "You won't be able to control audio from Control Center.")
                             isOn: UserDefaults.isOutsideAudioAllowed
                             onSwitched: isOn => EngineEnvironment.mixerEngine.updateOutsideAudio(isOn)
                         }

@@ -215,7 +215,8 @@ Item {
                     root.isOnboardingLeaving = true
                     root.state.isFirstLaunch = introduction.isFirstLaunch
                 })
-                introduction.reviewRequested.connect(() => RatingPrompt.requestUnaskedReview(introduction.Window.window))
+                introduction.reviewRequested.connect(
+                            () => RatingPrompt.requestUnaskedReview(introduction.Window.window))
                 introduction.faded.connect(() => { root.isOnboardingLeaving = false })
             }
             if (root.state.isFirstLaunch)

@@ -13,7 +13,8 @@ Tappable {
     property string text
     property bool isFavorites: false
 
-    readonly property bool isHighlighted: selectedFilter.toLowerCase() === (isFavorites ? "favorite" : text.toLowerCase())
+    readonly property bool isHighlighted: selectedFilter.toLowerCase()
+                                          === (isFavorites ? "favorite" : text.toLowerCase())
 
     implicitWidth: content.implicitWidth + 24
     implicitHeight: content.implicitHeight + 2 * (Device.isLargeScreen ? 10 : 8)

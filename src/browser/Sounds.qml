@@ -74,7 +74,8 @@ Item {
         isWaitingForCatalogue = controller.sounds.count === 0
         EngineEnvironment.mixerEngine.filters = controller.collectFilters()
         if (controller.hasRecentlyAddedSounds())
-            TabEnvironment.tabBarController.setIndication(Tab.Sounds, "qrc:/Lunavendrel/Components/FireflyAnimation.qml")
+            TabEnvironment.tabBarController.setIndication(Tab.Sounds,
+                                                          "qrc:/Lunavendrel/Components/FireflyAnimation.qml")
     }
 
     // A chip tap: the layout is hidden and shown again within the same

@@ -36,8 +36,22 @@ Item {
         transform: Translate { x: dot.xOffset; y: dot.yOffset }
 
         // The glow: fainter discs around the dot.
-        Rectangle { anchors.centerIn: parent; width: dot.size + 6; height: width; radius: width / 2; color: dot.glowColor; opacity: 0.18 }
-        Rectangle { anchors.centerIn: parent; width: dot.size + 3; height: width; radius: width / 2; color: dot.glowColor; opacity: 0.4 }
+        Rectangle {
+            anchors.centerIn: parent
+            width: dot.size + 6
+            height: width
+            radius: width / 2
+            color: dot.glowColor
+            opacity: 0.18
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: dot.size + 3
+            height: width
+            radius: width / 2
+            color: dot.glowColor
+            opacity: 0.4
+        }
         Rectangle { anchors.centerIn: parent; width: dot.size; height: width; radius: width / 2; color: dot.glowColor }
 
         function drift() {
@@ -58,12 +72,42 @@ Item {
             loops: Animation.Infinite
 
             ParallelAnimation {
-                NumberAnimation { id: targetX; target: dot; property: "xOffset"; from: dot.startX; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
-                NumberAnimation { id: targetY; target: dot; property: "yOffset"; from: dot.startY; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                NumberAnimation {
+                    id: targetX
+                    target: dot
+                    property: "xOffset"
+                    from: dot.startX
+                    duration: 2000
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: EaseInOut.bezierCurve
+                }
+                NumberAnimation {
+                    id: targetY
+                    target: dot
+                    property: "yOffset"
+                    from: dot.startY
+                    duration: 2000
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: EaseInOut.bezierCurve
+                }
             }
             ParallelAnimation {
-                NumberAnimation { target: dot; property: "xOffset"; to: dot.startX; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
-                NumberAnimation { target: dot; property: "yOffset"; to: dot.startY; duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                NumberAnimation {
+                    target: dot
+                    property: "xOffset"
+                    to: dot.startX
+                    duration: 2000
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: EaseInOut.bezierCurve
+                }
+                NumberAnimation {
+                    target: dot
+                    property: "yOffset"
+                    to: dot.startY
+                    duration: 2000
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: EaseInOut.bezierCurve
+                }
             }
         }
     }
@@ -73,8 +117,22 @@ Item {
         anchors.centerIn: parent
         spacing: 4
 
-        Firefly { id: small; size: 2.5; horizontalRange: root.horizontalRange; verticalRange: root.verticalRange; glowColor: root.yellow; anchors.horizontalCenter: parent.horizontalCenter }
-        Firefly { id: large; size: 3.5; horizontalRange: root.horizontalRange; verticalRange: root.verticalRange; glowColor: root.yellow; anchors.horizontalCenter: parent.horizontalCenter }
+        Firefly {
+            id: small
+            size: 2.5
+            horizontalRange: root.horizontalRange
+            verticalRange: root.verticalRange
+            glowColor: root.yellow
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        Firefly {
+            id: large
+            size: 3.5
+            horizontalRange: root.horizontalRange
+            verticalRange: root.verticalRange
+            glowColor: root.yellow
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
     }
 
     function follow() {

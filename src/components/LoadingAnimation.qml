@@ -27,7 +27,11 @@ Item {
         property real trimEnd: root.isFinishing ? 1.0 : 0.7
 
         Behavior on trimEnd {
-            NumberAnimation { duration: root.duration; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+            NumberAnimation {
+                duration: root.duration
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: EaseInOut.bezierCurve
+            }
         }
 
         ShapePath {

@@ -154,9 +154,22 @@ Popup {
     }
 
     enter: Transition {
-        NumberAnimation { property: "y"; from: sheet.windowHeight; to: sheet.restingY; duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+        NumberAnimation {
+            property: "y"
+            from: sheet.windowHeight
+            to: sheet.restingY
+            duration: 250
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: EaseInOut.bezierCurve
+        }
     }
     exit: Transition {
-        NumberAnimation { property: "y"; to: sheet.windowHeight; duration: 250; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+        NumberAnimation {
+            property: "y"
+            to: sheet.windowHeight
+            duration: 250
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: EaseInOut.bezierCurve
+        }
     }
 }

@@ -33,7 +33,11 @@ Switch {
             color: Colors.Snow
 
             Behavior on x {
-                NumberAnimation { duration: 150; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                NumberAnimation {
+                    duration: 150
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: EaseInOut.bezierCurve
+                }
             }
         }
     }

@@ -195,7 +195,9 @@ Item {
                 }
                 FootnoteView {
                     Layout.fillWidth: true
-                    text: qsTr("Pick a bedtime that you can stick with. Follow this schedule every day, even on weekends. It won\u2019t be long before you adjust to this new sleep schedule and start sleeping better.")
+                    text: qsTr("Pick a bedtime that you can stick with. Follow this schedule every day, even on "
+                               + "weekends. It won\u2019t be long before you adjust to this new sleep schedule "
+                               + "and start sleeping better.")
                     textColor: Colors.Rock
                     barColor: Colors.Mushroom
                 }
@@ -227,7 +229,8 @@ Item {
         id: alertSheet
         objectName: "alertSheet"
         alertTitle: qsTr("Bedtime Reminder")
-        alertText: qsTr("It appears that notifications have been disabled, which means we won't be able to send you reminders. Please go the Settings app on your phone and enable them manually.")
+        alertText: qsTr("It appears that notifications have been disabled, which means we won't be able to send "
+                        + "you reminders. Please go the Settings app on your phone and enable them manually.")
         onClosed: root.reminder.isShowingNotificationsAreDisabledAlert = false
     }
 

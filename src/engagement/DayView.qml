@@ -26,7 +26,11 @@ Tappable {
         color: root.isSelected ? Colors.Mushroom : Colors.Tardis
 
         Behavior on color {
-            ColorAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+            ColorAnimation {
+                duration: 200
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: EaseInOut.bezierCurve
+            }
         }
 
         StaticText {

@@ -19,11 +19,20 @@ Tappable {
     property string title
     property bool hasSelectedTimer
     property string secondLine
-    Binding on title { when: !root.isLeaving; value: EngineEnvironment.mixerEngine.nowPlayingTitle; restoreMode: Binding.RestoreNone }
-    Binding on hasSelectedTimer { when: !root.isLeaving; value: EngineEnvironment.mixerEngine.selectedTimer !== null; restoreMode: Binding.RestoreNone }
+    Binding on title {
+        when: !root.isLeaving
+        value: EngineEnvironment.mixerEngine.nowPlayingTitle
+        restoreMode: Binding.RestoreNone
+    }
+    Binding on hasSelectedTimer {
+        when: !root.isLeaving
+        value: EngineEnvironment.mixerEngine.selectedTimer !== null
+        restoreMode: Binding.RestoreNone
+    }
     Binding on secondLine {
         when: !root.isLeaving
-        value: MixerBarRules.secondLine(EngineEnvironment.mixerEngine.selectedTimer !== null, EngineEnvironment.mixerEngine.timeLeftInSeconds,
+        value: MixerBarRules.secondLine(EngineEnvironment.mixerEngine.selectedTimer !== null,
+                                        EngineEnvironment.mixerEngine.timeLeftInSeconds,
                                         EngineEnvironment.mixerEngine.nowPlayingArtist)
         restoreMode: Binding.RestoreNone
     }
@@ -68,13 +77,43 @@ Tappable {
     ParallelAnimation {
         id: entrance
         running: true
-        NumberAnimation { target: root; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
-        NumberAnimation { target: offset; property: "y"; from: 4; to: 0; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+        NumberAnimation {
+            target: root
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 300
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: EaseInOut.bezierCurve
+        }
+        NumberAnimation {
+            target: offset
+            property: "y"
+            from: 4
+            to: 0
+            duration: 300
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: EaseInOut.bezierCurve
+        }
     }
     ParallelAnimation {
         id: exit
-        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
-        NumberAnimation { target: offset; property: "y"; to: 4; duration: 300; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+        NumberAnimation {
+            target: root
+            property: "opacity"
+            to: 0
+            duration: 300
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: EaseInOut.bezierCurve
+        }
+        NumberAnimation {
+            target: offset
+            property: "y"
+            to: 4
+            duration: 300
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: EaseInOut.bezierCurve
+        }
         onFinished: root.leaveFinished()
     }
 

@@ -53,7 +53,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: Math.floor(width / 2)
         // A card and the 20 points between rows.
-        cellHeight: root.coverSide + 10 + 5 + (Device.isLargeScreen ? 22 : 20) + 5 + (Device.isLargeScreen ? 20 : 18) + 20
+        cellHeight: root.coverSide + 10 + 5 + (Device.isLargeScreen ? 22 : 20) + 5 + (Device.isLargeScreen ? 20 : 18)
+                    + 20
         model: mixes
         delegate: Item {
             id: cell

@@ -60,7 +60,8 @@ TestCase {
         Profile: {
             tab: Tab.Profile,
             list: view => findChild(view, "settingsList"),
-            rows: view => AccessibleTree.all(view, item => item.Accessible.role === Accessible.Button && item.Accessible.name === "Legal"),
+            rows: view => AccessibleTree.all(view, item => item.Accessible.role === Accessible.Button
+                                             && item.Accessible.name === "Legal"),
             reached: view => findChild(view, "navigationStack").depth === 2,
         },
         Sounds: {
@@ -128,7 +129,8 @@ TestCase {
         tryCompare(screen, "status", Loader.Ready)
         tryVerify(() => tabs[data.tab].list(screen.item) !== null)
         if (data.selected)
-            tryVerify(() => AccessibleTree.all(view, item => item.Accessible.name === "Mixer" && item.opacity === 1).length === 1)
+            tryVerify(() => AccessibleTree.all(view, item => item.Accessible.name === "Mixer"
+                                               && item.opacity === 1).length === 1)
         waitForRendering(view)
 
         scrollToEnd(tabs[data.tab].list(screen.item))
@@ -139,6 +141,7 @@ TestCase {
                row.Accessible.name + " ends under the bars")
         const wasSelected = row.isSelected
         mouseClick(row)
-        tryVerify(() => tabs[data.tab].reached(screen.item, row, wasSelected), 5000, "the click reached " + row.Accessible.name)
+        tryVerify(() => tabs[data.tab].reached(screen.item, row, wasSelected), 5000,
+                  "the click reached " + row.Accessible.name)
     }
 }

@@ -63,7 +63,9 @@ Item {
             shownScreen()
             tap("White Noise")
             // The name is one isolated run inside the question.
-            tryVerify(() => showing("Are you sure you want to delete \u2068white NOISE\u2069? You can download it again anytime.") !== null)
+            const question = "Are you sure you want to delete \u2068white NOISE\u2069? "
+                             + "You can download it again anytime."
+            tryVerify(() => showing(question) !== null)
             tap("Cancel")
             tryVerify(() => showing("Deleting Sound") === null)
             verify(environment.fileExists(noise.localAudioFileURL))

@@ -97,7 +97,8 @@ Item {
         }
 
         function test_aFavouriteToggleOutlivesTheCollector() {
-            const box = createTemporaryObject(hangedTile, scene, { sound: environment.addSound("lifetimeWind", "sound") })
+            const wind = environment.addSound("lifetimeWind", "sound")
+            const box = createTemporaryObject(hangedTile, scene, { sound: wind })
             box.tileState.handleLongPress()
             box.destroy()
             collect()

@@ -61,7 +61,10 @@ TestCase {
     // A later launch shows the splash before the first screen is built; the
     // first launch builds it at once, under the onboarding.
     function test_theFirstScreenOfALaterLaunchIsBuiltAfterTheView_data() {
-        return [{ tag: "later launch", opens: 6, builtAtOnce: false }, { tag: "first launch", opens: 0, builtAtOnce: true }]
+        return [
+            { tag: "later launch", opens: 6, builtAtOnce: false },
+            { tag: "first launch", opens: 0, builtAtOnce: true }
+        ]
     }
 
     function test_theFirstScreenOfALaterLaunchIsBuiltAfterTheView(data) {
@@ -262,7 +265,10 @@ TestCase {
         return [
             { tag: "tab tap", change: () => tap("Profile"), tab: Tab.Profile, animated: true },
             { tag: "Create a Mix", change: () => tap("Create a Mix"), tab: Tab.Sounds, animated: true },
-            { tag: "set from code", change: () => fixture.tabBarController.selectedTab = Tab.Profile, tab: Tab.Profile, animated: false },
+            {
+                tag: "set from code", change: () => fixture.tabBarController.selectedTab = Tab.Profile,
+                tab: Tab.Profile, animated: false
+            },
         ]
     }
 

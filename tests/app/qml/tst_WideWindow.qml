@@ -76,6 +76,7 @@ TestCase {
         const actionBar = findChild(window.contentItem, "actionBar")
         waitForRendering(window.contentItem)
         const start = actionBar.mapToItem(null, 0, 0).x
-        verify(start >= left && start + actionBar.width <= right, "the mixer's bar runs from " + start + " for " + actionBar.width)
+        verify(start >= left && start + actionBar.width <= right,
+               "the mixer's bar runs from " + start + " for " + actionBar.width)
     }
 }

@@ -246,7 +246,8 @@ Item {
             verify(alert)
             tryVerify(() => alert.visible && alert.height > 0)
             compare(alert.title, "Maximum Sounds Selected")
-            compare(alert.text, "You cannot play more than 10 sounds at a time. Please remove a sound before adding another one.")
+            compare(alert.text, "You cannot play more than 10 sounds at a time. "
+                    + "Please remove a sound before adding another one.")
             if (data.tag === "Got It!")
                 alert.leftButton.action()
             else if (data.tag === "close button")

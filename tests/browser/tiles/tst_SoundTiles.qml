@@ -153,7 +153,9 @@ TestCase {
         box.tileState.audioDownloadProgress = 0.3
 
         let downloadingWhilePlayed = false
-        const played = () => { downloadingWhilePlayed = box.isDownloading && engine.audioDownloadTasks["Brook"] !== undefined }
+        const played = () => {
+            downloadingWhilePlayed = box.isDownloading && engine.audioDownloadTasks["Brook"] !== undefined
+        }
         engine.soundPlayed.connect(played)
         mouseClick(box)
         verify(box.isDownloading)

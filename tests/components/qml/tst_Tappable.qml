@@ -23,8 +23,23 @@ Item {
             width: 400
             height: 60
             Keys.onPressed: event => event.accepted = ArrowFocus.move(group, event.key)
-            Tappable { id: first; x: 10; width: 80; height: 40; onTapped: group.taps++; onLongPressed: group.longPresses++ }
-            Tappable { id: second; x: 150; width: 80; height: 40; hasLongPress: true; onTapped: group.taps++; onLongPressed: group.longPresses++ }
+            Tappable {
+                id: first
+                x: 10
+                width: 80
+                height: 40
+                onTapped: group.taps++
+                onLongPressed: group.longPresses++
+            }
+            Tappable {
+                id: second
+                x: 150
+                width: 80
+                height: 40
+                hasLongPress: true
+                onTapped: group.taps++
+                onLongPressed: group.longPresses++
+            }
             Tappable { id: third; x: 290; width: 80; height: 40; enabled: false; onTapped: group.taps++ }
         }
     }
@@ -229,7 +244,8 @@ Item {
             compare(list.contentY, 0, "the first control brings the list's top")
             list.contentY = 700
             list.low.forceActiveFocus(Qt.TabFocusReason)
-            verify(list.low.y - list.contentY >= 50, `the control starts at ${list.low.y - list.contentY}, under the top bar`)
+            verify(list.low.y - list.contentY >= 50,
+                   `the control starts at ${list.low.y - list.contentY}, under the top bar`)
         }
 
         function test_aClosedSheetGivesTheFocusBackToItsOpener() {

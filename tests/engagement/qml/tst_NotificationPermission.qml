@@ -23,7 +23,7 @@ TestCase {
     function record(value) { answers.push(value) }
 
     function tap(name) {
-        tryVerify(function () { return AccessibleTree.named(testCase.Window.window.contentItem, name) !== null }, 5000, name)
+        tryVerify(() => AccessibleTree.named(testCase.Window.window.contentItem, name) !== null, 5000, name)
         mouseClick(AccessibleTree.named(testCase.Window.window.contentItem, name))
     }
 

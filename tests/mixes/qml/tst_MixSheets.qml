@@ -52,10 +52,22 @@ Item {
 
         function test_nameIsHeldToSixteenCharacters_data() {
             return [
-                { tag: "17th at the end", start: "Evening rain mix", edit: field => field.insert(16, "!"), result: "Evening rain mix" },
-                { tag: "typed in the middle", start: "Evening rain mix", edit: field => field.insert(0, "A"), result: "AEvening rain mi" },
-                { tag: "30-character paste", start: "", edit: field => field.insert(0, "abcdefghijklmnopqrstuvwxyz1234"), result: "abcdefghijklmnop" },
-                { tag: "16 joined emoji", start: "", edit: field => field.insert(0, "👩‍👩‍👧‍👦".repeat(16)), result: "👩‍👩‍👧‍👦".repeat(16) },
+                {
+                    tag: "17th at the end", start: "Evening rain mix",
+                    edit: field => field.insert(16, "!"), result: "Evening rain mix"
+                },
+                {
+                    tag: "typed in the middle", start: "Evening rain mix",
+                    edit: field => field.insert(0, "A"), result: "AEvening rain mi"
+                },
+                {
+                    tag: "30-character paste", start: "",
+                    edit: field => field.insert(0, "abcdefghijklmnopqrstuvwxyz1234"), result: "abcdefghijklmnop"
+                },
+                {
+                    tag: "16 joined emoji", start: "",
+                    edit: field => field.insert(0, "👩‍👩‍👧‍👦".repeat(16)), result: "👩‍👩‍👧‍👦".repeat(16)
+                },
             ]
         }
 
