@@ -10,6 +10,18 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QFileInfo>
+#include <QTest>
+
+bool waitForLoadedSounds(const MixerEngine &engine)
+{
+    return QTest::qWaitFor([&engine] { return !engine.isLoadingSounds(); }, 30'000);
+}
+
+void toggleAndWait(MixerEngine &engine, Sound *sound, float volume)
+{
+    engine.toggleSound(sound, volume);
+    QVERIFY(waitForLoadedSounds(engine));
+}
 
 EngineFixture::EngineFixture()
 {

@@ -131,6 +131,7 @@ TestCase {
         fixture.launch(6)
         if (data.selected)
             environment.mixerEngine.toggleSound(testCase.lastSound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         const view = createTemporaryObject(rootView, testCase)
         fixture.advance(10)
         fixture.tabBarController.selectedTab = tabs[data.tab].tab

@@ -70,6 +70,7 @@ TestCase {
             verify(Qt.colorEqual(image.pixel(x, chipsY), Colors.Void), "beside the column at " + x)
 
         environment.mixerEngine.toggleSound(sound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         tryVerify(() => AccessibleTree.named(window.contentItem, "Mixer")?.opacity === 1, 5000)
         mouseClick(AccessibleTree.named(window.contentItem, "Mixer"))
         tryVerify(() => findChild(window.contentItem, "actionBar") !== null, 5000)

@@ -111,6 +111,7 @@ TestCase {
     function test_tapOnASelectedSoundRemovesIt() {
         const wind = downloadedSound("Wind", "brainwave")
         engine.toggleSound(wind, 0.8)
+        tryVerify(() => !engine.isLoadingSounds)
         const box = tile(listedTile, wind)
         verify(box.isSelected)
         mouseClick(box)
@@ -124,6 +125,7 @@ TestCase {
     function test_theEleventhSoundRaisesTheAlert() {
         for (let i = 0; i < 10; ++i)
             engine.toggleSound(environment.addSound("Tone" + i), 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         engine.selectedMix = environment.managedObjectContext.insert("Mix") as Mix
         const box = tile(hangedTile, downloadedSound("Eleventh"))
         mouseClick(box)
@@ -362,6 +364,7 @@ TestCase {
 
         // A selected tile built while the mix plays swings at once, from -5.
         engine.toggleSound(rain, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         const again = tile(hangedTile, rain)
         verify(again.swing.isSwinging)
         verify(Math.abs(again.swing.angle) <= 5)

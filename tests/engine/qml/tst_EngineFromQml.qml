@@ -35,6 +35,7 @@ TestCase {
         compare(engine.nowPlayingArtist, "0 items")
 
         engine.toggleSound(rain, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         verify(rainSelection.isSelected)
         compare(engine.selection.count, 1)
         compare(engine.selection.soundAt(0), rain)
@@ -42,6 +43,7 @@ TestCase {
         compare(engine.nowPlayingArtist, "1 item")
 
         engine.toggleSound(wind, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         compare(engine.nowPlayingTitle, "Rain & Wind")
         compare(engine.nowPlayingArtist, "2 items")
 
@@ -54,6 +56,7 @@ TestCase {
         compare(rowChanges.count, 2)
 
         engine.toggleSound(rain, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         verify(!rainSelection.isSelected)
         compare(engine.selection.count, 1)
         compare(engine.nowPlayingTitle, "Wind")

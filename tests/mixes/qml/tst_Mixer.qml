@@ -45,6 +45,7 @@ Item {
             verify(environment.managedObjectContext.save())
             for (const sound of sounds)
                 environment.mixerEngine.toggleSound(sound, 0.5)
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             return sounds
         }
 

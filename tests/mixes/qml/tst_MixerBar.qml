@@ -35,6 +35,7 @@ Item {
             sound.name = "rain " + test.added
             verify(environment.managedObjectContext.save())
             environment.mixerEngine.toggleSound(sound, 0.5)
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             gc()
             return sound
         }

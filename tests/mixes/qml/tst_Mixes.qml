@@ -95,6 +95,7 @@ Item {
             const engine = environment.mixerEngine
             engine.toggleSound(rain, 0.3)
             engine.toggleSound(wind, 0.7)
+            tryVerify(() => !engine.isLoadingSounds)
             const mix = createTemporaryObject(mixSheetState, test).createMix("deep FOREST nights")
             gc()
             engine.removeSound(rain)
