@@ -1,8 +1,7 @@
 #include "platform/notifications/StoredJsonFile.h"
 
 #include "platform/LogCategories.h"
-#include "platform/console/Console.h"
-#include "platform/files/WholeFileWriter.h"
+#include "platform/files/QueuedFileWrites.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +14,8 @@ StoredJsonFile::StoredJsonFile(QString path)
 
 QJsonObject StoredJsonFile::read()
 {
+    // What an earlier reader of the file queued is read back.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
     QFile file(m_path);
     if (!file.exists())
         return {};
@@ -31,9 +32,8 @@ QJsonObject StoredJsonFile::read()
     return document.object();
 }
 
-bool StoredJsonFile::write(const QJsonObject &object)
+void StoredJsonFile::write(const QJsonObject &object)
 {
-    if (!m_isWritable)
-        return false;
-    return writeWholeFile(m_path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+    if (m_isWritable)
+        queueWholeFileWrite(m_path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -3,7 +3,7 @@
 #include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
-#include "platform/files/WholeFileWriter.h"
+#include "platform/files/QueuedFileWrites.h"
 #include "platform/settings/StoredValueRules.h"
 
 #include <QFile>
@@ -124,6 +124,8 @@ std::optional<QString> SettingsStore::text(const QString &key) const
 
 void SettingsStore::load()
 {
+    // A store made anew on the file reads what an earlier one queued.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
     QFile file(m_filePath);
     if (!file.exists())
         return;
@@ -142,5 +144,5 @@ void SettingsStore::load()
 
 void SettingsStore::writeToDisk(const QVariantMap &values) const
 {
-    writeWholeFile(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
+    queueWholeFileWrite(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
 }

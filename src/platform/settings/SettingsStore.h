@@ -19,9 +19,11 @@ signals:
 };
 
 // The user-defaults store: typed values under text keys, kept in one JSON file.
-// Every write reaches the disk atomically before it returns, so an abrupt exit
-// loses no earlier write. Safe to use from any thread; valueChanged is emitted
-// on the writer's thread.
+// Every write holds in memory at once and goes to the disk whole, in order,
+// off the calling thread (queueWholeFileWrite), so a change never waits for
+// the disk; the app's exit waits for the writes under way, and a kill leaves
+// the file as one of the writes left it. Safe to use from any thread;
+// valueChanged is emitted on the thread that set the value.
 //
 // Stored types are those of JSON: flags, whole numbers, floats, texts, lists
 // and dictionaries. A file that exists but cannot be read is left untouched:
