@@ -57,10 +57,13 @@ Item {
             const view = createTemporaryObject(screen, scene)
             const noMixes = findChild(view, "noMixes")
             verify(noMixes.visible)
+            // No card, no lookup: the catalogue is fetched for the first card.
+            compare(view.soundLookup.sounds, null)
 
             const first = addMix("mix 10")
             verify(environment.managedObjectContext.save())
             tryVerify(() => !noMixes.visible)
+            verify(view.soundLookup.sounds !== null)
             const second = addMix("Mix 9")
             const third = addMix("Beach")
             verify(environment.managedObjectContext.save())
