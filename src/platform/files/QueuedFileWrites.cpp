@@ -2,6 +2,7 @@
 
 #include "platform/files/WholeFileWriter.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
