@@ -18,13 +18,12 @@ import json
 import os
 import sqlite3
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
 from idle_costs import FloorWindow, mix_of_twelve, select
-from interaction_costs import STAMPED, frame_times, grow_catalogue, to_next_frame, xdotool
+from interaction_costs import STAMPED, frame_times, grow_catalogue, release_tab, xdotool
 from lunavendrel_e2e import QUIET_OPEN_COUNT, App, wait_until
 from sounds_tab import catalogue, open_sounds_tab
 
@@ -93,8 +92,7 @@ def tap_cases(data_dir, samples, environment=None, settings=False):
         if settings:
             app.select_tab("Profile")
             time.sleep(1)  # past the tab's change
-            centre = app.settled_centre("Haptic Touch", role="check box") if app.find(
-                "Haptic Touch", role="check box") else app.settled_centre("Haptic Touch")
+            centre = app.settled_centre("Haptic Touch", role="check box")
             samples.setdefault("settings write, 200 ms sync", []).append(longest_after(log_path, click_at(centre)))
             return
         playable = [name for name, kind in App.query_store(data_dir, "SELECT name, type FROM Sound "
@@ -116,15 +114,10 @@ def visit_cases(data_dir, samples, key, shows):
     with App(BINARY[0], data_dir, environment=STAMPED, timeout=120) as app:
         open_sounds_tab(app, data_dir)
         time.sleep(3)  # past the splash
-        log_path = app.log.name
         centres = {name: app.settled_centre(name, role="page tab") for name in ("Sounds", "Mixes")}
         for visit in range(4):
             for name in ("Mixes", "Sounds"):
-                app.move_pointer(*centres[name])
-                xdotool("mousedown", "1")
-                time.sleep(0.3)  # the press draws first
-                app.log.flush()
-                took = to_next_frame(log_path, lambda: xdotool("mouseup", "1"))
+                took = release_tab(app, centres[name])
                 if name == "Mixes":
                     samples.setdefault(f"{key} {'first' if visit == 0 else 'later'}", []).append(took)
                 app.wait_for(shows if name == "Mixes" else "Search for sounds...", timeout=120)
