@@ -156,6 +156,7 @@ void MixerEngine::setSelectedMix(Mix *mix)
 
 void MixerEngine::setIsPlaying(bool isPlaying)
 {
+    ++m_playbackAssignments;
     m_isPausedByInterruption = false;
     const bool changed = m_isPlaying != isPlaying;
     m_isPlaying = isPlaying;
@@ -219,7 +220,7 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
     const QString path = sound->localAudioFileURL().toLocalFile();
     if (!QFileInfo(path).isFile())
         return;
-    m_loadingSounds.push_back({sound, type, volume, m_loader->load(path), false, nullptr});
+    m_loadingSounds.push_back({sound, type, volume, m_playbackAssignments, m_loader->load(path), false, nullptr});
     emit loadingSoundsChanged();
 }
 
@@ -243,24 +244,29 @@ void MixerEngine::joinDecodedSounds()
         isChanged = true;
         // A record that went away on the way joins nothing.
         if (loading.sound && loading.buffer)
-            joinMix(loading.sound, loading.type, loading.volume, std::move(loading.buffer));
+            joinMix(loading);
     }
     if (isChanged)
         emit loadingSoundsChanged();
 }
 
-void MixerEngine::joinMix(Sound *sound, SoundType type, float volume, std::shared_ptr<AudioPCMBuffer> buffer)
+void MixerEngine::joinMix(LoadingSound &loading)
 {
+    Sound *sound = loading.sound;
+    const SoundType type = loading.type;
+    // Adding resumes a paused mix, unless it was paused after the tap: the
+    // later choice holds, and the sound joins the paused mix.
+    const bool staysPaused = !m_isPlaying && loading.playbackAssignment != m_playbackAssignments;
     auto player = std::make_unique<AudioPlayerNode>();
     m_engine.attach(player.get());
-    m_engine.connect(player.get(), m_mixer, buffer->format());
-    if (!m_engine.start()) {
+    m_engine.connect(player.get(), m_mixer, loading.buffer->format());
+    if (!staysPaused && !m_engine.start()) {
         m_engine.detach(player.get());
         return;
     }
 
-    player->scheduleBuffer(std::move(buffer), AudioPlayerNode::BufferOptions::Loops);
-    player->setVolume(volume);
+    player->scheduleBuffer(std::move(loading.buffer), AudioPlayerNode::BufferOptions::Loops);
+    player->setVolume(loading.volume);
     AudioPlayerNode *playing = player.get();
     m_selectedSounds.push_back({sound, type, std::move(player)});
     // A record that goes away takes its sound out of the mix with it.
@@ -278,7 +284,8 @@ void MixerEngine::joinMix(Sound *sound, SoundType type, float volume, std::share
     emit selectedSoundsChanged();
     playing->play();
 
-    setIsPlaying(true);
+    if (!staysPaused)
+        setIsPlaying(true);
     addCount(type, 1);
     emit selectionUpdated();
 }

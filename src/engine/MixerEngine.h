@@ -260,6 +260,8 @@ private:
         QPointer<Sound> sound;
         SoundType type;
         float volume;
+        // isPlaying's assignments up to the tap.
+        quint64 playbackAssignment;
         SoundLoader::Ticket ticket;
         bool isDecoded = false;
         // None when the file could not be decoded: the sound is dropped.
@@ -268,7 +270,7 @@ private:
     void soundDecoded(SoundLoader::Ticket ticket, std::shared_ptr<AudioPCMBuffer> buffer);
     // Lets the decoded sounds at the head of the queue join the mix.
     void joinDecodedSounds();
-    void joinMix(Sound *sound, SoundType type, float volume, std::shared_ptr<AudioPCMBuffer> buffer);
+    void joinMix(LoadingSound &loading);
     std::vector<LoadingSound>::iterator findLoading(const Sound *sound);
     int loadingCount(SoundType type) const;
 
@@ -295,6 +297,8 @@ private:
     // The mix was playing when an interruption paused it, and nobody has set
     // isPlaying since.
     bool m_isPausedByInterruption = false;
+    // Every assignment of isPlaying counts, whoever makes it.
+    quint64 m_playbackAssignments = 0;
     QPointer<SleepTimer> m_selectedTimer;
     QTimer *m_timer;
     double m_timeLeftInSeconds = 0;

@@ -381,6 +381,16 @@ void TestMixerEngine::pauseFreezesTheMixAndAddingResumesIt()
             = rainSamples[(2000 + i) % rainSamples.size()] + windSamples[i % windSamples.size()] * 0.5f;
         QCOMPARE(out[i], expected);
     }
+
+    // A pause after a tap, before its sound has joined, is the later choice:
+    // the sound joins the paused mix, silent until it plays again.
+    engine->toggleSound(fixture.addSound("brook", "sound", 3), 0.5f);
+    engine->setIsPlaying(false);
+    QVERIFY(waitForLoadedSounds(*engine));
+    QCOMPARE(selectedIDs(*engine), (QStringList{"rain", "wind", "brook"}));
+    QVERIFY(!engine->isPlaying());
+    QVERIFY(!engine->engine().isRunning());
+    QVERIFY(isSilent(fixture.output()->render(600)));
 }
 
 void TestMixerEngine::removingTheLastSoundKeepsIsPlaying_data()
