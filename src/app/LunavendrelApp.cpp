@@ -17,7 +17,6 @@
 #include "library/LibraryEnvironment.h"
 #include "platform/console/Console.h"
 #include "platform/device/Badge.h"
-#include "platform/files/QueuedFileWrites.h"
 #include "platform/hosted/AnalyticsConfiguration.h"
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
@@ -111,7 +110,6 @@ void LunavendrelApp::writeOutBeforeExit()
     if (m_dataController)
         m_dataController->container()->viewContext()->save();
     sendAnalyticsBeforeExit();
-    waitForQueuedFileWrites(queuedFileWriteLimit);
 }
 
 AppDelegate &LunavendrelApp::appDelegate()

@@ -8,8 +8,8 @@
 namespace AppExit {
 
 // Adds work that runs just before the process ends, in the order added: the
-// app registers the store's save here. Settings need none: every settings
-// write reaches the disk before it returns.
+// app registers the store's save here. Settings need none: the exit waits
+// for every queued file write after the write-outs (queueWholeFileWrite).
 void addWriteOut(std::function<void()> writeOut);
 
 [[noreturn]] void closeApp();
