@@ -40,6 +40,8 @@ TestCase {
     }
 
     function cleanup() {
+        // Sounds still on their way in join first, and go with the rest.
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         for (const sound of environment.mixerEngine.selectedSounds)
             environment.mixerEngine.removeSound(sound as Sound)
     }

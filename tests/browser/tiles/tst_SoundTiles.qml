@@ -58,6 +58,8 @@ TestCase {
 
     function cleanup() {
         environment.releaseHostedFiles()
+        // Sounds still on their way in join first, and go with the rest.
+        tryVerify(() => !engine.isLoadingSounds)
         while (engine.selection.count > 0)
             engine.removeSound(engine.selection.soundAt(0))
         engine.selectedMix = null
@@ -95,6 +97,7 @@ TestCase {
         engine.isPlaying = false
         const box = tile(hangedTile, rain)
         mouseClick(box)
+        tryVerify(() => !engine.isLoadingSounds)
         const events = environment.trackedEvents()
         compare(events.map(event => event.event), ["Tapped Sound", "Played Sound"])
         const properties = { "Name": "Rain", "Type": "Sound", "Categories": [], "Tags": [] }
@@ -349,7 +352,8 @@ TestCase {
         const box = tile(hangedTile, rain)
         verify(!box.swing.isSwinging)
         mouseClick(box)
-        verify(box.swing.isSwinging)
+        // A paused mix resumes once the sound has joined it.
+        tryVerify(() => box.swing.isSwinging)
 
         engine.isPlaying = false
         verify(!box.swing.isSwinging)

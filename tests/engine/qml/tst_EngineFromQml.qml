@@ -21,6 +21,8 @@ TestCase {
     SignalSpy { id: played; target: test.engine; signalName: "soundPlayed" }
 
     function cleanup() {
+        // Sounds still on their way in join first, and go with the rest.
+        tryVerify(() => !engine.isLoadingSounds)
         while (engine.selection.count > 0)
             engine.removeSound(engine.selection.soundAt(0))
         engine.selectedMix = null
@@ -70,6 +72,7 @@ TestCase {
         engine.selectedMix = mix
         played.clear()
         engine.tapSound(environment.managedObjectContext, brook, environment.firebaseManager)
+        tryVerify(() => !engine.isLoadingSounds)
         compare(engine.selectedMix, null)
         compare(engine.nodeVolume(brook), 0.5)
         compare(played.count, 1)

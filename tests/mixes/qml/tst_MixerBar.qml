@@ -54,6 +54,8 @@ Item {
         }
 
         function cleanup() {
+            // Sounds still on their way in join first, and go with the rest.
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             for (const sound of environment.mixerEngine.selectedSounds)
                 environment.mixerEngine.removeSound(sound as Sound)
             slot.active = false

@@ -112,6 +112,7 @@ Item {
             compare(card.Accessible.name, "Deep Forest Nights")
 
             mouseClick(findChild(card, "cover"))
+            tryVerify(() => !engine.isLoadingSounds)
             verify(environment.mixerEngine.selectedMix === mix)
             verify(card.isCurrent)
             compare(environment.nodeVolume(rain), 0.3)
