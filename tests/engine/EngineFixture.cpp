@@ -7,6 +7,7 @@
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioPCMBuffer.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/QueuedFileWrites.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QFileInfo>
@@ -32,6 +33,8 @@ EngineFixture::EngineFixture()
 EngineFixture::~EngineFixture()
 {
     m_controller.reset();
+    // Settings written into the scratch root land before it goes.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
     DataLocations::setRoot({});
 }
 
