@@ -2,10 +2,11 @@
 elsewhere, and what the Mixes tab's first visit costs, medians of interleaved rounds:
 
 - a tap on a fourth sound while 3 tiles swing, a tap on a saved mix of 12 (from a
-  playing mix of 3, its animation running) and a settings switch on a disk slowed to
-  200 ms a sync (slow_sync.c, preloaded): the longest frame interval in the 2 s after
-  the click, against the display's (the median interval of the floor, 3 tiles swinging
-  in bench_swing_floor) and the floor's own longest interval over as long;
+  playing mix of 3, its animation running; a tap on another mix of 3 is its floor) and a
+  settings switch on a disk slowed to 200 ms a sync (slow_sync.c, preloaded; the same
+  switch on a normal disk is its floor): the longest frame interval in the 2 s after
+  the click, against the display's (the median interval of bench_swing_floor, 3 tiles
+  swinging) and that floor's own longest interval over as long;
 - the Mixes tab's first visit and its later ones (release of the tab to its first frame)
   at 112, 10,000 and 100,000 sounds with no mix, and at 112 sounds with 1,000 mixes.
 
@@ -80,7 +81,7 @@ def click_at(centre):
     return lambda: xdotool("click", "1")
 
 
-def tap_cases(data_dir, samples, environment=None, settings=False):
+def tap_cases(data_dir, samples, environment=None, settings=None):
     with App(BINARY[0], data_dir, environment=dict(STAMPED, **(environment or {})), timeout=120) as app:
         open_sounds_tab(app, data_dir)
         time.sleep(3)  # past the splash
@@ -93,7 +94,7 @@ def tap_cases(data_dir, samples, environment=None, settings=False):
             app.select_tab("Profile")
             time.sleep(1)  # past the tab's change
             centre = app.settled_centre("Haptic Touch", role="check box")
-            samples.setdefault("settings write, 200 ms sync", []).append(longest_after(log_path, click_at(centre)))
+            samples.setdefault(settings, []).append(longest_after(log_path, click_at(centre)))
             return
         playable = [name for name, kind in App.query_store(data_dir, "SELECT name, type FROM Sound "
                                                            "WHERE localAudioFilePath IS NOT NULL")
@@ -103,11 +104,16 @@ def tap_cases(data_dir, samples, environment=None, settings=False):
         centre = app.settled_centre(fourth, role="push button")
         samples.setdefault("tap a 4th, 3 swinging", []).append(longest_after(log_path, click_at(centre)))
         app.select_tab("Mixes")
-        three = app.settled_centre("Bench Three")
-        xdotool("mousemove", str(three[0]), str(three[1]), "click", "1")
-        time.sleep(2)  # the mix of 3 plays, its card's animation runs
-        centre = app.settled_centre("Bench Twelve")
-        samples.setdefault("tap a saved mix of 12", []).append(longest_after(log_path, click_at(centre)))
+        # From a playing mix of 3 (its card's animation runs) to another mix: of 3, the floor
+        # that the card's change alone costs, then of 12.
+        for name, key in (("Bench Three", None), ("Bench Other Three", "tap a saved mix of 3"),
+                          ("Bench Twelve", "tap a saved mix of 12")):
+            centre = app.settled_centre(name)
+            if key:
+                samples.setdefault(key, []).append(longest_after(log_path, click_at(centre)))
+            else:
+                xdotool("mousemove", str(centre[0]), str(centre[1]), "click", "1")
+                time.sleep(2)  # the mix plays
 
 
 def visit_cases(data_dir, samples, key, shows):
@@ -148,7 +154,8 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         taps = prepared(scratch, "taps")
         names = mix_of_twelve(taps)
-        insert_mixes(taps, [("Bench Three", ids_of(taps, names[:3])), ("Bench Twelve", ids_of(taps, names))])
+        insert_mixes(taps, [("Bench Three", ids_of(taps, names[:3])), ("Bench Other Three", ids_of(taps, names[3:6])),
+                            ("Bench Twelve", ids_of(taps, names))])
         visits = {f"Mixes tab, {size} sounds": (prepared(scratch, f"visits-{size}", size), "Create a Mix")
                   for size in MIX_SIZES}
         visits["Mixes tab, 1,000 mixes"] = (prepared(scratch, "visits-mixes", mixes=[
@@ -156,7 +163,10 @@ def main():
         for _ in range(rounds):
             floor_case(build, samples)
             tap_cases(taps, samples)
-            tap_cases(taps, samples, environment=slow, settings=True)
+            # The same switch on a disk of normal speed is the floor of the slow one: the
+            # Profile tab draws only while the switch moves, so its intervals include rest.
+            tap_cases(taps, samples, settings="settings write, normal disk")
+            tap_cases(taps, samples, environment=slow, settings="settings write, 200 ms sync")
             for key, (data_dir, shows) in visits.items():
                 visit_cases(data_dir, samples, key, shows)
     display = statistics.median(samples["floor: frame interval"])
