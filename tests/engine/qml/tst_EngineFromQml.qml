@@ -96,6 +96,6 @@ TestCase {
         compare(played.count, 0)
         tryCompare(played, "count", 1)
         compare(wind.localAudioFilePath, "sounds/Wind/Wind.mp3")
-        compare(engine.selection.count, 1)
+        tryCompare(engine.selection, "count", 1)
     }
 }
