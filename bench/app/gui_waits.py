@@ -82,6 +82,8 @@ def click_at(centre):
 
 
 def tap_cases(data_dir, samples, environment=None, settings=None):
+    # Launches that count up to a prompt would cover the screen.
+    App.write_settings(data_dir, dict(App.read_settings(data_dir), appOpenCount=QUIET_OPEN_COUNT))
     with App(BINARY[0], data_dir, environment=dict(STAMPED, **(environment or {})), timeout=120) as app:
         open_sounds_tab(app, data_dir)
         time.sleep(3)  # past the splash
