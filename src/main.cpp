@@ -9,6 +9,7 @@
 #include "engine/AppExit.h"
 #include "library/DataController.h"
 #include "platform/DesktopEntry.h"
+#include "platform/console/ApplicationIdentity.h"
 #include "platform/console/Console.h"
 #include "platform/device/ScreenMetrics.h"
 #include "platform/files/DataLocations.h"
@@ -19,14 +20,16 @@
 #include <QQuickWindow>
 #include <QTranslator>
 
+#include <csignal>
+
 #include "QmlPlugins.h"
 
 int main(int argc, char *argv[])
 {
-    // The names make the data folder's path: they stay as they are.
-    QCoreApplication::setOrganizationName(QStringLiteral("Lunavendrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lunavendrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LUNAVENDREL_VERSION));
+    // A file-size limit (ulimit -f) makes a write fail as on a full disk,
+    // which every writer tells and survives, instead of ending the app.
+    std::signal(SIGXFSZ, SIG_IGN);
+    setApplicationIdentity();
     // --help and --version need no display, data folder or running app: they
     // are answered before the window system is reached, by a plain
     // application that ends with the process (one made and gone before the
@@ -73,11 +76,10 @@ int main(int argc, char *argv[])
     case InstanceLock::Outcome::Activated:
         return 0;
     case InstanceLock::Outcome::InUse:
+    // Without the lock another app could run the same data at once.
+    case InstanceLock::Outcome::Refused:
         Console::printError(error);
         return 1;
-    case InstanceLock::Outcome::Unlocked:
-        Console::printError(error);
-        break;
     }
 
     Device::setMainScreen(options->device);

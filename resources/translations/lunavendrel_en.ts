@@ -292,6 +292,10 @@
         <source>%1 Sound</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mix of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MixDeletion</name>
@@ -611,6 +615,13 @@
     <name>SoundCell</name>
     <message>
         <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SoundTile</name>
+    <message>
+        <source>Favorite</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,7 +1,7 @@
 #include "app/InstanceLock.h"
 
 #include "platform/files/DataLocations.h"
-#include "platform/files/WholeFileWriter.h"
+#include "platform/files/DataRootFiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -23,6 +23,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr char lockFileName[] = "Lunavendrel.lock";
 
 // The running app may be busy for a moment (its first launch copies the
 // built-in sounds on the main thread); one that does not answer by then is hung.
@@ -71,11 +73,10 @@ QString unwritableReason(const QString &folder)
 // file that has gone from its place meanwhile is let go and taken anew.
 // Returns the open file, or -1 with errno set (EWOULDBLOCK: another process
 // holds it).
-int lockTheFile(const QString &path)
+int lockTheFile(int folder, const char *name)
 {
-    const QByteArray name = QFile::encodeName(path);
     for (;;) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = ::openat(folder, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0)
             return -1;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -90,8 +91,8 @@ int lockTheFile(const QString &path)
         struct stat inPlace
         {
         };
-        if (::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &inPlace) == 0 && opened.st_dev == inPlace.st_dev
-            && opened.st_ino == inPlace.st_ino)
+        if (::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &inPlace, AT_SYMLINK_NOFOLLOW) == 0
+            && opened.st_dev == inPlace.st_dev && opened.st_ino == inPlace.st_ino)
             return fd;
         ::close(fd);
     }
@@ -101,7 +102,7 @@ int lockTheFile(const QString &path)
 
 QString InstanceLock::lockFile()
 {
-    return DataLocations::libraryDirectory() + QStringLiteral("/Lunavendrel.lock");
+    return DataLocations::libraryDirectory() + QLatin1Char('/') + QLatin1String(lockFileName);
 }
 
 QString InstanceLock::serviceName(const QString &dataRoot)
@@ -131,14 +132,17 @@ InstanceLock::Outcome InstanceLock::acquire(QString *error)
 {
     const QString root = QDir::toNativeSeparators(DataLocations::root());
     const QString library = DataLocations::libraryDirectory();
-    if (!makeFolder(library)) {
-        *error = QStringLiteral("The data folder “%1” cannot be locked: its Library folder cannot be made.").arg(root);
-        return Outcome::Unlocked;
+    QString reason;
+    const int folder = DataRootFiles::openFolder(library, DataRootFiles::Access::Write, &reason);
+    if (folder < 0) {
+        *error = QStringLiteral("The data folder “%1” cannot be locked: %2.").arg(root, reason);
+        return Outcome::Refused;
     }
     // The system holds the lock for the process and lets it go when the
     // process ends however it ends, so a lock is never stale and a kill never
     // blocks the next launch.
-    const int fd = lockTheFile(lockFile());
+    const int fd = lockTheFile(folder, lockFileName);
+    const int lockError = errno;
     if (fd >= 0) {
         m_lockFile = fd;
         m_lockPath = QFile::encodeName(lockFile());
@@ -149,18 +153,20 @@ InstanceLock::Outcome InstanceLock::acquire(QString *error)
         [[maybe_unused]] const bool isNamed
             = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, holder.constData(), size_t(holder.size()), 0) == holder.size();
         // The take-over helper of earlier versions, which a kill could leave.
-        ::unlink(QFile::encodeName(lockFile() + QStringLiteral(".rmlock")).constData());
+        ::unlinkat(folder, (QByteArray(lockFileName) + ".rmlock").constData(), 0);
+        ::close(folder);
         return Outcome::Locked;
     }
-    if (errno != EWOULDBLOCK) {
+    ::close(folder);
+    if (lockError != EWOULDBLOCK) {
         // A folder that cannot be written any more: saying so beats blaming
         // an app that does not run.
-        if (const QString reason = unwritableReason(library); !reason.isEmpty()) {
-            *error = QStringLiteral("The data folder “%1” cannot be written: %2.").arg(root, reason);
-            return Outcome::Unlocked;
+        if (const QString unwritable = unwritableReason(library); !unwritable.isEmpty()) {
+            *error = QStringLiteral("The data folder “%1” cannot be written: %2.").arg(root, unwritable);
+            return Outcome::Refused;
         }
-        *error = QStringLiteral("The data folder “%1” cannot be locked.").arg(root);
-        return Outcome::Unlocked;
+        *error = QStringLiteral("The data folder “%1” cannot be locked: %2.").arg(root, qt_error_string(lockError));
+        return Outcome::Refused;
     }
     if (activateRunningApp(DataLocations::root()))
         return Outcome::Activated;

@@ -25,7 +25,7 @@ public:
         Locked, // this process runs the data root
         Activated, // another app runs it and came forward: end with status 0
         InUse, // another app runs it and could not be reached: end with status 1
-        Unlocked, // the lock cannot be written (an unwritable folder): run without it
+        Refused, // the lock cannot be taken (a link, an unwritable folder): end with status 1
     };
 
     // The lock file of the current data root.
@@ -41,7 +41,7 @@ public:
     // is free at once. When a running app holds it, waits a few seconds for
     // that app to answer on the session bus (it answers from its first frame
     // on) and asks it to come forward. Touches no file of a root another app
-    // runs. Sets the error for InUse and Unlocked.
+    // runs. Sets the error for InUse and Refused.
     Outcome acquire(QString *error);
 
     // Gives the lock up and removes its file (also done when the lock goes);

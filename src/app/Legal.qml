@@ -29,7 +29,10 @@ Rectangle {
 
             Repeater {
                 model: [
-                    { "title": QT_TR_NOOP("Acceptable Use Policy"), "corners": [RectCorner.TopLeft, RectCorner.TopRight] },
+                    {
+                        "title": QT_TR_NOOP("Acceptable Use Policy"),
+                        "corners": [RectCorner.TopLeft, RectCorner.TopRight]
+                    },
                     { "title": QT_TR_NOOP("Privacy Policy"), "corners": [] },
                     { "title": QT_TR_NOOP("Terms and Conditions"), "corners": [] },
                     { "title": QT_TR_NOOP("Disclaimer"), "corners": [RectCorner.BottomLeft, RectCorner.BottomRight] }

@@ -6,6 +6,7 @@
 #include "components/AppFonts.h"
 #include "components/BackgroundQueue.h"
 #include "components/EscapeKey.h"
+#include "components/InputModality.h"
 #include "components/TabBarController.h"
 #include "components/TabEnvironment.h"
 #include "engagement/NotificationsManager.h"
@@ -21,6 +22,7 @@
 #include "platform/hosted/AnalyticsLogging.h"
 #include "platform/hosted/ProductAnalytics.h"
 #include "platform/notifications/NotificationCenter.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/StoreEnvironment.h"
@@ -36,9 +38,9 @@
 
 namespace {
 
-// The whole write-out of the analytics at the exit waits this long at most:
-// what does not get out by then stays queued on disk for the next launch.
-constexpr auto exitFlushLimit = std::chrono::milliseconds(800);
+// How long the exit waits for events on their way to their client: that is
+// work in memory, never the network's.
+constexpr int exitHandOverLimitMs = 100;
 
 void initializeProductAnalytics()
 {
@@ -58,19 +60,14 @@ void initializeProductAnalytics()
 
 LunavendrelApp *runningApp = nullptr;
 
-// Events still on their way to a client reach its queue first; then both
-// clients send what they hold at the same time, against one deadline.
-void sendAnalyticsBeforeExit()
+// A quit waits on no host: events still on their way reach their client,
+// and each client writes what it holds to its queue on disk and stops, an
+// upload in progress left unfinished. The next launch sends the queue, and the
+// service drops an event it already took.
+void keepAnalyticsForTheNextLaunch()
 {
-    const auto deadline = std::chrono::steady_clock::now() + exitFlushLimit;
-    backgroundQueue().waitForDone(int(exitFlushLimit.count()));
-    const auto analytics = ProductAnalytics::mainInstance();
-    std::optional<ProductAnalytics::PendingFlush> sending;
-    if (analytics)
-        sending = analytics->flush();
-    AnalyticsLogging::finish(deadline);
-    if (sending)
-        sending->waitUntil(deadline);
+    backgroundQueue().waitForDone(exitHandOverLimitMs);
+    AnalyticsLogging::finish();
     ProductAnalytics::releaseMainInstance();
 }
 
@@ -102,14 +99,16 @@ LunavendrelApp::~LunavendrelApp()
 {
     if (runningApp == this)
         runningApp = nullptr;
-    sendAnalyticsBeforeExit();
+    keepAnalyticsForTheNextLaunch();
 }
 
 void LunavendrelApp::writeOutBeforeExit()
 {
+    // A settings write that found the disk full has one more try.
+    SettingsStore::standard().writeUnwrittenValues();
     if (m_dataController)
         m_dataController->container()->viewContext()->save();
-    sendAnalyticsBeforeExit();
+    keepAnalyticsForTheNextLaunch();
 }
 
 AppDelegate &LunavendrelApp::appDelegate()
@@ -132,6 +131,9 @@ DataController &LunavendrelApp::dataController()
 QQuickWindow *LunavendrelApp::buildWindowContent(QQmlApplicationEngine &engine)
 {
     EscapeKey::instance();
+    // From the first key on, not from the first focus ring that asks: a
+    // layer closed by the first key gives the focus on as the keyboard leads.
+    InputModality::instance();
     ObjectContext *viewContext = dataController().container()->viewContext();
     if (!m_mixerEngine) {
         m_mixerEngine = std::make_unique<MixerEngine>();

@@ -85,7 +85,8 @@ Rectangle {
                 Tappable {
                     id: deleteAllButton
                     objectName: "deleteAllButton"
-                    readonly property string title: qsTr("Delete All (%1)").arg(Device.formatByteCount(storageState.totalSizeInBytes))
+                    readonly property string title:
+                        qsTr("Delete All (%1)").arg(Device.formatByteCount(storageState.totalSizeInBytes))
                     Layout.topMargin: 20
                     Layout.fillWidth: true
                     implicitHeight: deleteAllLabel.implicitHeight

@@ -60,8 +60,20 @@ Item {
         opacity: slot.offset === 0 ? 1 : 0
         visible: slot.opacity > 0
 
-        Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve } }
-        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve } }
+        Behavior on x {
+            NumberAnimation {
+                duration: 600
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: EaseInOut.bezierCurve
+            }
+        }
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 600
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: EaseInOut.bezierCurve
+            }
+        }
     }
 
     component Dot: Rectangle {
@@ -117,9 +129,24 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: [page1, page2, page3][root.onboardingState.pageIndex].implicitHeight
 
-            PageSlot { id: page1; width: pageArea.width; page: root.onboardingState.page(0); offset: 0 - root.onboardingState.pageIndex }
-            PageSlot { id: page2; width: pageArea.width; page: root.onboardingState.page(1); offset: 1 - root.onboardingState.pageIndex }
-            PageSlot { id: page3; width: pageArea.width; page: root.onboardingState.page(2); offset: 2 - root.onboardingState.pageIndex }
+            PageSlot {
+                id: page1
+                width: pageArea.width
+                page: root.onboardingState.page(0)
+                offset: 0 - root.onboardingState.pageIndex
+            }
+            PageSlot {
+                id: page2
+                width: pageArea.width
+                page: root.onboardingState.page(1)
+                offset: 1 - root.onboardingState.pageIndex
+            }
+            PageSlot {
+                id: page3
+                width: pageArea.width
+                page: root.onboardingState.page(2)
+                offset: 2 - root.onboardingState.pageIndex
+            }
         }
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 8 }
@@ -209,7 +236,13 @@ Item {
         enabled: root.onboardingState.isShowingSkipButton
         Accessible.ignored: true
 
-        Behavior on opacity { NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve } }
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 2000
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: EaseInOut.bezierCurve
+            }
+        }
 
         Tappable {
             objectName: "skip"

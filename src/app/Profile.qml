@@ -20,10 +20,11 @@ Item {
 
     property Component notificationsSettings: Component { NotificationsSettings {} }
 
-    // A pushed screen is made when pushed and destroyed when popped.
+    // A pushed screen is made when pushed and destroyed when popped; the
+    // focus then goes back to the row that pushed it.
     function pushScreen(screen: Component) {
         if (screen)
-            stack.push(pushedScreenFrame, { "screen": screen })
+            stack.push(pushedScreenFrame, { "screen": screen, "opener": root.Window.activeFocusItem })
     }
 
     Rectangle {
@@ -64,6 +65,22 @@ Item {
         contentWidth: width
         contentHeight: content.implicitHeight
         boundsBehavior: Flickable.StopAtBounds
+
+        // A row that takes the keyboard focus brings its section, heading
+        // and all, into view with it, as far as the section fits.
+        Connections {
+            target: settingsList.Window.window
+            function onActiveFocusItemChanged() {
+                const focused = settingsList.Window.activeFocusItem
+                for (let item = focused; item; item = item.parent) {
+                    if (item.parent === content) {
+                        ScrollIntoView.reveal(item)
+                        ScrollIntoView.reveal(focused)
+                        return
+                    }
+                }
+            }
+        }
 
         ColumnLayout {
             id: content

@@ -5,13 +5,21 @@ import Lunavendrel.Components
 // A screen pushed onto a navigation stack: it shows its own back button (its
 // `dismiss` signal pops it) and closes on a rightward swipe from the left edge.
 // It takes the keyboard focus as it comes on top, so Tab starts on its own
-// controls.
+// controls, and gives it back to the control that pushed it as it is popped
+// (FocusReturn; the pusher passes `opener`).
 FocusScope {
     id: frame
 
     property Component screen
+    property alias opener: focusReturn.opener
 
     StackView.onActivated: frame.forceActiveFocus()
+    StackView.onRemoved: focusReturn.restore()
+
+    FocusReturn {
+        id: focusReturn
+        within: frame.StackView.view
+    }
 
     // Once: a swipe that starts on the back button also ends in its click.
     function pop() {

@@ -2,6 +2,7 @@ import QtQuick
 import Lunavendrel.Components
 import Lunavendrel.Engagement
 import Lunavendrel.Mixes
+import Lunavendrel.Settings
 import Lunavendrel.Store
 import Lunavendrel.Browser
 // Last, so that its TabBar wins over the Controls' one.
@@ -23,6 +24,9 @@ Item {
     // The onboarding covers the screens: neither a tap nor the keyboard focus
     // reaches them.
     readonly property bool isCoveredByOnboarding: root.state.isFirstLaunch || root.isOnboardingLeaving
+    // The opaque onboarding at rest hides them wholly: they leave the scene,
+    // and what a screen reader reads, until it fades out.
+    readonly property bool isUnderOnboarding: root.state.isFirstLaunch && !root.isOnboardingLeaving
     // The screens under the splash: left out of the scene while the splash
     // covers them, drawn once into a picture while it fades out over them,
     // so that a frame of the splash's fades draws the splash and that picture
@@ -65,7 +69,7 @@ Item {
 
         anchors.fill: parent
         enabled: !root.isCoveredByOnboarding
-        visible: !root.isUnderSplash
+        visible: !root.isUnderSplash && !root.isUnderOnboarding
         layer.enabled: root.isSplashLeaving
 
         component TabScreenSlot: Loader {
@@ -120,7 +124,7 @@ Item {
         anchors.bottom: parent.bottom
         spacing: 0
         enabled: !root.isCoveredByOnboarding
-        visible: !root.isUnderSplash
+        visible: !root.isUnderSplash && !root.isUnderOnboarding
         layer.enabled: root.isSplashLeaving
 
         // The bar keeps its own height, with 20 points of room left, right
@@ -128,6 +132,9 @@ Item {
         Item {
             width: parent.width
             height: mixerBarSlot.item ? mixerBarSlot.height + 20 : 0
+            // Out while an opaque sheet (the mixer) lies over it: its
+            // countdown is not read as showing.
+            visible: !OnScreen.isCovered
 
             // Made anew, with its sheet closed, each time the bar appears; kept
             // while it fades out after the last sound has gone.
@@ -326,12 +333,19 @@ Item {
         }
     }
 
-    // A save that fails (a full or read-only disk) is told, never shown as
-    // saved; the change stays in the context for the next save.
+    // A save of the store or a write of the settings that fails (a full or
+    // read-only disk) is told, never shown as saved; the change stays in
+    // memory for the next save or write. One alert at a time: a failure while
+    // it shows tells its own description in it.
     Sheet {
         id: saveErrorSheet
 
         property string description
+
+        function tell(description: string) {
+            saveErrorSheet.description = description
+            saveErrorSheet.open()
+        }
 
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
@@ -345,8 +359,14 @@ Item {
     Connections {
         target: StoreEnvironment.managedObjectContext
         function onSaveFailed(description: string) {
-            saveErrorSheet.description = description
-            saveErrorSheet.open()
+            saveErrorSheet.tell(description)
+        }
+    }
+
+    Connections {
+        target: UserDefaults
+        function onWriteFailed(description: string) {
+            saveErrorSheet.tell(description)
         }
     }
 

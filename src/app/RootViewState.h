@@ -81,7 +81,8 @@ public:
     // showing, however often it is called.
     Q_INVOKABLE void hideSplashScreenLater();
     // The number of selected sounds changed: the mixer bar shows while it is
-    // not 0.
+    // not 0. The app calls it on the engine's changes; invokable so a Quick
+    // test of the shell shows the bar without an engine's sounds.
     Q_INVOKABLE void updateMixerBarVisibility(int selectedSoundsCount);
 
     // Run by the prompt schedule; public for the rules' own tests.

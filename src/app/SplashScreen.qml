@@ -38,7 +38,11 @@ Item {
             Accessible.name: text
 
             Behavior on opacity {
-                NumberAnimation { duration: 2500; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                NumberAnimation {
+                    duration: 2500
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: EaseInOut.bezierCurve
+                }
             }
         }
 
@@ -56,7 +60,11 @@ Item {
                 Accessible.name: text
 
                 Behavior on opacity {
-                    NumberAnimation { duration: 2000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                    NumberAnimation {
+                        duration: 2000
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: EaseInOut.bezierCurve
+                    }
                 }
             }
 
@@ -70,7 +78,11 @@ Item {
                 Accessible.name: text
 
                 Behavior on opacity {
-                    NumberAnimation { duration: 1000; easing.type: Easing.BezierSpline; easing.bezierCurve: EaseInOut.bezierCurve }
+                    NumberAnimation {
+                        duration: 1000
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: EaseInOut.bezierCurve
+                    }
                 }
             }
         }

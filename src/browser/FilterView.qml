@@ -4,7 +4,8 @@ import Lunavendrel.Components
 // One filter chip: its text on Mushroom while it is the selected filter, on
 // Sodalite otherwise. A text chip is selected while the selected filter is
 // its text in any case; the favourites chip ("My" and a heart, `isFavorites`)
-// while favourites mode is. A tap emits `tapped`.
+// while favourites mode is. A tap emits `tapped`. A screen reader hears which
+// chip is selected.
 Tappable {
     id: root
 
@@ -18,6 +19,8 @@ Tappable {
     implicitHeight: content.implicitHeight + 2 * (Device.isLargeScreen ? 10 : 8)
 
     Accessible.name: label.text
+    Accessible.selectable: true
+    Accessible.selected: root.isHighlighted
 
     Rectangle {
         anchors.fill: parent

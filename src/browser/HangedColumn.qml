@@ -26,7 +26,10 @@ Item {
         height: tiles.implicitHeight
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(Colors.Void.r, Colors.Void.g, Colors.Void.b, 0) }
-            GradientStop { position: 1 / 3; color: Qt.rgba(Colors.BlueGrass.r, Colors.BlueGrass.g, Colors.BlueGrass.b, 0.3) }
+            GradientStop {
+                position: 1 / 3
+                color: Qt.rgba(Colors.BlueGrass.r, Colors.BlueGrass.g, Colors.BlueGrass.b, 0.3)
+            }
             GradientStop { position: 2 / 3; color: Colors.Tardis }
             GradientStop { position: 1; color: Colors.Tardis }
         }

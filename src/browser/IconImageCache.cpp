@@ -1,5 +1,7 @@
 #include "browser/IconImageCache.h"
 
+#include "platform/files/DataRootFiles.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +35,8 @@ QImage IconImageCache::image(const QString &path, bool isFreshReadWanted)
         && found->statusChanged == statusChanged)
         return found->image;
     QImage image;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (DataRootFiles::openForReading(file, path))
         image = QImage::fromData(file.readAll());
     if (entries.size() >= maximumCount)
         entries.clear();

@@ -7,7 +7,8 @@ import Lunavendrel.Browser
 // long press (also the context-menu key), no gestures while the sound's audio
 // downloads, the appear handler, the newness rule and the tile's state
 // (SoundTileState). For a screen reader the tile is a button named by the
-// shown name, selected while its sound is in the mix.
+// shown name, selected while its sound is in the mix, described as a
+// favourite while it is one, and its long press is its toggle action.
 Tappable {
     id: root
 
@@ -32,6 +33,8 @@ Tappable {
     Accessible.name: root.tileState.shownName
     Accessible.selectable: true
     Accessible.selected: isSelected
+    Accessible.description: root.sound && root.sound.isFavorite ? qsTr("Favorite") : ""
+    Accessible.onToggleAction: if (root.enabled) root.longPressed()
     onTapped: root.tileState.handleTap()
     onLongPressed: root.tileState.handleLongPress()
 

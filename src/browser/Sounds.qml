@@ -1,6 +1,5 @@
 import QtQuick
 import Lunavendrel.Engine
-import Lunavendrel.Store
 import QtQuick.Controls
 import Lunavendrel.Components
 import Lunavendrel.Settings
@@ -28,10 +27,7 @@ Item {
     readonly property alias layout: layoutLoader.item
     readonly property alias searchField: searchField
 
-    SoundsState {
-        id: controller
-        context: StoreEnvironment.managedObjectContext
-    }
+    SoundsState { id: controller }
 
     Connections {
         target: UserDefaults.preferredSoundsLayout
@@ -161,8 +157,6 @@ Item {
                 property string value: EngineEnvironment.mixerEngine.searchText
                 onValueChanged: EngineEnvironment.mixerEngine.searchText = value
             }
-            Accessible.role: Accessible.EditableText
-            Accessible.name: qsTr("Search for sounds...")
         }
 
         Shortcut {

@@ -4,17 +4,18 @@
 #include "engine/MixerEngine.h"
 #include "library/Sound.h"
 #include "platform/settings/UserDefaults.h"
+#include "platform/store/StoreEnvironment.h"
 
 SoundsState::SoundsState(QObject *parent)
     : QObject(parent)
 {
+    m_context.follow(this, StoreEnvironment::instance(), &StoreEnvironment::managedObjectContext,
+                     &StoreEnvironment::managedObjectContextChanged, [this] { contextSwitched(); });
 }
 
-void SoundsState::setContext(ObjectContext *context)
+void SoundsState::contextSwitched()
 {
-    if (m_context == context)
-        return;
-    m_context = context;
+    ObjectContext *context = m_context;
     delete m_sounds;
     m_sounds = nullptr;
     m_isDerivedStale = true;
@@ -29,7 +30,7 @@ void SoundsState::setContext(ObjectContext *context)
         connect(m_sounds, &QAbstractItemModel::modelReset, this, markStale);
         connect(m_sounds, &QAbstractItemModel::layoutChanged, this, markStale);
     }
-    emit contextChanged();
+    emit managedObjectContextChanged();
     emit soundsChanged();
 }
 

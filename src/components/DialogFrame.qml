@@ -9,8 +9,9 @@ import Lunavendrel.Components
 // (`choices`). It is modal for the keyboard as for the pointer: while it
 // shows, the keys go to its controls only, its preferred choice has the focus
 // first and Tab goes round its own controls. It closes only through its
-// choices: Escape (EscapeKey) answers as its dismissing choice does. Drawn
-// over every sheet, as the system's dialogs are.
+// choices: Escape (EscapeKey) answers as its dismissing choice does; then the
+// focus goes back to where it was (FocusReturn). Drawn over every sheet, as
+// the system's dialogs are.
 Popup {
     id: dialog
 
@@ -57,6 +58,12 @@ Popup {
     PopupModality {
         popup: dialog
     }
+    FocusReturn {
+        id: focusReturn
+        within: dialog.parent
+    }
+    onAboutToShow: focusReturn.remember()
+    onClosed: focusReturn.restore()
     PopupName {
         popup: dialog
         value: dialog.title

@@ -41,16 +41,16 @@ int KeySteps::wheelRow(int row, int count, bool wraps, int key)
     int next = row;
     switch (key) {
     case Qt::Key_Up:
-        next = row - 1;
-        break;
-    case Qt::Key_Down:
         next = row + 1;
         break;
+    case Qt::Key_Down:
+        next = row - 1;
+        break;
     case Qt::Key_PageUp:
-        next = row - 5;
+        next = row + 5;
         break;
     case Qt::Key_PageDown:
-        next = row + 5;
+        next = row - 5;
         break;
     case Qt::Key_Home:
         return 0;

@@ -6,8 +6,9 @@
 // The steps the keys take on a slider and a wheel: an arrow one step (a
 // twentieth of a slider's range, one row of a wheel), Page Up/Down a bigger
 // one (a quarter of the range, five rows), Home and End to the ends. Up and
-// Right raise a slider; Up turns a wheel to the row above. A wheel that wraps
-// goes round; one that does not stops at its ends.
+// Right raise a slider; Up turns a wheel to the next row, the one below, as a
+// spin button goes up. A wheel that wraps goes round; one that does not stops
+// at its ends.
 class KeySteps : public QObject
 {
     Q_OBJECT

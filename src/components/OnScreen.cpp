@@ -154,7 +154,7 @@ void OnScreen::followWindow(QQuickWindow *window)
     update();
 }
 
-bool OnScreen::isUnderCover() const
+bool OnScreen::isUnderCover(bool outsideCounts) const
 {
     const QList<QPointer<QQuickItem>> &covers = WindowExposure::of(m_window)->covers();
     if (covers.isEmpty())
@@ -164,7 +164,7 @@ bool OnScreen::isUnderCover() const
     // outside while the modal cover is there.
     const QRectF area = m_item->mapRectToScene(m_item->boundingRect()) & QRectF(QPointF(), m_window->size());
     if (area.isEmpty())
-        return true;
+        return outsideCounts;
     for (QQuickItem *cover : covers) {
         if (cover && cover != m_item && cover->isVisible()
             && cover->mapRectToScene(cover->boundingRect()).contains(area) && paintsAbove(cover, m_item))
@@ -175,8 +175,13 @@ bool OnScreen::isUnderCover() const
 
 void OnScreen::update()
 {
+    const bool covered = m_item && m_window && isUnderCover(false);
+    if (covered != m_isCovered) {
+        m_isCovered = covered;
+        emit isCoveredChanged();
+    }
     const bool seen = m_item && m_item->isVisible() && isShowing(m_window)
-        && !WindowExposure::of(m_window)->isCoveredOnDesktop() && !isUnderCover();
+        && !WindowExposure::of(m_window)->isCoveredOnDesktop() && !isUnderCover(true);
     if (seen != m_canBeSeen) {
         m_canBeSeen = seen;
         emit canBeSeenChanged();

@@ -20,7 +20,9 @@ class QQuickWindow;
 // does (an open sheet): items stacked under it and lying wholly inside it
 // cannot be seen. Their test runs as a cover comes or goes and as they are
 // made, not as they move: a cover is there only while nothing under it moves
-// on its own (a modal sheet at rest).
+// on its own (a modal sheet at rest). `isCovered` says that alone, whatever
+// the item's own visibility, so that what such a cover hides can leave the
+// scene and what a screen reader reads: `visible: !OnScreen.isCovered`.
 //
 // The attached object is a child of the object it is attached to.
 class OnScreen : public QObject
@@ -31,6 +33,7 @@ class OnScreen : public QObject
     QML_ATTACHED(OnScreen)
     Q_PROPERTY(bool canBeSeen READ canBeSeen NOTIFY canBeSeenChanged FINAL)
     Q_PROPERTY(bool isOpaqueCover READ isOpaqueCover WRITE setIsOpaqueCover NOTIFY isOpaqueCoverChanged FINAL)
+    Q_PROPERTY(bool isCovered READ isCovered NOTIFY isCoveredChanged FINAL)
 
 public:
     explicit OnScreen(QObject *attachee);
@@ -40,6 +43,7 @@ public:
     bool canBeSeen() const { return m_canBeSeen; }
     bool isOpaqueCover() const { return m_isOpaqueCover; }
     void setIsOpaqueCover(bool isCover);
+    bool isCovered() const { return m_isCovered; }
 
     // Whether the window shows on the screen now; false for none.
     static bool isShowing(const QQuickWindow *window);
@@ -47,15 +51,19 @@ public:
 signals:
     void canBeSeenChanged();
     void isOpaqueCoverChanged();
+    void isCoveredChanged();
 
 private:
     void followWindow(QQuickWindow *window);
     void update();
-    bool isUnderCover() const;
+    // Whether a cover lies over what of the item lies in the window; an
+    // item wholly outside the window counts as covered when `outsideCounts`.
+    bool isUnderCover(bool outsideCounts) const;
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_windowConnection;
     bool m_canBeSeen = false;
     bool m_isOpaqueCover = false;
+    bool m_isCovered = false;
 };

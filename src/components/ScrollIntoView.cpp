@@ -1,5 +1,7 @@
 #include "components/ScrollIntoView.h"
 
+#include "components/CoveredEdges.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -87,23 +89,29 @@ void ScrollIntoView::reveal(QQuickItem *item) const
                 view->setProperty("contentX", revealed);
         }
 
-        double height = view->height();
+        // What of the view shows: less what lies over its edges, its own
+        // bars and, outside popups, the window's.
+        const CoveredEdges *edges = CoveredEdges::of(view);
+        const double coveredTop = edges ? edges->top() : 0;
+        double coveredBottom = edges ? edges->bottom() : 0;
         if (underBars && view->window()) {
             const double coveredFrom = view->window()->height() - m_obscuredBottom;
-            const double viewBottom = view->mapToScene(QPointF(0, height)).y();
-            if (viewBottom > coveredFrom)
-                height = std::max(0.0, height - (viewBottom - coveredFrom));
+            const double viewBottom = view->mapToScene(QPointF(0, view->height())).y();
+            coveredBottom = std::max(coveredBottom, viewBottom - coveredFrom);
         }
+        const double shownHeight = std::max(0.0, view->height() - coveredTop - coveredBottom);
         const double contentHeight = number(view, "contentHeight");
         if (contentHeight > view->height()) {
             const double minimum = number(view, "originY") - number(view, "topMargin");
             const double maximum
                 = number(view, "originY") + contentHeight + number(view, "bottomMargin") - view->height();
             const double y = number(view, "contentY");
-            const double revealed = revealedStart(
-                y, height, withRoomBefore(shown.top(), number(view, "originY"), minimum),
-                withRoomAfter(shown.bottom(), number(view, "originY") + contentHeight, maximum + view->height()),
-                minimum, maximum);
+            const double revealed
+                = revealedStart(
+                      y + coveredTop, shownHeight, withRoomBefore(shown.top(), number(view, "originY"), minimum),
+                      withRoomAfter(shown.bottom(), number(view, "originY") + contentHeight, maximum + view->height()),
+                      minimum + coveredTop, maximum + coveredTop)
+                - coveredTop;
             if (revealed != y)
                 view->setProperty("contentY", revealed);
         }

@@ -13,7 +13,8 @@
 // from them (ListView, GridView); one that cannot scroll in a direction is
 // left alone in it. `obscuredBottom` is the height at the bottom of the window
 // that the bars cover over the screens (not over sheets and popups): an item
-// under them is scrolled above them.
+// under them is scrolled above them. A view's own bars over its edges are its
+// attached CoveredEdges.
 //
 // One instance for the application (AppSingleton).
 class ScrollIntoView : public QObject, public AppSingleton<ScrollIntoView>

@@ -4,6 +4,8 @@ import Lunavendrel.Components
 // The rounded search box: a magnifier, the placeholder `emptyStateText` while
 // the field is empty and unfocused, and a one-line field. `text` is the
 // caller's search text: an object with a `value`, written as the user types.
+// A screen reader meets one editable text, the field itself, named and
+// described by the placeholder, with its text, caret and focus.
 Item {
     id: root
 
@@ -53,6 +55,8 @@ Item {
             text: root.emptyStateText
             color: Colors.Snow
             font: field.font
+            // The field's description says it.
+            Accessible.ignored: true
         }
     }
 
@@ -73,5 +77,10 @@ Item {
         font: TextStyle.footnote
         text: root.currentText
         onTextEdited: if (root.text) root.text.value = text
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.emptyStateText
+        Accessible.description: root.emptyStateText
+        Accessible.focusable: true
+        Accessible.focused: activeFocus
     }
 }

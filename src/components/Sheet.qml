@@ -14,7 +14,8 @@ import QtQuick.Controls
 // downward swipe from the top of its content, by a tap outside it, by Escape
 // (EscapeKey, when it is the topmost popup) and by close(); a full-screen
 // cover only by its content or close(). Every way of closing emits `closed`
-// once. A screen reader meets it as a dialog named by its `title`: unless
+// once, and the keyboard focus goes back to where it was (FocusReturn). A
+// screen reader meets it as a dialog named by its `title`: unless
 // set, the title its content offers (a `title` property, also of what a
 // Loader in it loaded), else the first text it shows.
 Popup {
@@ -130,7 +131,16 @@ Popup {
         value: sheet.title
     }
 
-    onAboutToShow: pullDistance = 0
+    FocusReturn {
+        id: focusReturn
+        within: sheet.parent
+    }
+
+    onAboutToShow: {
+        pullDistance = 0
+        focusReturn.remember()
+    }
+    onClosed: focusReturn.restore()
     // The enter transition leaves y where it ended; content that finishes
     // its layout only once shown (a wrapped text) changes the height after.
     onOpened: y = Qt.binding(() => restingY + pullDistance)

@@ -23,6 +23,9 @@ Item {
     property real bottomPadding: 0
     // Of everything but the background.
     property real contentOpacity: 1
+    // Out of the scene and of what a screen reader reads (faded out under a
+    // sheet over it), the background staying.
+    property bool isContentHidden: false
     default property alias content: column.data
 
     signal dismiss()
@@ -44,6 +47,7 @@ Item {
         anchors.rightMargin: 20
         spacing: 0
         opacity: root.contentOpacity
+        visible: !root.isContentHidden
 
         CloseButton {
             objectName: "closeButton"

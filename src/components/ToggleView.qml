@@ -5,7 +5,8 @@ import QtQuick.Layouts
 // A settings row with a title, an optional description and a switch. `isOn`
 // is the caller's flag: an object with a `value` (a setting such as
 // UserDefaults.isHapticTouchEnabled). The switch writes it and then says so
-// with `switched`; a tap also gives a light haptic while haptics are on. The
+// with `switched`; a tap also gives a light haptic while haptics are on at
+// the moment of the tap, before the flag changes. The
 // switch keeps following the flag after a tap, also when a handler of
 // `switched` writes it back.
 Item {
@@ -53,13 +54,16 @@ Item {
             Accessible.name: root.title
             checked: root.isOn ? Boolean(root.isOn.value) : false
             onToggled: {
+                // Before the flag is written: a switch that turns haptics
+                // off gives the haptic of its own tap, one that turns them on
+                // does not.
+                HapticFeedback.lightImpact()
                 if (root.isOn)
                     root.isOn.value = checked
                 root.switched(checked)
                 // A tap sets `checked` itself, which ends the binding.
                 checked = Qt.binding(() => root.isOn ? Boolean(root.isOn.value) : false)
             }
-            onClicked: HapticFeedback.lightImpact()
         }
     }
 }

@@ -57,7 +57,7 @@ Tumbler {
             const notches = Math.round(event.angleDelta.y / 120)
             let row = wheel.currentIndex
             for (let notch = 0; notch < Math.abs(notches); ++notch)
-                row = KeySteps.wheelRow(row, wheel.count, wheel.wrap, notches < 0 ? Qt.Key_Down : Qt.Key_Up)
+                row = KeySteps.wheelRow(row, wheel.count, wheel.wrap, notches < 0 ? Qt.Key_Up : Qt.Key_Down)
             wheel.currentIndex = row
         }
     }

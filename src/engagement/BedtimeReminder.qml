@@ -212,6 +212,8 @@ Item {
     Sheet {
         id: timePickerSheet
         objectName: "timePickerSheet"
+        // The picker shows no title: it is named after the row that opens it.
+        title: qsTr("Remind me at:")
         adaptSheetHeight: true
         backgroundColor: Colors.Sodalite
         onClosed: root.reminder.isShowingTimePicker = false

@@ -13,7 +13,8 @@ AlertView {
     readonly property real buttonPadding: Device.isLargeScreen ? 17 : 15
 
     title: qsTr("Enable Notifications")
-    text: qsTr("We suggest you allow push notifications to get notified when new content is released, receive special offers & discounts, and more.")
+    text: qsTr("We suggest you allow push notifications to get notified when new content is released, "
+               + "receive special offers & discounts, and more.")
     leftButton: AlertViewButton {
         text: qsTr("Maybe Later")
         backgroundColor: Colors.Tardis

@@ -33,7 +33,8 @@ public:
                                      std::function<void(bool granted)> completion);
 
     // The same for QML: completion(status), a NotificationAuthorization value,
-    // and completion(granted).
+    // and completion(granted). The screens ask through their state objects;
+    // invokable so a Quick test asks as a view's script would.
     Q_INVOKABLE void getAuthorizationStatus(QObject *context, const QJSValue &completion);
     Q_INVOKABLE void requestAuthorization(QObject *context, const QJSValue &completion);
 };

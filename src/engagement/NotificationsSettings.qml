@@ -49,7 +49,8 @@ Item {
                 Layout.fillWidth: true
                 isOn: root.areNotificationsEnabled
                 title: qsTr("Allow Notifications")
-                description: qsTr("We suggest you allow push notifications to get notified when new content is released, receive special offers & discounts, and more.")
+                description: qsTr("We suggest you allow push notifications to get notified when new content is "
+                                  + "released, receive special offers & discounts, and more.")
             }
 
             Separator {
@@ -92,7 +93,8 @@ Item {
         id: alertSheet
         objectName: "alertSheet"
         alertTitle: qsTr("Notifications Are Disabled")
-        alertText: qsTr("It appears that notifications have been disabled in the past. Please go the Settings app on your phone and enable them manually.")
+        alertText: qsTr("It appears that notifications have been disabled in the past. "
+                        + "Please go the Settings app on your phone and enable them manually.")
         onClosed: root.settings.isShowingNotificationsAreDisabledAlert = false
     }
 

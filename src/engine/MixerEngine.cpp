@@ -157,7 +157,13 @@ void MixerEngine::setSelectedMix(Mix *mix)
 void MixerEngine::setIsPlaying(bool isPlaying)
 {
     ++m_playbackAssignments;
-    m_isPausedByInterruption = false;
+    // A mix that cannot be heard is not shown playing.
+    m_resumesAfterInterruption = isPlaying && m_isInterrupted;
+    applyIsPlaying(isPlaying && !m_isInterrupted);
+}
+
+void MixerEngine::applyIsPlaying(bool isPlaying)
+{
     const bool changed = m_isPlaying != isPlaying;
     m_isPlaying = isPlaying;
     if (changed)

@@ -77,6 +77,9 @@ public:
         std::chrono::milliseconds tickInterval{1000};
         // Where audio downloads come from; none means the app's hosted file storage.
         FileStorage *fileStorage = nullptr;
+        // Where the audio session's interruptions are posted; none means the
+        // default centre.
+        AudioSessionInterruptionCenter *interruptions = nullptr;
     };
 
     // The most sounds of each type that play at once.
@@ -118,6 +121,7 @@ public:
     // The sound's player node, or none when it is not selected. Its volume is
     // the sound's volume in the mix.
     AudioPlayerNode *node(const Sound *sound) const;
+    // Invokable so a Quick test reads and sets what a slider shows.
     Q_INVOKABLE float nodeVolume(const Sound *sound) const;
     Q_INVOKABLE void setNodeVolume(const Sound *sound, float volume);
     // The selected sounds as a list model with their node volumes.
@@ -128,6 +132,8 @@ public:
 
     bool isPlaying() const { return m_isPlaying; }
     // Every assignment runs updatePlaybackState, also of an equal value.
+    // While an interruption holds nothing can be heard: true keeps the mix
+    // paused and has it play when the interruption ends; false cancels that.
     void setIsPlaying(bool isPlaying);
     // Restarts a playing mix, as a change of the audio session's category
     // needs: isPlaying goes false and true again. A paused mix is left alone:
@@ -155,7 +161,8 @@ public:
     // Removes the sound when it is selected; otherwise adds it with the given
     // node volume, within the per-type limits (sounds on their way in count).
     // The file is decoded off the main thread; the sound joins the mix when
-    // its buffer is whole. Failures are silent.
+    // its buffer is whole. Failures are silent. Views toggle through a tile's
+    // tap; invokable so a Quick test makes a mix.
     Q_INVOKABLE void toggleSound(Sound *sound, float volume);
     // Stops and discards the sound's node and updates the counts; a sound on
     // its way in is dropped before it joins. A sound that is not selected is
@@ -191,9 +198,8 @@ public:
     // there, else once downloadAudio has brought it, also when the tile has
     // gone by then.
     // Playing clears selectedMix, toggles the sound at volume 0.5 and emits
-    // soundPlayed. Invokable for the Quick tests that start a download; views
-    // tap through SoundTileState.
-    Q_INVOKABLE void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
+    // soundPlayed. Views and their tests tap through SoundTileState.
+    void tapSound(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
 
     // The texts of the now-playing display and of the mini player bar.
     QString nowPlayingTitle() const;
@@ -214,8 +220,8 @@ public:
     void handlePlayCommand();
     void handlePauseCommand();
     // An audio-session interruption notice: began pauses; ended resumes only
-    // a mix that an interruption paused, so a mix the user or a timer paused
-    // before stays paused.
+    // a mix that was playing when the interruption began, or that was asked
+    // to play meanwhile, and that nobody paused since.
     void handleAudioInterruption(const AudioSessionInterruptionNotification &notification);
 
 signals:
@@ -251,6 +257,8 @@ private:
     void setUpNowPlaying();
     void updateNowPlayingPlaybackState();
     void subscribeToAudioInterruptions();
+    // Assigns isPlaying as it is, with no regard to an interruption.
+    void applyIsPlaying(bool isPlaying);
     void repairIcon(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
     void playTappedSound(Sound *sound);
 
@@ -294,11 +302,14 @@ private:
     std::vector<SelectedSound> m_selectedSounds;
     QPointer<Mix> m_selectedMix;
     bool m_isPlaying = true;
-    // The mix was playing when an interruption paused it, and nobody has set
-    // isPlaying since.
-    bool m_isPausedByInterruption = false;
     // Every assignment of isPlaying counts, whoever makes it.
     quint64 m_playbackAssignments = 0;
+    // An interruption began and has not ended: nothing can be heard.
+    bool m_isInterrupted = false;
+    // The mix plays when the interruption ends: it was playing when the
+    // interruption began, or was asked to play meanwhile, and was not paused
+    // since.
+    bool m_resumesAfterInterruption = false;
     QPointer<SleepTimer> m_selectedTimer;
     QTimer *m_timer;
     double m_timeLeftInSeconds = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/media/AudioSessionInterruptionCenter.h"
 
+#include <utility>
+
 namespace {
 
 // The value as an unsigned integer; none for another kind of value or a
@@ -33,9 +35,17 @@ std::optional<quint64> unsignedInteger(const QVariant &value)
 
 void MixerEngine::subscribeToAudioInterruptions()
 {
+    AudioSessionInterruptionCenter &center = m_dependencies.interruptions
+        ? *m_dependencies.interruptions
+        : AudioSessionInterruptionCenter::defaultCenter();
     // A notice posted on another thread arrives here on the engine's thread.
-    connect(&AudioSessionInterruptionCenter::defaultCenter(), &AudioSessionInterruptionCenter::interruptionNotification,
-            this, &MixerEngine::handleAudioInterruption);
+    connect(&center, &AudioSessionInterruptionCenter::interruptionNotification, this,
+            &MixerEngine::handleAudioInterruption);
+    // An engine made while nothing can be heard starts as one that was
+    // playing when the interruption began.
+    if (center.isInterrupted())
+        handleAudioInterruption(
+            {QVariantMap{{AudioSessionInterruption::typeKey, quint64(AudioSessionInterruption::Type::began)}}});
 }
 
 void MixerEngine::handleAudioInterruption(const AudioSessionInterruptionNotification &notification)
@@ -46,12 +56,15 @@ void MixerEngine::handleAudioInterruption(const AudioSessionInterruptionNotifica
     if (!type)
         return;
     if (*type == quint64(AudioSessionInterruption::Type::began)) {
-        // A second interruption (sleep while the output is gone) keeps what
-        // the first one paused.
-        const bool pausesPlayback = m_isPlaying || m_isPausedByInterruption;
-        setIsPlaying(false);
-        m_isPausedByInterruption = pausesPlayback;
-    } else if (*type == quint64(AudioSessionInterruption::Type::ended) && m_isPausedByInterruption) {
-        setIsPlaying(true);
+        // A second notice (a sleep while the output is gone) keeps what the
+        // first one paused.
+        const bool resumes = m_isPlaying || m_resumesAfterInterruption;
+        m_isInterrupted = true;
+        m_resumesAfterInterruption = resumes;
+        applyIsPlaying(false);
+    } else if (*type == quint64(AudioSessionInterruption::Type::ended)) {
+        m_isInterrupted = false;
+        if (std::exchange(m_resumesAfterInterruption, false))
+            applyIsPlaying(true);
     }
 }

@@ -57,7 +57,9 @@ void MixerEngine::handlePlayCommand()
 
 void MixerEngine::handlePauseCommand()
 {
-    if (m_isPlaying)
+    // A mix that waits for an interruption to end is shown paused already,
+    // yet a pause keeps it from playing then.
+    if (m_isPlaying || m_resumesAfterInterruption)
         setIsPlaying(false);
 }
 

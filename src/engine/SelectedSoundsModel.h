@@ -24,6 +24,7 @@ public:
     explicit SelectedSoundsModel(MixerEngine *engine);
 
     int count() const { return rowCount(); }
+    // Invokable so a Quick test reads and changes a row as the mixer's does.
     Q_INVOKABLE Sound *soundAt(int row) const;
     // Sets the node volume of the row's sound.
     Q_INVOKABLE void setVolume(int row, float volume);

@@ -46,6 +46,9 @@ bool hasBoundedTexts(const Document &document)
     return true;
 }
 
+// Clocks differ by seconds; a date further ahead of this device's is wrong.
+constexpr double aheadOfTheClockMargin = 86'400;
+
 const QString collection = QStringLiteral("sounds");
 const QString withdrawalDocument = QStringLiteral("deletedSoundsIDs");
 
@@ -74,10 +77,10 @@ std::pair<std::optional<QList<Document>>, QString> queryChangedSounds(DocumentDa
 {
     std::promise<std::pair<std::optional<QList<Document>>, QString>> promise;
     auto future = promise.get_future();
-    database.queryGreaterThan(collection, QStringLiteral("lastModifiedDate"), after,
-                              [&promise](std::optional<QList<Document>> documents, const QString &error) {
-                                  promise.set_value({std::move(documents), error});
-                              });
+    database.queryAtLeast(collection, QStringLiteral("lastModifiedDate"), after,
+                          [&promise](std::optional<QList<Document>> documents, const QString &error) {
+                              promise.set_value({std::move(documents), error});
+                          });
     return future.get();
 }
 
@@ -197,16 +200,21 @@ std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &c
     if (!fetched)
         return std::nullopt;
 
-    const double bound = UserDefaults::lastSoundsUpdateDate().value_or(0);
+    // The catalogue's own time, never the device's: a document changed while
+    // this sync runs, or a device clock ahead of the catalogue's, would else
+    // fall below the next bound and be lost. Yet never past the device's
+    // clock: one document dated far ahead (in milliseconds, say) would hold
+    // every later change back for good. The query takes the bound itself, so
+    // a document of the same second as the last one handled still comes; one
+    // handled twice is written with the same values.
+    const double clock = std::floor(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+    const double bound = std::min(UserDefaults::lastSoundsUpdateDate().value_or(0), clock);
     const auto [documents, error] = queryChangedSounds(*m_database, bound);
     if (!documents) {
         Console::printError(error);
         return std::nullopt;
     }
 
-    // The catalogue's own time, never the device's: a document changed while
-    // this sync runs, or a device clock ahead of the catalogue's, would else
-    // fall below the next bound and be lost. The bound never moves back.
     std::optional<double> latest;
     bool saved = false;
     child.performAndWait([&] {
@@ -235,7 +243,12 @@ std::optional<double> FirebaseManager::fetchNewAndUpdatedSounds(ObjectContext &c
             } else {
                 continue;
             }
-            latest = std::max(latest.value_or(bound), document.number(QStringLiteral("lastModifiedDate")));
+            const double modified = document.number(QStringLiteral("lastModifiedDate"));
+            if (modified > clock + aheadOfTheClockMargin)
+                Console::printError(QStringLiteral("A catalogue entry is dated %1, after this device's clock; it is "
+                                                   "taken, and the next sync starts from the clock.")
+                                        .arg(modified, 0, 'f', 0));
+            latest = std::min(std::max(latest.value_or(bound), modified), clock);
             publishHandledDocument();
         }
         saveOrReport(child, &saved);

@@ -57,7 +57,8 @@ public:
     // storage to the same relative path under the Library directory and
     // returns that path, "sounds/<id>/<id>.<extension>", at once. An id that
     // cannot name a sound folder gets no path (the empty text) and no
-    // download. Callable from any thread.
+    // download. Callable from any thread; invokable so a Quick test starts a
+    // download of the hosted stand-in's files.
     Q_INVOKABLE QString downloadFile(const QString &id, const QString &extension);
 
 signals:
@@ -67,8 +68,9 @@ signals:
 private:
     void runSync(const QPointer<ObjectContext> &viewContext, const std::shared_ptr<ObjectContext> &child);
     void removeDeletedSounds(ObjectContext &child);
-    // The largest "lastModifiedDate" of the documents it handled, once they
-    // are saved into the view context; none when it handled none.
+    // The largest "lastModifiedDate" of the documents it handled, but no later
+    // than the device's clock as the sync began, once they are saved into the
+    // view context; none when it handled none.
     std::optional<double> fetchNewAndUpdatedSounds(ObjectContext &child);
     void markNewSounds(ObjectContext &child);
     Sound *createSound(ObjectContext &child, const Document &document);

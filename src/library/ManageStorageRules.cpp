@@ -2,6 +2,7 @@
 
 #include "library/SoundFiles.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/files/DataRootFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,8 +35,8 @@ bool isDownloaded(const QString &id, const std::optional<QString> &storedPath)
     if (!path)
         return false;
     // Opening tells as much as reading the whole file would.
-    QFile file(*path);
-    return file.open(QIODevice::ReadOnly);
+    QFile file;
+    return DataRootFiles::openForReading(file, *path);
 }
 
 qint64 audioFileSize(const QString &id, const std::optional<QString> &storedPath)
@@ -56,10 +57,9 @@ bool removeAudioFile(const QString &id, const std::optional<QString> &storedPath
         return refuse(
             QStringLiteral("The audio file of the sound “%1” is not a file of its sound folder; nothing was removed.")
                 .arg(id));
-    QFile file(*path);
-    if (!file.remove())
-        return refuse(
-            QStringLiteral("The audio file of the sound “%1” couldn’t be removed: %2").arg(id, file.errorString()));
+    QString reason;
+    if (!DataRootFiles::remove(*path, &reason))
+        return refuse(QStringLiteral("The audio file of the sound “%1” couldn’t be removed: %2").arg(id, reason));
     return true;
 }
 

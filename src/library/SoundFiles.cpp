@@ -2,6 +2,7 @@
 
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/FileNames.h"
 
 #include <QDir>
@@ -55,10 +56,13 @@ void removeSoundFiles(const QString &id)
     }
     const QString folder = SoundFiles::fullPath(*relativeFolder);
     const QFileInfo info(folder);
-    if (!info.exists()) {
+    if (!info.exists() && !info.isSymLink()) {
         Console::printError(QStringLiteral("The folder “%1” couldn’t be removed because it doesn’t exist.").arg(id));
         return;
     }
-    if (!info.isDir() || info.isSymLink() || !QDir(folder).removeRecursively())
-        Console::printError(QStringLiteral("The folder “%1” couldn’t be removed.").arg(id));
+    // Only a folder of its own is removed, and nothing through a link.
+    QString reason = QStringLiteral("it is a link or not a folder");
+    if (!info.isSymLink() && info.isDir() && DataRootFiles::remove(folder, &reason))
+        return;
+    Console::printError(QStringLiteral("The folder “%1” couldn’t be removed: %2.").arg(id, reason));
 }

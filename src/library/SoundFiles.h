@@ -36,5 +36,5 @@ std::optional<QString> storedFilePath(const QString &id, const std::optional<QSt
 // Removes the folder of the sound with the given id, with everything in it.
 // An empty id removes and reports nothing. An id that is not a plain file-name
 // component, or a folder that cannot be removed, prints the standard error
-// line and removes nothing.
+// line. Nothing is removed through a link, at any depth inside the data root.
 void removeSoundFiles(const QString &id);

@@ -40,7 +40,10 @@ Tappable {
     objectName: "mixCard"
     implicitHeight: column.implicitHeight
 
-    Accessible.name: root.title
+    Accessible.name: {
+        root.mix.name
+        return MixRules.cardSpokenName(root.mix, root.soundCount)
+    }
     onTapped: root.handleTap()
 
     Column {

@@ -30,6 +30,9 @@ SheetFrame {
     // A shorter sheet over this one would show the top of these, the close
     // mark cut through: the covered sheet is seen as an edge only.
     contentOpacity: root.isShowingMixName || root.isShowingMixDeletion ? 0 : 1
+    // Once faded out, they are not there for a screen reader either; they
+    // come back as the sheet over them goes.
+    isContentHidden: contentOpacity === 0 && (root.isShowingMixName || root.isShowingMixDeletion)
 
     Behavior on contentOpacity {
         NumberAnimation { duration: 250; easing.type: Easing.InOutQuad }

@@ -93,3 +93,11 @@ QString mixSoundCountText(qsizetype count)
         return QCoreApplication::translate("MixCard", "%1 Sound").arg(count);
     return QCoreApplication::translate("MixCard", "%1 Sounds").arg(count);
 }
+
+QString mixCardSpokenName(const Mix *mix, qsizetype soundCount)
+{
+    const QString title = mixCardTitle(mix);
+    if (!title.trimmed().isEmpty())
+        return title;
+    return QCoreApplication::translate("MixCard", "Mix of %1").arg(mixSoundCountText(soundCount));
+}

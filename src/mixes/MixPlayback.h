@@ -43,3 +43,7 @@ QString shownMixName(const Mix *mix);
 QString mixCardTitle(const Mix *mix);
 // The card's count line, "1 Sound" for one.
 QString mixSoundCountText(qsizetype count);
+// What a screen reader calls the card: its title, or, for a name that shows
+// nothing (an empty one is stored as given), what the card is: "Mix of 3
+// Sounds".
+QString mixCardSpokenName(const Mix *mix, qsizetype soundCount);

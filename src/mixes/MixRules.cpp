@@ -16,3 +16,8 @@ QString MixRules::soundCountText(int count) const
 {
     return mixSoundCountText(count);
 }
+
+QString MixRules::cardSpokenName(const Mix *mix, int soundCount) const
+{
+    return mixCardSpokenName(mix, soundCount);
+}

@@ -18,4 +18,5 @@ public:
     Q_INVOKABLE QString shownName(const Mix *mix) const;
     Q_INVOKABLE QString cardTitle(const Mix *mix) const;
     Q_INVOKABLE QString soundCountText(int count) const;
+    Q_INVOKABLE QString cardSpokenName(const Mix *mix, int soundCount) const;
 };

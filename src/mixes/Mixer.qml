@@ -48,6 +48,10 @@ Rectangle {
         contentWidth: width
         contentHeight: sections.implicitHeight + 30 + root.scrollViewPadding
         boundsBehavior: Flickable.StopAtBounds
+        // A focused row is kept clear of the pinned close button and the
+        // action bar.
+        CoveredEdges.top: closeBar.height - list.anchors.topMargin
+        CoveredEdges.bottom: actionBarLayer.height
 
         ColumnLayout {
             id: sections
@@ -89,6 +93,7 @@ Rectangle {
 
     // The close button, pinned over the list.
     Rectangle {
+        id: closeBar
         z: 999
         width: parent.width
         height: closeButton.height + 40
@@ -104,8 +109,11 @@ Rectangle {
         }
     }
 
-    // The action bar, on a Void layer that reaches the bottom edge.
+    // The action bar, on a Void layer that reaches the bottom edge; a
+    // screen reader meets its buttons as one tool bar.
     Rectangle {
+        id: actionBarLayer
+        Accessible.role: Accessible.ToolBar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

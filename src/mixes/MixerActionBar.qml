@@ -61,7 +61,8 @@ ColumnLayout {
             objectName: "timerItem"
             icon: EngineEnvironment.mixerEngine.selectedTimer !== null ? "timer.check" : "timer.add.new"
             text: EngineEnvironment.mixerEngine.selectedTimer !== null
-                  ? EngineEnvironment.mixerEngine.formattedTime(EngineEnvironment.mixerEngine.timeLeftInSeconds) : "Set Time"
+                  ? EngineEnvironment.mixerEngine.formattedTime(EngineEnvironment.mixerEngine.timeLeftInSeconds)
+                  : "Set Time"
             color: EngineEnvironment.mixerEngine.selectedTimer !== null ? Colors.PotionDenotive : Colors.Snow
             onTapped: root.timerTapped()
         }

@@ -20,7 +20,10 @@ Item {
     // sheet is still closing.
     readonly property Component airPlayView: Component { AirPlayView { Accessible.name: qsTr("AirPlay") } }
     Component { id: mixName; MixName {} }
-    Component { id: mixDeletion; MixDeletion { Component.onCompleted: mix = EngineEnvironment.mixerEngine.selectedMix } }
+    Component {
+        id: mixDeletion
+        MixDeletion { Component.onCompleted: mix = EngineEnvironment.mixerEngine.selectedMix }
+    }
     Component { id: timerSelection; TimerSelection {} }
 
     function showMixName() { mixNameSheet.open() }

@@ -15,7 +15,8 @@ RowLayout {
 
     readonly property string title: SoundTypeSectionRules.title(root.soundType)
     // Read anew whenever the selection changes.
-    property list<Sound> sounds: SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine?.selectedSounds ?? [], root.soundType)
+    property list<Sound> sounds: SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine?.selectedSounds ?? [],
+                                                              root.soundType)
 
     signal dismiss()
 
@@ -27,7 +28,8 @@ RowLayout {
     Connections {
         target: EngineEnvironment.mixerEngine
         function onSelectedSoundsChanged() {
-            root.sounds = SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine?.selectedSounds ?? [], root.soundType)
+            root.sounds = SoundTypeSectionRules.sounds(EngineEnvironment.mixerEngine?.selectedSounds ?? [],
+                                                       root.soundType)
             root.updateRows()
         }
     }
@@ -85,7 +87,8 @@ RowLayout {
             StaticText {
                 objectName: "count"
                 text: SoundTypeSectionRules.countText(
-                          SoundTypeSectionRules.count(EngineEnvironment.mixerEngine.soundTypeCount, root.soundType), root.soundType)
+                          SoundTypeSectionRules.count(EngineEnvironment.mixerEngine.soundTypeCount, root.soundType),
+                          root.soundType)
                 color: Colors.Rock
                 font: TextStyle.footnote
             }

@@ -31,7 +31,9 @@ Item {
             unit: qsTr("hours")
             texts: root.numbers(0, 24)
             row: root.shownHours
-            onUserMoved: (value) => root.creationState.durationInSeconds = TimerRules.wheelDuration(value, root.shownMinutes)
+            onUserMoved: (value) => {
+                root.creationState.durationInSeconds = TimerRules.wheelDuration(value, root.shownMinutes)
+            }
         }
         StaticText {
             anchors.verticalCenter: parent.verticalCenter

@@ -9,7 +9,8 @@ PlainButton {
 
     required property real fadeDurationInSeconds
     property TimerCreationState creationState
-    readonly property bool isOutlined: creationState !== null && creationState.fadeOutDurationInSeconds === fadeDurationInSeconds
+    readonly property bool isOutlined: creationState !== null
+                                       && creationState.fadeOutDurationInSeconds === fadeDurationInSeconds
 
     implicitHeight: label.implicitHeight + 30
     accessibleName: TimerRules.fadeDurationLabel(fadeDurationInSeconds)

@@ -56,6 +56,11 @@ QVariant RootViewFixture::setting(const QString &key) const
     return SettingsStore::standard().value(key);
 }
 
+QVariant RootViewFixture::storedSetting(const QString &key) const
+{
+    return SettingsStore(SettingsStore::standard().filePath()).value(key);
+}
+
 static void registerRootViewFixture()
 {
     qmlRegisterType<RootViewFixture>("Lunavendrel.AppTesting", 1, 0, "RootViewFixture");

@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void launch(int previousOpens);
     Q_INVOKABLE void advance(double seconds) { m_clock.advance(seconds); }
     Q_INVOKABLE QVariant setting(const QString &key) const;
+    // The value of the key in the settings file as a later launch reads it.
+    Q_INVOKABLE QVariant storedSetting(const QString &key) const;
 
 signals:
     void launched();

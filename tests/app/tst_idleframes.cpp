@@ -1,3 +1,4 @@
+#include "QmlWarningFailures.h"
 #include "app/LunavendrelApp.h"
 #include "browser/SoundsRules.h"
 #include "engine/MixerEngine.h"
@@ -131,6 +132,7 @@ void TestIdleFrames::initTestCase()
     // The built-in catalogue, imported on an earlier launch; none of it new.
     PreloadedSoundsManager::shared().loadPreloadedSounds(*m_app->dataController().container()->viewContext());
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    failTestsOnQmlWarnings(*m_engine);
     m_window = m_app->buildWindowContent(*m_engine);
     QVERIFY(m_window);
     // A later launch builds the content behind the splash's picture, so the

@@ -20,6 +20,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,12 +55,16 @@ struct Run
     bool hasScreenshot = false;
 };
 
-// Runs the app to its end; the app never runs longer than a minute here.
+// Runs the app to its end; the app never runs longer than a minute here. The
+// modifier runs in the app's process before it starts.
 Run runApp(const QStringList &arguments,
-           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+           const std::function<void()> &modifier = {})
 {
     QProcess app;
     app.setProcessEnvironment(environment);
+    if (modifier)
+        app.setChildProcessModifier(modifier);
     QElapsedTimer timer;
     timer.start();
     app.start(QStringLiteral(LUNAVENDREL_APP_EXECUTABLE), arguments);
@@ -116,6 +124,8 @@ private slots:
     void nameOfMegabytesInTheStoreLeavesTheLaunchDrawing();
     void damagedStoreIsLeftUntouched_data();
     void damagedStoreIsLeftUntouched();
+    void unwritableDataIsToldAndTheAppLives_data();
+    void unwritableDataIsToldAndTheAppLives();
 };
 
 void TestLaunches::cleanup()
@@ -337,6 +347,95 @@ void TestLaunches::damagedStoreIsLeftUntouched()
         qPrintable(run.errors));
     QVERIFY(store.open(QIODevice::ReadOnly));
     QCOMPARE(store.readAll(), before);
+}
+
+void TestLaunches::unwritableDataIsToldAndTheAppLives_data()
+{
+    QTest::addColumn<bool>("hasSizeLimit");
+    QTest::addColumn<QString>("readOnlyFolder");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("told");
+    // Nothing can be written, the screenshot neither: the app ends on its own
+    // with the failure told, not killed by the limit's signal.
+    QTest::newRow("a file-size limit of 0") << true << QString() << 1 << u"File too large"_s;
+    QTest::newRow("a read-only store folder")
+        << false << u"Library/Application Support"_s << 0
+        << u"❌ Error: The store “LunavendrelDataModel.sqlite” could not be loaded: its folder “ROOT/Library/"
+           "Application Support” cannot be written: Permission denied."_s;
+}
+
+// A write the system refuses is told as a full disk is, and loses nothing.
+void TestLaunches::unwritableDataIsToldAndTheAppLives()
+{
+    QFETCH(bool, hasSizeLimit);
+    QFETCH(QString, readOnlyFolder);
+    QFETCH(int, exitCode);
+    QFETCH(QString, told);
+    QTemporaryDir dir;
+    const QString root = dir.filePath(u"data"_s);
+    const QByteArray settings = R"({"appOpenCount": 3, "isFirstLaunch": false})";
+    QVERIFY(put(root + u"/Library/Preferences/settings.json"_s, settings));
+    QVERIFY(QDir().mkpath(root + u"/Library/Application Support"_s));
+    QVERIFY(QDir().mkpath(dir.filePath(u"home"_s)));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    uid_t user = ::getuid();
+    gid_t group = ::getgid();
+    // Root writes anywhere: the read-only folder is an ordinary user's.
+    if (!readOnlyFolder.isEmpty() && user == 0) {
+        const passwd *nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        user = nobody->pw_uid;
+        group = nobody->pw_gid;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QVERIFY(::chown(qPrintable(dir.path()), user, group) == 0);
+        // The folders above (the test session's own) let the user through.
+        for (QDir above = QFileInfo(dir.path()).dir(); !above.isRoot(); above.cdUp()) {
+            struct stat status
+            {
+            };
+            if (::stat(QFile::encodeName(above.path()).constData(), &status) == 0 && !(status.st_mode & S_IXOTH))
+                ::chmod(QFile::encodeName(above.path()).constData(), status.st_mode | S_IXOTH);
+        }
+        while (it.hasNext())
+            QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), user, group) == 0);
+        const QString home = dir.filePath(u"home"_s);
+        for (const char *name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            environment.insert(QString::fromLatin1(name), home);
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path="_s + dir.filePath(u"no-bus"_s));
+    }
+    QFile::setPermissions(dir.filePath(u"home"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!readOnlyFolder.isEmpty())
+        QVERIFY(QFile::setPermissions(root + u'/' + readOnlyFolder, QFile::ReadOwner | QFile::ExeOwner));
+
+    const QString shot = dir.filePath(u"window.png"_s);
+    const Run run = runApp({u"--data-dir"_s, root, u"--screenshot"_s, shot, u"--after"_s, u"0.2"_s}, environment,
+                           [hasSizeLimit, user, group] {
+                               // The limit's signal as the shell leaves it to a command.
+                               std::signal(SIGXFSZ, SIG_DFL);
+                               if (hasSizeLimit) {
+                                   rlimit limit{};
+                                   ::getrlimit(RLIMIT_FSIZE, &limit);
+                                   limit.rlim_cur = 0;
+                                   ::setrlimit(RLIMIT_FSIZE, &limit);
+                               }
+                               if (user != ::getuid()
+                                   && (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0))
+                                   ::_exit(127);
+                           });
+    if (!readOnlyFolder.isEmpty())
+        QFile::setPermissions(root + u'/' + readOnlyFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY2(run.exitCode == exitCode, qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(told.replace(u"ROOT"_s, root)), qPrintable(run.errors));
+    QVERIFY2(!run.errors.contains(u"unable to open database file"_s), qPrintable(run.errors));
+    // The failed writes left the settings as they were.
+    if (hasSizeLimit) {
+        QFile kept(root + u"/Library/Preferences/settings.json"_s);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), settings);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLaunches)

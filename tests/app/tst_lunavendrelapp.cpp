@@ -1,3 +1,4 @@
+#include "QmlWarningFailures.h"
 #include "RecordingServer.h"
 #include "app/LunavendrelApp.h"
 #include "components/FirebaseAnalyticsManager.h"
@@ -209,6 +210,7 @@ void TestLunavendrelApp::startUpOrder()
     // The window: the store, then the root view's objects, whose sign-in
     // finds the services configured.
     QQmlApplicationEngine engine;
+    failTestsOnQmlWarnings(engine);
     QQuickWindow *window = app.buildWindowContent(engine);
     QVERIFY(window);
     QVERIFY(QFile::exists(DataLocations::storeFile()));
@@ -240,6 +242,7 @@ void TestLunavendrelApp::badgeIsResetOnEveryActivation()
     AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
     LunavendrelApp app(QString(), &signIn);
     QQmlApplicationEngine engine;
+    failTestsOnQmlWarnings(engine);
     QVERIFY(app.buildWindowContent(engine));
 
     // The test alone moves the phase: the platform's own activation of the
@@ -270,8 +273,8 @@ void TestLunavendrelApp::closeAppTimerWritesOutFirst_data()
     QTest::newRow("analytics server never answers") << false;
 }
 
-// A "Close App" timer ends the process soon whatever the analytics server
-// does; what it could not send goes out at the next launch.
+// A "Close App" timer ends the process at once whatever the analytics server
+// does: it waits on no host, and the events go out at the next launch.
 void TestLunavendrelApp::closeAppTimerWritesOutFirst()
 {
     QFETCH(bool, isAnswering);
@@ -309,7 +312,7 @@ void TestLunavendrelApp::closeAppTimerWritesOutFirst()
     QElapsedTimer closing;
     closing.start();
     QTRY_VERIFY_WITH_TIMEOUT(child.state() == QProcess::NotRunning, 30'000);
-    // About a second of write-out; the limit leaves room for a loaded machine.
+    // Milliseconds of write-out; the limit leaves room for a loaded machine.
     QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -322,20 +325,16 @@ void TestLunavendrelApp::closeAppTimerWritesOutFirst()
     QCOMPARE(sounds.size(), 1);
     QCOMPARE(sounds.constFirst()->safeID(), QStringLiteral("left-unsaved"));
 
+    QVERIFY(server.requests().isEmpty());
     QProcess nextLaunch;
-    if (!isAnswering) {
-        QVERIFY(server.requests().isEmpty());
-        writeAnalyticsConfiguration(server.address());
-        start(nextLaunch, "LV_NEXT_LAUNCH_RUN");
-    }
+    writeAnalyticsConfiguration(server.address());
+    start(nextLaunch, "LV_NEXT_LAUNCH_RUN");
     QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 30'000);
     QCOMPARE(
         QJsonDocument::fromJson(server.requests().constFirst().body).array().at(0)[QLatin1String("event")].toString(),
         QStringLiteral("Closed By Timer"));
-    if (!isAnswering) {
-        nextLaunch.kill();
-        nextLaunch.waitForFinished();
-    }
+    nextLaunch.kill();
+    nextLaunch.waitForFinished();
 }
 
 static int runClosedByTimer(const QStringList &settings)
@@ -353,6 +352,7 @@ static int runClosedByTimer(const QStringList &settings)
     AuthenticationClient signIn(std::make_unique<MemoryCredentialStore>());
     LunavendrelApp app(QString(), &signIn);
     QQmlApplicationEngine engine;
+    failTestsOnQmlWarnings(engine);
     app.buildWindowContent(engine);
     MixpanelManager::track(QStringLiteral("Closed By Timer"));
     FirebaseAnalyticsManager::logEvent(QStringLiteral("Closed By Timer"));

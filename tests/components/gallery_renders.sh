@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The gallery draws every component state on a large and a small screen; it
-# fails on any warning of the QML engine.
+# A screen tool (the gallery, the timer sheets, the Mixes tab) draws its pages
+# on a large and a small screen; it fails on any warning of the QML engine.
 set -euo pipefail
 gallery=$1
 work=$(mktemp -d)

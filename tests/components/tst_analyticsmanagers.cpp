@@ -1,3 +1,4 @@
+#include "QmlWarningFailures.h"
 #include "RecordingServer.h"
 #include "components/BackgroundQueue.h"
 #include "components/FirebaseAnalyticsManager.h"
@@ -43,6 +44,7 @@ const QVariantMap cppProperties{
 void runQml(const QString &script)
 {
     QQmlEngine engine;
+    failTestsOnQmlWarnings(engine);
     engine.addImportPath(QStringLiteral(LUNAVENDREL_QML_DIR));
     QQmlComponent component(&engine);
     component.setData(QStringLiteral("import QtQml\nimport Lunavendrel.Components\n"
@@ -163,10 +165,17 @@ void TestAnalyticsManagers::logEventReplacesBlanks()
     for (const QString &name : names)
         FirebaseAnalyticsManager::logEvent(name);
 
-    runOffTheMainThread([] {
-        backgroundQueue().waitForDone();
-        AnalyticsLogging::finish(std::chrono::steady_clock::now() + std::chrono::seconds(10));
-    });
+    backgroundQueue().waitForDone();
+    AnalyticsLogging::finish();
+    // The client keeps what it was handed for the next launch, which sends it.
+    ProductAnalytics::Options nextLaunch;
+    nextLaunch.projectToken = m_server.configuration().projectId;
+    nextLaunch.instanceName = QStringLiteral("logging");
+    nextLaunch.serverAddress = [address = m_server.configuration().analyticsAddress] { return address; };
+    {
+        const ProductAnalytics client(std::move(nextLaunch));
+        QTRY_COMPARE(eventsSeen(m_server).size(), names.size());
+    }
     HostedServices::setConfiguration(std::nullopt);
 
     QSet<QString> seen;

@@ -349,17 +349,18 @@ void TestComponentLogic::keyStepsOfAWheel_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("expected");
 
-    // The 60 rows of a minute wheel.
-    QTest::newRow("down") << 10 << true << int(Qt::Key_Down) << 11;
-    QTest::newRow("up") << 10 << true << int(Qt::Key_Up) << 9;
-    QTest::newRow("page down") << 10 << true << int(Qt::Key_PageDown) << 15;
-    QTest::newRow("page up") << 10 << true << int(Qt::Key_PageUp) << 5;
+    // The 60 rows of a minute wheel. Up goes to the next number, as on a
+    // spin button.
+    QTest::newRow("up") << 10 << true << int(Qt::Key_Up) << 11;
+    QTest::newRow("down") << 10 << true << int(Qt::Key_Down) << 9;
+    QTest::newRow("page up") << 10 << true << int(Qt::Key_PageUp) << 15;
+    QTest::newRow("page down") << 10 << true << int(Qt::Key_PageDown) << 5;
     QTest::newRow("home") << 10 << true << int(Qt::Key_Home) << 0;
     QTest::newRow("end") << 10 << true << int(Qt::Key_End) << 59;
-    QTest::newRow("round past the top") << 0 << true << int(Qt::Key_Up) << 59;
-    QTest::newRow("round past the bottom") << 57 << true << int(Qt::Key_PageDown) << 2;
-    QTest::newRow("stops at the top") << 0 << false << int(Qt::Key_Up) << 0;
-    QTest::newRow("stops at the bottom") << 57 << false << int(Qt::Key_PageDown) << 59;
+    QTest::newRow("round past the first") << 0 << true << int(Qt::Key_Down) << 59;
+    QTest::newRow("round past the last") << 57 << true << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("stops at the first") << 0 << false << int(Qt::Key_Down) << 0;
+    QTest::newRow("stops at the last") << 57 << false << int(Qt::Key_PageUp) << 59;
     QTest::newRow("not a step") << 10 << true << int(Qt::Key_Left) << -1;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/device/Haptics.h"
 #include "platform/files/DataLocations.h"
 
+#include "QmlWarningFailures.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -53,5 +55,9 @@ private:
     HapticsProbe m_haptics;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(components, Setup)
+int main(int argc, char **argv)
+{
+    Setup setup;
+    return runQuickTests(argc, argv, "components", &setup);
+}
 #include "tst_components_qml.moc"

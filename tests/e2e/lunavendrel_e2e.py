@@ -28,6 +28,8 @@ Every wait is for a condition with a bounded timeout; nothing sleeps for a fixed
 time and then assumes the app has got somewhere.
 """
 
+import ctypes
+import ctypes.util
 import glob
 import json
 import math
@@ -69,6 +71,14 @@ TEST_SINK = "test_null"
 MPRIS_NAME = "org.mpris.MediaPlayer2.lunavendrel"
 # The first line of a report of AddressSanitizer, LeakSanitizer or UBSan.
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer: .*|: runtime error: .*")
+# A warning of the QML engine: a line that starts at a QML file (a ReferenceError, a
+# TypeError, a binding loop, an unresolved type or import), or one of its messages
+# printed without a place. A view that warns does not do what it shows.
+QML_WARNING = re.compile(
+    r"^(?:(?:qrc|file):/\S*\.qml|<Unknown File>)(?::\d+)*: .*$"
+    r"|^.*(?:Binding loop detected|ReferenceError: |TypeError: |Cannot read property|is not a type"
+    r"|is not installed).*$",
+    re.MULTILINE)
 
 
 class E2EError(AssertionError):
@@ -175,9 +185,13 @@ class App:
             # A sanitizer build reports into the output; a report while ending
             # shows in no exit status the flow waits for.
             with open(self.log.name, encoding="utf-8", errors="replace") as file:
-                report = SANITIZER_REPORT.search(file.read())
+                output = file.read()
+            report = SANITIZER_REPORT.search(output)
             if report:
                 raise E2EError(f"the app's output holds a sanitizer report: {report.group(0)}")
+            warning = QML_WARNING.search(output)
+            if warning:
+                raise E2EError(f"the app printed a QML warning: {warning.group(0)}")
 
     # The accessibility tree.
 
@@ -452,6 +466,51 @@ class App:
             return connection.execute(sql, parameters).fetchall()
         finally:
             connection.close()
+
+
+# The desktop's close button. The test's X server has no window manager: the flow sends the
+# window the message a window manager sends when the user closes it (WM_DELETE_WINDOW).
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def windows_of(pid):
+    """The visible X windows of a process."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                          capture_output=True, text=True).stdout.split()
+
+
+def close_window(window):
+    """Asks the window (an X window id) to close, as a window manager does for its close button."""
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(_Event)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise E2EError("the X display cannot be opened")
+    try:
+        event = _Event()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = int(window)
+        event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", False)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        x11.XSendEvent(display, int(window), False, 0, ctypes.byref(event))
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
 
 
 # The sound server around the app, which a flow takes away and brings back as the desktop's can.

@@ -139,10 +139,13 @@ def test_authorised_days_and_time_are_scheduled_and_switching_off_removes_them(d
             return time.localtime(app.settings()["bedtimeReminderTime"]).tm_hour
 
         wait_until(lambda: stored_hour() != 22, what="a new stored hour")
-        # The file is written as each request is replaced: the state to wait for is the last.
-        wait_until(lambda: (lambda pending: set(pending) == {"Friday", "Monday"}
-                            and all(trigger_of(request)["hour"] == stored_hour() for request in pending.values()))
-                   (pending_requests(data_dir)), what="both requests at the new hour")
+        # Both requests are replaced, not only dropped: the set is waited for with the hour.
+        def at_new_hour():
+            pending = pending_requests(data_dir)
+            return set(pending) == {"Friday", "Monday"} and all(trigger_of(request)["hour"] == stored_hour()
+                                                                  for request in pending.values())
+
+        wait_until(at_new_hour, what="Friday's and Monday's requests at the new hour")
 
         tap_switch(app)
         app.wait_for_setting("isBedtimeReminderActive", False)

@@ -1,7 +1,8 @@
-"""How the app ends when ended from outside or quit with Ctrl+Q, and what it says of a data
-folder it cannot write: a SIGTERM and Ctrl+Q write out a change whose save had failed, give
-the data folder's lock up and end within the exit bound; a folder made read-only after a run
-is named with the reason, not as in use by another app."""
+"""How the app ends when ended from outside, quit with Ctrl+Q or its window closed, and what it
+says of a data folder it cannot write: while every host takes the connection and never answers,
+each end writes out a change whose save had failed, gives the data folder's lock up, begins no
+upload and leaves the analytics events in their queue for the next launch; a folder made
+read-only after a run is named with the reason, not as in use by another app."""
 
 import os
 import pwd
@@ -13,13 +14,15 @@ import subprocess
 import tempfile
 import time
 
-from lunavendrel_e2e import App, run_flows, wait_until
+from lunavendrel_e2e import App, close_window, run_flows, wait_until, windows_of
+from silent_host import SilentHost, analytics_queue, package_served_by
 from sounds_tab import open_sounds_tab
 from test_keyboard import focus_window
 from test_mixes import click_in_sheet, showing_playable_sounds, stored_mixes
 
-# The exit's analytics flush gives up after 0.8 s and the store's write takes
-# milliseconds; a desktop ends a process that takes longer than this at log-out.
+# The exit waits on no host and the store's write takes milliseconds; a desktop ends a
+# process that takes longer than this at log-out. (How fast a quit is, bench/app/quit_costs.py
+# measures.)
 EXIT_BOUND = 10.0
 
 
@@ -36,41 +39,54 @@ def log_text(data_dir):
         return log.read()
 
 
+def queued_events(data_dir, binary):
+    connection = sqlite3.connect(analytics_queue(data_dir, binary))
+    try:
+        return [name for (name,) in connection.execute("SELECT name FROM events")]
+    finally:
+        connection.close()
+
+
 def ends_writing_a_change_whose_save_failed(data_dir, binary, end):
     App.write_settings(data_dir, {"isFirstLaunch": False})
-    app = App(binary, data_dir)
-    app.start()
-    try:
-        open_sounds_tab(app, data_dir)
-        [(_, sound)] = showing_playable_sounds(app, data_dir, 1)
-        app.click(sound, role="push button")
-        app.click("Mixer", role="push button")
-        click_in_sheet(app, "Save Mix")
-        app.wait_for("Name your mix", role="label")
-        app.key("ctrl+a", "BackSpace")
-        app.type_text("Kept at exit")
+    with SilentHost() as host:
+        executable, arguments = package_served_by(binary, data_dir + "-package", host)
+        app = App(executable, data_dir, arguments=arguments)
+        app.start()
+        try:
+            open_sounds_tab(app, data_dir)
+            [(_, sound)] = showing_playable_sounds(app, data_dir, 1)
+            app.click(sound, role="push button")
+            app.click("Mixer", role="push button")
+            click_in_sheet(app, "Save Mix")
+            app.wait_for("Name your mix", role="label")
+            app.key("ctrl+a", "BackSpace")
+            app.type_text("Kept at exit")
 
-        # Another writer holds the store: the app's save fails and keeps the mix.
-        blocker = sqlite3.connect(store_path(data_dir), timeout=0, isolation_level=None)
-        blocker.execute("BEGIN EXCLUSIVE")
-        click_in_sheet(app, "Save")
-        wait_until(lambda: "database is locked" in log_text(data_dir), what="the failed save")
-        # The failure is told, not shown as saved.
-        app.wait_for("Couldn't Save", role="label")
-        blocker.execute("ROLLBACK")
-        blocker.close()
-        assert stored_mixes(data_dir) == []
+            # Another writer holds the store: the app's save fails and keeps the mix.
+            blocker = sqlite3.connect(store_path(data_dir), timeout=0, isolation_level=None)
+            blocker.execute("BEGIN EXCLUSIVE")
+            click_in_sheet(app, "Save")
+            wait_until(lambda: "database is locked" in log_text(data_dir), what="the failed save")
+            # The failure is told, not shown as saved.
+            app.wait_for("Couldn't Save", role="label")
+            blocker.execute("ROLLBACK")
+            blocker.close()
+            assert stored_mixes(data_dir) == []
 
-        started = time.monotonic()
-        end(app)
-        status = app.process.wait(timeout=60)
-        took = time.monotonic() - started
-    finally:
-        app.stop()
+            uploads = host.requests_seen("/track")
+            started = time.monotonic()
+            end(app)
+            status = app.process.wait(timeout=60)
+            took = time.monotonic() - started
+        finally:
+            app.stop()
+        assert host.requests_seen("/track") == uploads, "the quit began an upload of the analytics"
     assert status == 0, f"status {status}; output: {log_text(data_dir)[-2000:]}"
     assert took < EXIT_BOUND, f"the app took {took:.1f} s to end"
     assert [name for _, name, _ in stored_mixes(data_dir)] == ["Kept at exit"]
     assert not os.path.exists(lock_path(data_dir)), "the lock file is left behind"
+    assert "Tapped Sound" in queued_events(data_dir, binary)
 
 
 def test_sigterm_writes_a_change_whose_save_failed(data_dir, binary):
@@ -84,6 +100,11 @@ def quit_with_ctrl_q(app):
 
 def test_ctrl_q_writes_a_change_whose_save_failed(data_dir, binary):
     ends_writing_a_change_whose_save_failed(data_dir, binary, quit_with_ctrl_q)
+
+
+def test_closing_the_window_writes_a_change_whose_save_failed(data_dir, binary):
+    ends_writing_a_change_whose_save_failed(data_dir, binary,
+                                            lambda app: close_window(windows_of(app.process.pid)[0]))
 
 
 def test_a_read_only_data_folder_is_named_with_its_reason(data_dir, binary):

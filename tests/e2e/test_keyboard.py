@@ -8,7 +8,7 @@ import subprocess
 
 import pyatspi
 
-from lunavendrel_e2e import App, E2EError, run_flows, visit_tree, wait_until
+from lunavendrel_e2e import App, E2EError, run_flows, visit_tree, wait_until, windows_of
 from sounds_tab import catalogue, open_sounds_tab, shown_sounds, wait_for_shown
 from test_bedtime import is_checked, open_reminder_screen, prepare, stored_authorization, switch_role
 from test_mixer import SOUND, select_sound
@@ -37,8 +37,7 @@ def focused(app):
 
 
 def app_windows(app):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.process.pid)],
-                          capture_output=True, text=True).stdout.split()
+    return windows_of(app.process.pid)
 
 
 def has_keyboard(app):
@@ -57,8 +56,7 @@ def focus_window(app):
 
 def tab_to(app, name, role, key="Tab"):
     """Presses Tab until the control with the name and role has the focus; each press waits
-    until the focus has moved off the control it was on (the search field, which the tree
-    does not report as focused, counts as none)."""
+    until the focus has moved off the control it was on."""
     seen = []
     for _ in range(MOST_TABS):
         before = focused(app)
@@ -270,13 +268,14 @@ def test_a_timer_made_with_the_keyboard_alone(data_dir, binary):
         app.move_pointer(*app.settled_centre("min", role="spin button"))
         subprocess.run(["xdotool", "click", "5"], check=True)
         wait_until(lambda: accessible_value(minutes)[0] == shown_minutes + 1, what="the minutes wheel to turn a row")
+        # Up goes to the next number, as on a spin button.
         tab_to(app, "hours", "spin button")
         app.key("Up")
-        wait_until(lambda: accessible_value(hours)[0] == shown - 1, what="the hours wheel to turn")
+        wait_until(lambda: accessible_value(hours)[0] == shown + 1, what="the hours wheel to turn up")
         tab_to(app, "Create", "push button")
         app.key("Return")
         [(name,)] = wait_until(lambda: stored_timers(data_dir), what="the timer in the store")
-        assert name.startswith(f"{shown - 1:02.0f}:"), name
+        assert name.startswith(f"{shown + 1:02.0f}:"), name
         app.wait_gone("Create")
         switch = app.wait_for(name, role="check box")
         assert not is_checked(switch)

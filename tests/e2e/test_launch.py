@@ -13,8 +13,8 @@ def test_first_launch_shows_the_onboarding_and_no_prompt(data_dir, binary):
     with App(binary, data_dir) as app:
         app.wait_for("Easily Fall Asleep")
         app.wait_for_setting("appOpenCount", 1)
-        for tab in ("Sounds", "Mixes", "Profile"):
-            app.wait_for(tab, role="page tab")
+        # The tabs under the onboarding are not read as showing.
+        assert not any(app.is_showing(tab, role="page tab") for tab in ("Sounds", "Mixes", "Profile"))
         assert not app.is_showing(RATE_QUESTION)
     # The built-in catalogue was imported into the store.
     assert App.query_store(data_dir, "SELECT COUNT(*) FROM sqlite_master")[0][0] > 0

@@ -78,6 +78,54 @@ def test_the_sound_server_restarts(data_dir, binary):
         taken_away_and_given_back(app, loud, stop_sound_server, start_sound_server)
 
 
+def test_a_pause_while_nothing_can_be_heard_holds(data_dir, binary):
+    with launched(binary, data_dir) as app:
+        loud = play_a_sound(app, data_dir)
+        # The desktop's Pause, and its Stop, while the only output is gone: the output that
+        # comes back finds the mix paused, and it says so all along.
+        for command in ("pause", "stop"):
+            unload_test_sink()
+            app.wait_for_playback_status("Paused")
+            with PlaybackStatusWatch() as statuses:
+                playerctl(command)
+                assert app.playback_status() == "Paused"
+                load_test_sink()
+                with SinkRecording() as recording:
+                    recording.wait_for_more(1.5)
+                assert app.playback_status() == "Paused"
+                app.wait_for("Play", role="push button")
+                # A play ends what the app announces: every announcement before it has come.
+                playerctl("play")
+                statuses.wait_for_last("Playing")
+            assert recording.peak_dbfs() < SILENT_DBFS, \
+                f"the mix paused by {command} was heard at {recording.peak_dbfs():.1f} dBFS"
+            assert statuses.seen() == ["Playing"], statuses.seen()
+            app.wait_for_own_level(lambda level: level > loud / 2, f"the sound after the play that followed {command}")
+
+
+def test_nothing_plays_while_nothing_can_be_heard(data_dir, binary):
+    for take_away, give_back in [(unload_test_sink, load_test_sink), (stop_sound_server, start_sound_server)]:
+        app = launched(binary, data_dir)
+        take_away()
+        with app:
+            with PlaybackStatusWatch() as statuses:
+                open_sounds_tab(app, data_dir)
+                # The mix is there, shown paused: it plays once an output comes.
+                app.click(SOUND, role="push button")
+                app.wait_for("Mixer", role="push button")
+                app.wait_for_playback_status("Paused")
+                app.wait_for("Play", role="push button")
+                playerctl("play")
+                playerctl("play-pause")
+                assert app.playback_status() == "Paused"
+                # The output's coming ends what the app announces.
+                give_back()
+                statuses.wait_for_last("Playing")
+            assert "Playing" not in statuses.seen()[:-1], f"{take_away.__name__}: {statuses.seen()}"
+            app.wait_for("Pause", role="push button")
+            app.wait_for_own_level(lambda level: level > AUDIBLE_LEVEL, f"the sound after {give_back.__name__}")
+
+
 class StandInLogind:
     """logind's sleep and wake-up signal, sent from a connection of its own on the session
     bus, which the app is given as its system bus."""

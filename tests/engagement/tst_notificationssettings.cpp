@@ -1,5 +1,7 @@
 #include "ConsentingNotificationCenter.h"
+#include "PushRegistrations.h"
 #include "RecordingServer.h"
+#include "engagement/NotificationSuggestionState.h"
 #include "engagement/NotificationsSettingsState.h"
 #include "platform/files/DataLocations.h"
 #include "platform/hosted/PushMessaging.h"
@@ -9,26 +11,21 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 
-#include <QJsonArray>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
 
-QStringList topicsSent(const RecordingServer::Request &request)
-{
-    QStringList topics;
-    for (const QJsonValue &topic :
-         QJsonDocument::fromJson(request.body).object().value(QLatin1String("topics")).toArray())
-        topics.append(topic.toString());
-    return topics;
-}
+using PushRegistrations::topicsSent;
 
 NotificationRequest weeklyRequest(const QString &identifier, int weekday)
 {
@@ -55,6 +52,84 @@ private:
     {
         return std::make_unique<NotificationsSettingsState>(
             NotificationsSettingsState::Dependencies{m_center.get(), m_messaging.get()});
+    }
+
+    // The topics the switches show, sorted as the registration sends them.
+    static QStringList shownTopics()
+    {
+        QStringList shown;
+        for (const NotificationsSettingsState::Topic &topic : NotificationsSettingsState::topics()) {
+            if (SettingsStore::standard().flag(topic.key).value_or(false))
+                shown.append(topic.topic);
+        }
+        shown.sort();
+        return shown;
+    }
+
+    // "Enable Now" on the suggestion, granted.
+    void enableNow()
+    {
+        NotificationCenter &center = NotificationCenter::current();
+        center.setAuthorizationStatus(AuthorizationStatus::NotDetermined);
+        const auto answering
+            = connect(&center, &NotificationCenter::consentRequested, this, [&center] { center.answerConsent(true); });
+        NotificationSuggestionState suggestion(
+            {nullptr, [this](const QString &topic) { m_messaging->subscribe(topic); }});
+        QSignalSpy closed(&suggestion, &NotificationSuggestionState::closeRequested);
+        suggestion.enableNotifications();
+        QVERIFY(closed.wait(10'000));
+        disconnect(answering);
+    }
+
+    // A dozen taps on the topic switches of a shown screen, at a person's quick pace.
+    static void flipTopicSwitches(quint32 seed)
+    {
+        QRandomGenerator taps(seed);
+        for (int tap = 0; tap < 12; ++tap) {
+            const QString key = NotificationsSettingsState::topics().at(int(taps.bounded(3))).key;
+            SettingsStore::standard().setValue(key, !SettingsStore::standard().flag(key).value_or(false));
+            QTest::qWait(int(taps.bounded(10)));
+        }
+    }
+
+    static QJsonObject storedState(const QString &stateFile)
+    {
+        QFile file(stateFile);
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }
+
+    // Waits until the registration settles: the service has answered every
+    // request, and it took the set the device holds (the state file says so)
+    // or refused it, which the next launch (a new client over the same file)
+    // sends again.
+    bool waitForTheRegistrationToSettle(const QString &stateFile)
+    {
+        qsizetype launchedAt = 0; // the answers before this launch's
+        for (int launch = 0; launch < 20; ++launch) {
+            bool isRefused = false;
+            const bool settled = QTest::qWaitFor(
+                [&] {
+                    if (m_pushService->waitingCount() > 0)
+                        return false;
+                    const QJsonObject state = storedState(stateFile);
+                    if (state.value(QLatin1String("areTopicsSent")).toBool())
+                        return true;
+                    const QStringList held = state.value(QLatin1String("topics")).toVariant().toStringList();
+                    const QString token = m_messaging->registrationToken();
+                    const auto answered = m_pushService->answered();
+                    isRefused = std::any_of(answered.cbegin() + launchedAt, answered.cend(), [&](const auto &answer) {
+                        return answer.second == 500 && answer.first.path.endsWith(token)
+                            && topicsSent(answer.first) == held;
+                    });
+                    return isRefused;
+                },
+                10'000);
+            if (!settled || !isRefused)
+                return settled;
+            launchedAt = m_pushService->answered().size();
+            m_messaging = std::make_unique<Messaging>(stateFile);
+        }
+        return false;
     }
 
 private slots:
@@ -280,6 +355,51 @@ private slots:
         m_center->settle();
 
         QCOMPARE(UserDefaults::areNotificationsEnabled(), endsOn);
+    }
+
+    // Registrations answered late, out of order and sometimes refused: the
+    // service ends with the topics the switches show, and the device knows
+    // it has them.
+    void serviceEndsWithTheTopicsTheSwitchesShow_data()
+    {
+        QTest::addColumn<bool>("isSuggestion");
+        QTest::newRow("Enable Now") << true;
+        QTest::newRow("a quick run of switch flips") << false;
+    }
+
+    void serviceEndsWithTheTopicsTheSwitchesShow()
+    {
+        QFETCH(bool, isSuggestion);
+        const QString root = DataLocations::root();
+        for (quint32 run = 0; run < 20; ++run) {
+            // Each run is a new installation, with a token of its own.
+            const QString stateFile = root + QStringLiteral("/PushMessaging-%1.json").arg(run);
+            m_messaging = std::make_unique<Messaging>(stateFile);
+            for (const NotificationsSettingsState::Topic &topic : NotificationsSettingsState::topics())
+                SettingsStore::standard().remove(topic.key);
+            m_pushService->answerUnsteadily(run);
+
+            std::unique_ptr<NotificationsSettingsState> screen;
+            if (isSuggestion) {
+                enableNow();
+            } else {
+                m_center->setAuthorizationStatus(AuthorizationStatus::Authorized);
+                UserDefaults::areNotificationsEnabled.set(true);
+                screen = makeScreen();
+                flipTopicSwitches(run);
+            }
+            const QString runName = QStringLiteral("run %1").arg(run);
+            QVERIFY2(waitForTheRegistrationToSettle(stateFile), qPrintable(runName));
+
+            const auto held = PushRegistrations::heldTopics(*m_pushService, m_messaging->registrationToken());
+            QVERIFY2(held == shownTopics(),
+                     qPrintable(QStringLiteral("%1: the service holds %2, the switches show %3")
+                                    .arg(runName, held ? held->join(u',') : QStringLiteral("nothing"),
+                                         shownTopics().join(u','))));
+            const QJsonObject stored = storedState(stateFile);
+            QVERIFY2(stored.value(QLatin1String("areTopicsSent")).toBool(), qPrintable(runName));
+            QCOMPARE(stored.value(QLatin1String("topics")).toVariant().toStringList(), shownTopics());
+        }
     }
 };
 

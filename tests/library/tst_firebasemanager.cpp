@@ -55,15 +55,15 @@ public:
     {
         m_inner.getDocument(collection, documentId, std::move(completion));
     }
-    void queryGreaterThan(const QString &collection, const QString &field, double value,
-                          QueryCompletion completion) override
+    void queryAtLeast(const QString &collection, const QString &field, double value,
+                      QueryCompletion completion) override
     {
-        m_inner.queryGreaterThan(collection, field, value,
-                                 [this, completion](std::optional<QList<Document>> documents, const QString &error) {
-                                     if (beforeQueryResult)
-                                         beforeQueryResult();
-                                     completion(std::move(documents), error);
-                                 });
+        m_inner.queryAtLeast(collection, field, value,
+                             [this, completion](std::optional<QList<Document>> documents, const QString &error) {
+                                 if (beforeQueryResult)
+                                     beforeQueryResult();
+                                 completion(std::move(documents), error);
+                             });
     }
 
 private:
@@ -297,6 +297,73 @@ private slots:
         QCOMPARE(lastQueryValue(), latestModification);
         QVERIFY(soundWithId(QStringLiteral("LATE")));
         QCOMPARE(UserDefaults::lastSoundsUpdateDate(), std::optional<double>(latestModification + 1));
+    }
+
+    // One entry dated in milliseconds and one of the very second of the
+    // stored bound: both come, the bound stays within the device's clock,
+    // and a later rename and a new sound arrive at the next launch.
+    void entryDatedFarAheadHoldsNoLaterChangeBack()
+    {
+        QVERIFY(m_server->loadFixture(QStringLiteral(LUNAVENDREL_TEST_FIXTURES_DIR "/hosted/catalogue.json")));
+        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), latestModification);
+        const auto putSound = [this](const QString &id, const QString &name, const QJsonObject &modified) {
+            m_server->putFile(QStringLiteral("sounds/%1/%1.png").arg(id), "icon");
+            m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("doc-") + id,
+                                  {{QStringLiteral("id"), text(id)},
+                                   {QStringLiteral("name"), text(name)},
+                                   {QStringLiteral("lastModifiedDate"), modified}});
+        };
+        putSound(QStringLiteral("SAME"), QStringLiteral("Same Second"), number(latestModification));
+        putSound(QStringLiteral("MILLIS"), QStringLiteral("Milliseconds"),
+                 {{QStringLiteral("integerValue"), QStringLiteral("1765000000000")}});
+
+        QVERIFY(sync());
+
+        QVERIFY(soundWithId(QStringLiteral("SAME")));
+        QVERIFY(soundWithId(QStringLiteral("MILLIS")));
+        QVERIFY(UserDefaults::lastSoundsUpdateDate().value_or(-1) >= latestModification);
+        QVERIFY(UserDefaults::lastSoundsUpdateDate().value_or(-1) <= QDateTime::currentSecsSinceEpoch());
+        QCOMPARE(errorLines(), 1);
+        QVERIFY2(m_output.contains(QStringLiteral("1765000000000")), qPrintable(m_output));
+
+        // Changed after that launch, dated by a clock that agrees with the device's.
+        const double changed = double(QDateTime::currentSecsSinceEpoch());
+        putSound(QStringLiteral("SAME"), QStringLiteral("Same Second Renamed"), number(changed));
+        putSound(QStringLiteral("FRESH"), QStringLiteral("Fresh"), number(changed));
+
+        // The next launch: a new store and manager over the same data root.
+        delete m_manager;
+        delete m_data;
+        m_data = new DataController;
+        m_manager = new FirebaseManager(m_intercepting, m_storage);
+        QVERIFY(sync());
+
+        QVERIFY(UserDefaults::lastSoundsUpdateDate().value_or(-1) >= changed);
+        QVERIFY(UserDefaults::lastSoundsUpdateDate().value_or(-1) <= QDateTime::currentSecsSinceEpoch());
+        delete m_data;
+        m_data = new DataController;
+        QVERIFY(soundWithId(QStringLiteral("SAME")));
+        QCOMPARE(soundWithId(QStringLiteral("SAME"))->name(),
+                 std::optional<QString>(QStringLiteral("Same Second Renamed")));
+        QVERIFY(soundWithId(QStringLiteral("FRESH")));
+        QVERIFY(soundWithId(QStringLiteral("MILLIS")));
+    }
+
+    // A bound an earlier version stored from such an entry is read as the
+    // device's clock: changes come again.
+    void storedBoundPastTheClockIsReadAsTheClock()
+    {
+        SettingsStore::standard().setValue(QStringLiteral("lastSoundsUpdateDate"), 1765000000000.0);
+        m_server->putFile(QStringLiteral("sounds/FRESH/FRESH.png"), "icon");
+        m_server->putDocument(
+            QStringLiteral("sounds"), QStringLiteral("doc-fresh"),
+            {{QStringLiteral("id"), text(QStringLiteral("FRESH"))},
+             {QStringLiteral("lastModifiedDate"), number(double(QDateTime::currentSecsSinceEpoch()))}});
+
+        QVERIFY(sync());
+
+        QVERIFY(soundWithId(QStringLiteral("FRESH")));
+        QVERIFY(UserDefaults::lastSoundsUpdateDate().value_or(-1) <= QDateTime::currentSecsSinceEpoch());
     }
 
     // Nothing changed: no time stored, and still the tags and the view

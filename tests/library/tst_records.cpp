@@ -1,3 +1,4 @@
+#include "QmlWarningFailures.h"
 #include "library/DataController.h"
 #include "library/DataModel.h"
 #include "library/Mix.h"
@@ -232,6 +233,7 @@ void TestRecords::qmlBindingsFollowWrites()
 {
     Sound *sound = context()->insertNew<Sound>();
     QQmlEngine engine;
+    failTestsOnQmlWarnings(engine);
     QQmlComponent component(&engine);
     component.setData("import QtQml\n"
                       "QtObject {\n"

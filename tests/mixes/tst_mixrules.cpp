@@ -159,6 +159,29 @@ private slots:
         QCOMPARE(mixSoundCountText(2), QStringLiteral("2 Sounds"));
     }
 
+    void cardIsSpokenByItsTitleOrWhatItIs_data()
+    {
+        QTest::addColumn<bool>("hasName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("soundCount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("named") << true << "deep forest" << 2 << "Deep Forest";
+        QTest::newRow("without a name") << false << QString() << 2 << "☽";
+        QTest::newRow("empty") << true << "" << 3 << "Mix of 3 Sounds";
+        QTest::newRow("spaces only") << true << "   " << 1 << "Mix of 1 Sound";
+    }
+
+    void cardIsSpokenByItsTitleOrWhatItIs()
+    {
+        QFETCH(bool, hasName);
+        QFETCH(QString, name);
+        QFETCH(int, soundCount);
+        QFETCH(QString, expected);
+        EngineFixture fixture;
+        Mix *mix = insertMix(*fixture.context(), hasName ? std::optional<QString>(name) : std::nullopt);
+        QCOMPARE(mixCardSpokenName(mix, soundCount), expected);
+    }
+
     void tapPlaysTheMixAtItsVolumesAndTapAgainStops()
     {
         EngineFixture fixture;

@@ -1,3 +1,4 @@
+#include "QmlWarningFailures.h"
 #include "QuickTestSetup.h"
 
 #include <QtQuickTest>
@@ -9,5 +10,5 @@ Q_IMPORT_QML_PLUGIN(Lunavendrel_TestingPlugin)
 int main(int argc, char **argv)
 {
     QuickTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, LUNAVENDREL_QUICK_TEST_NAME, nullptr, &setup);
+    return runQuickTests(argc, argv, LUNAVENDREL_QUICK_TEST_NAME, &setup);
 }

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "QmlWarningFailures.h"
 #include "platform/device/ScreenMetrics.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/StoreEnvironment.h"
@@ -25,6 +26,7 @@ private slots:
         QVERIFY(Device::isSmallScreen());
         EngineFixture fixture;
         QQmlEngine engine;
+        failTestsOnQmlWarnings(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Lunavendrel/Timers/TimerCreation.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "Pactl.h"
 
+#include "QmlWarningFailures.h"
 #include "engine/EngineEnvironment.h"
 #include "library/SleepTimer.h"
 #include "platform/store/ObjectContext.h"
@@ -90,6 +91,7 @@ private slots:
         QQuickWindow window;
         window.resize(430, 400);
         QQmlEngine engine;
+        failTestsOnQmlWarnings(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
         QVariantMap properties{{QStringLiteral("parent"), QVariant::fromValue(window.contentItem())}};
         AudioRoutePickerState picker;

@@ -526,13 +526,20 @@ Window {
             FootnoteView {
                 Layout.fillWidth: true
                 Layout.leftMargin: 20
-                text: "The reminder arrives at the time you set, every day, until you turn it off again here or in the settings of your device."
+                text: "The reminder arrives at the time you set, every day, until you turn it off again here or in "
+                      + "the settings of your device."
                 textColor: Colors.Snow
                 barColor: Colors.Gem
             }
             GalleryCaption { text: "Separator: square, rounded" }
             Separator { Layout.leftMargin: 20; Layout.rightMargin: 20; color: Colors.Rock }
-            Separator { Layout.leftMargin: 20; Layout.rightMargin: 20; Layout.bottomMargin: 20; color: Colors.Snow; rounded: true }
+            Separator {
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 20
+                color: Colors.Snow
+                rounded: true
+            }
         }
     }
 
@@ -546,7 +553,8 @@ Window {
                 columnSpacing: 20
                 rowSpacing: 20
                 Repeater {
-                    model: [0, RectCorner.TopLeft | RectCorner.TopRight, RectCorner.AllCorners, RectCorner.TopLeft | RectCorner.BottomRight]
+                    model: [0, RectCorner.TopLeft | RectCorner.TopRight, RectCorner.AllCorners,
+                            RectCorner.TopLeft | RectCorner.BottomRight]
                     RoundedCorner {
                         required property int modelData
                         Layout.preferredWidth: 175
@@ -580,7 +588,13 @@ Window {
                         anchors.fill: parent
                         radius: 12
                         color: Colors.Mushroom
-                        Text { anchors.centerIn: parent; text: "Continue"; color: Colors.Snow; font.pixelSize: 18; font.weight: Font.Medium }
+                        Text {
+                            anchors.centerIn: parent
+                            text: "Continue"
+                            color: Colors.Snow
+                            font.pixelSize: 18
+                            font.weight: Font.Medium
+                        }
                     }
                 }
             }

@@ -59,6 +59,7 @@ int main(int argc, char *argv[])
     tabBarController.setSelectedTab(Tab::mixes);
 
     QQmlApplicationEngine qml;
+    const QmlWarnings warnings(qml);
     qml.addImportPath(QStringLiteral("qrc:/"));
     StoreEnvironment::instance()->setManagedObjectContext(context);
     EngineEnvironment::instance()->setMixerEngine(&engine);
@@ -67,9 +68,10 @@ int main(int argc, char *argv[])
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)
         return 1;
+    bool isSaved = true;
     const auto shoot = [&](const QString &page) {
         ScreenTool::wait(400);
-        tool->save(window, QStringLiteral("mixes-%1-%2").arg(page, tool->deviceName()));
+        isSaved = tool->save(window, QStringLiteral("mixes-%1-%2").arg(page, tool->deviceName())) && isSaved;
     };
     shoot(QStringLiteral("empty"));
     QList<Mix *> mixes = addMixes(*context, sounds, 0, 1);
@@ -86,5 +88,5 @@ int main(int argc, char *argv[])
         window->setProperty("sheet", sheet);
         shoot(sheet);
     }
-    return 0;
+    return warnings.printAndCheck() && isSaved ? 0 : 1;
 }

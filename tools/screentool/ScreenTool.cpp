@@ -2,6 +2,7 @@
 
 #include "components/AppFonts.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/console/ApplicationIdentity.h"
 #include "platform/console/Console.h"
 #include "platform/device/ScreenMetrics.h"
 
@@ -34,6 +35,7 @@ std::optional<ScreenTool> ScreenTool::setUp(const QGuiApplication &application, 
         Console::printError(QStringLiteral("Usage: %1 --device %2 --output DIR").arg(toolName, names));
         return std::nullopt;
     }
+    setApplicationIdentity();
     Device::setMainScreen(*profile);
     Bundle::setResourceDirectory(QStringLiteral(LUNAVENDREL_PACKAGE_RESOURCES_DIR));
     installAppFonts();

@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     addTimer(context, QStringLiteral("00:45:00"), QStringLiteral("Countdown"), 10, true);
 
     QQmlApplicationEngine qml;
+    const QmlWarnings warnings(qml);
     qml.addImportPath(QStringLiteral("qrc:/"));
     StoreEnvironment::instance()->setManagedObjectContext(context);
     EngineEnvironment::instance()->setMixerEngine(&data.engine());
@@ -46,11 +47,11 @@ int main(int argc, char *argv[])
     auto *window = qml.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(qml.rootObjects().constFirst());
     if (!window)
         return 1;
+    bool isSaved = true;
     for (const QString &page : {QStringLiteral("list"), QStringLiteral("creation"), QStringLiteral("fade")}) {
         window->setProperty("page", page);
         ScreenTool::wait(300);
-        if (!tool->save(window, QStringLiteral("timer-%1-%2").arg(page, tool->deviceName())))
-            return 1;
+        isSaved = tool->save(window, QStringLiteral("timer-%1-%2").arg(page, tool->deviceName())) && isSaved;
     }
-    return 0;
+    return warnings.printAndCheck() && isSaved ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioFile.h"
 
 #include "platform/audio/AudioPCMBuffer.h"
+#include "platform/files/DataRootFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +78,16 @@ std::unique_ptr<AudioFile> AudioFile::open(const QString &path, QString *error)
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(mh, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
 
-    if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK || mpg123_scan(mh) != MPG123_OK) {
+    // Opened through no link inside the data root; the decoder reopens the
+    // open file itself, wherever its path now leads.
+    QFile file;
+    QString reason;
+    if (!DataRootFiles::openForReading(file, path, &reason)) {
+        setError(error, QStringLiteral("The file “%1” cannot be read: %2.").arg(path, reason));
+        return nullptr;
+    }
+    const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.handle());
+    if (mpg123_open(mh, opened.constData()) != MPG123_OK || mpg123_scan(mh) != MPG123_OK) {
         setError(error, QStringLiteral("The file “%1” is not MP3 audio: %2").arg(path, mpg123Error(mh)));
         return nullptr;
     }

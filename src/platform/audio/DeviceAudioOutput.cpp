@@ -13,23 +13,15 @@
 
 namespace {
 
-constexpr size_t bytesPerFrame = 2 * sizeof(float);
+constexpr size_t bytesPerFrame = size_t(AudioFormat::standard().channelCount) * sizeof(float);
 // About 80 ms of sound between the render and the speaker: short enough that
-// a pause is heard at once.
-constexpr uint32_t bufferFrames = 3528;
+// a pause is heard at once. The server counts it in bytes of the stream's own
+// format.
+constexpr pa_usec_t bufferLatency = 80 * PA_USEC_PER_MSEC;
 // The silent output renders what real time asks for at this pace.
 constexpr pa_usec_t pacingInterval = 10 * PA_USEC_PER_MSEC;
 // A stream the server refused is asked for again after this pause.
 constexpr pa_usec_t retryDelay = 500 * PA_USEC_PER_MSEC;
-
-// The loop turns the moment into one of its monotonic clock at once, so a
-// change of the wall clock later does not move it.
-timeval dueIn(pa_usec_t delay)
-{
-    timeval due;
-    pa_timeval_add(pa_gettimeofday(&due), delay);
-    return due;
-}
 
 } // namespace
 
@@ -145,7 +137,7 @@ void DeviceAudioOutput::openStream()
     pa_stream_set_write_callback(m_stream, &DeviceAudioOutput::streamWritable, this);
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
-    buffer.tlength = uint32_t(bufferFrames * bytesPerFrame);
+    buffer.tlength = uint32_t(pa_usec_to_bytes(bufferLatency, &spec));
     buffer.prebuf = uint32_t(-1);
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
@@ -239,7 +231,7 @@ void DeviceAudioOutput::startPacing()
     m_isSilent = true;
     m_pacingStart = pa_rtclock_now();
     m_framesPaced = 0;
-    const timeval due = dueIn(pacingInterval);
+    const timeval due = SoundServer::dueIn(pacingInterval);
     m_pacing = m_server.api()->time_new(m_server.api(), &due, &DeviceAudioOutput::paceDue, this);
 }
 
@@ -256,7 +248,7 @@ void DeviceAudioOutput::paceDue(pa_mainloop_api *api, pa_time_event *event, cons
 {
     auto *output = static_cast<DeviceAudioOutput *>(self);
     output->renderDueFrames();
-    const timeval due = dueIn(pacingInterval);
+    const timeval due = SoundServer::dueIn(pacingInterval);
     api->time_restart(event, &due);
 }
 
@@ -279,7 +271,7 @@ void DeviceAudioOutput::retryLater()
 {
     if (m_retry)
         return;
-    const timeval due = dueIn(retryDelay);
+    const timeval due = SoundServer::dueIn(retryDelay);
     m_retry = m_server.api()->time_new(m_server.api(), &due, &DeviceAudioOutput::retryDue, this);
 }
 

@@ -172,13 +172,18 @@ void SoundServer::connectionEnded(pa_context *context)
     // The library holds its own reference while it reports the state.
     pa_context_unref(context);
     if (!m_reconnect) {
-        // The loop turns the moment into one of its monotonic clock at once.
-        timeval due;
-        pa_timeval_add(pa_gettimeofday(&due), reconnectDelay);
+        const timeval due = dueIn(reconnectDelay);
         m_reconnect = api()->time_new(api(), &due, &SoundServer::reconnectDue, this);
     }
     tellClients();
     publish();
+}
+
+timeval SoundServer::dueIn(pa_usec_t delay)
+{
+    timeval due;
+    pa_timeval_add(pa_gettimeofday(&due), delay);
+    return due;
 }
 
 void SoundServer::reconnectDue(pa_mainloop_api *api, pa_time_event *event, const struct timeval *, void *self)

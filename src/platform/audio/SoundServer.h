@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <pulse/def.h>
+#include <pulse/sample.h>
 
 #include <vector>
 
@@ -79,6 +80,10 @@ public:
     // Under the lock: the connection while it is ready for streams, else none.
     pa_context *readyContext() const;
     pa_mainloop_api *api() const;
+    // The moment `delay` from now, for a timer of the loop (`api()->time_new`).
+    // The loop turns it into one of its monotonic clock at once, so a change
+    // of the wall clock later does not move it.
+    static timeval dueIn(pa_usec_t delay);
     // Under the lock: whether an output can take a stream now, and the name of
     // the default one.
     bool canPlay() const;

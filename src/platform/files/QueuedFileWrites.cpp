@@ -26,7 +26,7 @@ public:
             m_thread.join();
     }
 
-    void queue(const QString &path, QByteArray contents)
+    void queue(const QString &path, QByteArray contents, QueuedFileWriteDone done)
     {
         {
             std::lock_guard lock(m_mutex);
@@ -34,8 +34,9 @@ public:
                                               [&path](const Write &write) { return write.path == path; });
             if (waiting != m_waiting.end()) {
                 waiting->contents = std::move(contents);
+                waiting->done = std::move(done);
             } else {
-                m_waiting.push_back({path, std::move(contents)});
+                m_waiting.push_back({path, std::move(contents), std::move(done)});
                 ++m_queued;
             }
             if (!m_thread.joinable())
@@ -56,6 +57,7 @@ private:
     {
         QString path;
         QByteArray contents;
+        QueuedFileWriteDone done;
     };
 
     void run()
@@ -68,7 +70,10 @@ private:
             const Write write = std::move(m_waiting.front());
             m_waiting.pop_front();
             lock.unlock();
-            writeWholeFile(write.path, write.contents);
+            QString error;
+            const bool isWritten = writeWholeFile(write.path, write.contents, &error);
+            if (write.done)
+                write.done(isWritten ? std::nullopt : std::optional<QString>(error));
             lock.lock();
             ++m_done;
             m_changed.notify_all();
@@ -94,9 +99,9 @@ WriterThread &writer()
 
 } // namespace
 
-void queueWholeFileWrite(const QString &path, QByteArray contents)
+void queueWholeFileWrite(const QString &path, QByteArray contents, QueuedFileWriteDone done)
 {
-    writer().queue(path, std::move(contents));
+    writer().queue(path, std::move(contents), std::move(done));
 }
 
 bool waitForQueuedFileWrites(std::chrono::milliseconds limit)

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 // Whole-file writes that leave the calling thread, so a change never waits
 // for the disk: each is written by WholeFileWriter (a new file, synced, then
@@ -12,8 +14,13 @@
 // later write of the same file, which holds it whole as well. A failed write
 // prints the error line and leaves the file as it was.
 
-// Queues the bytes as the whole content of the file.
-void queueWholeFileWrite(const QString &path, QByteArray contents);
+// Called on the writer thread once the write is done: the error's description
+// when it failed, nothing when the file holds the bytes.
+using QueuedFileWriteDone = std::function<void(const std::optional<QString> &error)>;
+
+// Queues the bytes as the whole content of the file. A later write that
+// replaces this one before it began replaces `done` as well.
+void queueWholeFileWrite(const QString &path, QByteArray contents, QueuedFileWriteDone done = {});
 
 // How long a reader of a file or the app's exit waits for the writes under
 // way: a few kilobytes each, synced, even on a slow disk.

@@ -1,7 +1,7 @@
 #include "platform/files/WholeFileWriter.h"
 
 #include "platform/console/Console.h"
-#include "platform/files/DataLocations.h"
+#include "platform/files/DataRootFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,68 +17,11 @@
 
 namespace {
 
-int openFolder(const QString &path)
-{
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-// Opens the folder's child folder without following a link, making it when
-// it is missing. Sets errno and returns -1 on failure.
-int openChildFolder(int folder, const QByteArray &name)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int child = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (child >= 0 || errno != ENOENT || attempt > 0)
-            return child;
-        if (::mkdirat(folder, name.constData(), 0777) != 0 && errno != EEXIST)
-            return -1;
-    }
-    return -1;
-}
-
 void closeQuietly(int &fd)
 {
     if (fd >= 0)
         ::close(fd);
     fd = -1;
-}
-
-// Opens the folder, making what is missing of it. Inside the data root it is
-// walked from the root one folder at a time without following links; a link
-// on the way is refused. Returns -1 with the reason set on failure.
-int openFolderSafely(const QString &path, QString *reason)
-{
-    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString root = QDir::cleanPath(QFileInfo(DataLocations::root()).absoluteFilePath());
-    // Elsewhere (a cache folder) the folder is the user's own choice.
-    const bool isInRoot = folder == root || folder.startsWith(root + QLatin1Char('/'));
-    const QString base = isInRoot ? root : folder;
-    if (!QDir().mkpath(base)) {
-        *reason = QStringLiteral("its folder cannot be made");
-        return -1;
-    }
-    int fd = openFolder(base);
-    if (fd < 0) {
-        *reason = qt_error_string(errno);
-        return -1;
-    }
-    if (!isInRoot)
-        return fd;
-    for (const QString &name : QDir(root).relativeFilePath(folder).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (name == QStringLiteral("."))
-            continue;
-        const int child = openChildFolder(fd, QFile::encodeName(name));
-        const int error = errno;
-        closeQuietly(fd);
-        if (child < 0) {
-            *reason = error == ELOOP || error == ENOTDIR
-                ? QStringLiteral("“%1” is a link or not a folder, and nothing is written through it").arg(name)
-                : qt_error_string(error);
-            return -1;
-        }
-        fd = child;
-    }
-    return fd;
 }
 
 // New files are named after the file and the process that writes them.
@@ -127,7 +70,7 @@ WholeFileWriter::~WholeFileWriter()
 bool WholeFileWriter::open()
 {
     QString reason;
-    m_folder = openFolderSafely(QFileInfo(m_path).absolutePath(), &reason);
+    m_folder = DataRootFiles::openFolder(QFileInfo(m_path).absolutePath(), DataRootFiles::Access::Write, &reason);
     if (m_folder < 0)
         return fail(reason);
 
@@ -216,19 +159,21 @@ bool WholeFileWriter::failWithErrno(int error)
     return fail(qt_error_string(error));
 }
 
-bool writeWholeFile(const QString &path, QByteArrayView contents)
+bool writeWholeFile(const QString &path, QByteArrayView contents, QString *error)
 {
     WholeFileWriter writer(path);
     if (writer.open() && writer.write(contents) && writer.commit())
         return true;
     Console::printError(writer.errorString());
+    if (error)
+        *error = writer.errorString();
     return false;
 }
 
 bool makeFolder(const QString &path, QString *error)
 {
     QString reason;
-    int fd = openFolderSafely(path, &reason);
+    int fd = DataRootFiles::openFolder(path, DataRootFiles::Access::Write, &reason);
     if (fd < 0) {
         if (error)
             *error = QStringLiteral("The folder “%1” cannot be made: %2.").arg(QDir::toNativeSeparators(path), reason);

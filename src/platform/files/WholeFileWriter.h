@@ -52,8 +52,9 @@ private:
 };
 
 // Writes the bytes as the whole content of the file. On failure prints the
-// error line, leaves the file as it was and returns false.
-bool writeWholeFile(const QString &path, QByteArrayView contents);
+// error line, leaves the file as it was, sets the error when asked for it
+// and returns false.
+bool writeWholeFile(const QString &path, QByteArrayView contents, QString *error = nullptr);
 
 // Makes the folder with every missing parent, through no link inside the data
 // root, as the writer does. On failure sets the error and returns false.

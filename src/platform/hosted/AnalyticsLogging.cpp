@@ -47,15 +47,15 @@ void logEvent(const QString &name)
         logging->track(name);
 }
 
-void finish(std::chrono::steady_clock::time_point deadline)
+void finish()
 {
     std::shared_ptr<ProductAnalytics> logging;
     {
         QMutexLocker locker(&clientMutex());
         logging = std::exchange(clientSlot(), nullptr);
     }
-    if (logging)
-        logging->flush().waitUntil(deadline);
+    // Ends here, outside the lock: ending waits for the client's thread.
+    logging.reset();
 }
 
 } // namespace AnalyticsLogging

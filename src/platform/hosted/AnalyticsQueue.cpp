@@ -1,7 +1,7 @@
 #include "platform/hosted/AnalyticsQueue.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/files/DataRootFiles.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -11,7 +11,9 @@ AnalyticsQueue::AnalyticsQueue(const QString &filePath, const QString &connectio
     : m_connectionName(connectionName)
     , m_maximumEvents(maximumEvents)
 {
-    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()) || !open(filePath))
+    // SQLite follows links: the file is opened only when no link leads to it.
+    QString reason;
+    if (!DataRootFiles::isReachable(filePath, {"", "-wal", "-shm", "-journal"}, &reason) || !open(filePath))
         open(QStringLiteral(":memory:"));
 }
 

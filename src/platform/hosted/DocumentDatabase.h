@@ -23,10 +23,9 @@ public:
     // error: it arrives with exists false and no fields.
     virtual void getDocument(const QString &collection, const QString &documentId, DocumentCompletion completion) = 0;
 
-    // Fetches the documents of the collection whose number field is greater
-    // than value, in the database's order. Documents without that field are
-    // not selected.
-    virtual void queryGreaterThan(const QString &collection, const QString &field, double value,
-                                  QueryCompletion completion)
+    // Fetches the documents of the collection whose number field is at least
+    // value, in the database's order. Documents without that field are not
+    // selected.
+    virtual void queryAtLeast(const QString &collection, const QString &field, double value, QueryCompletion completion)
         = 0;
 };

@@ -40,7 +40,9 @@ public:
     };
 
     explicit ProductAnalytics(Options options);
-    ~ProductAnalytics(); // stops the background thread; what is queued stays on disk
+    // Writes what it was handed to the queue on disk and stops the background
+    // thread, an upload in progress left unfinished; the queue stays on disk.
+    ~ProductAnalytics();
 
     ProductAnalytics(const ProductAnalytics &) = delete;
     ProductAnalytics &operator=(const ProductAnalytics &) = delete;
@@ -67,9 +69,9 @@ public:
         std::shared_ptr<State> m_state;
     };
 
-    // Starts sending what is queued, at once; for the exit. Every event
-    // tracked before the call is in the queue on disk before the send
-    // begins, so what the send does not get out stays for the next launch.
+    // Starts sending what is queued, at once. Every event tracked before the
+    // call is in the queue on disk before the send begins, so what the send
+    // does not get out stays for the next launch.
     PendingFlush flush();
 
     // flush, waiting at most timeout for the outcome.

@@ -1,6 +1,7 @@
 #include "platform/hosted/PushMessaging.h"
 
 #include "platform/files/DataLocations.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/WholeFileWriter.h"
 #include "platform/hosted/ServicesConfiguration.h"
 
@@ -15,7 +16,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ Messaging::Messaging(const QString &stateFile, QObject *parent)
     m_network->setTransferTimeout(transferTimeoutMs);
     load();
     if (!m_areTopicsSent)
-        sendTopics({});
+        sendTopics();
 }
 
 Messaging &Messaging::messaging()
@@ -97,14 +98,16 @@ bool Messaging::isValidTopic(const QString &topic)
 
 void Messaging::load()
 {
-    QFile file(m_stateFile);
-    if (!file.exists()) {
+    const QFileInfo info(m_stateFile);
+    if (!info.exists() && !info.isSymLink()) {
         m_token = newRegistrationToken();
         save();
         return;
     }
-    const QJsonObject state
-        = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    QFile file;
+    const QJsonObject state = DataRootFiles::openForReading(file, m_stateFile)
+        ? QJsonDocument::fromJson(file.readAll()).object()
+        : QJsonObject();
     m_token = state.value(QStringLiteral("registrationToken")).toString();
     if (m_token.isEmpty()) {
         // A state file we cannot read stays as it is; this run works from memory.
@@ -143,18 +146,24 @@ void Messaging::change(const QString &topic, bool subscribed, Completion complet
         m_areTopicsSent = false;
         save();
     }
-    sendTopics(std::move(completion));
+    if (completion)
+        m_waiting.append(std::move(completion));
+    if (m_isSending) {
+        m_isResendDue = true;
+        return;
+    }
+    sendTopics();
 }
 
-void Messaging::sendTopics(Completion completion)
+void Messaging::sendTopics()
 {
-    auto finish = [this, completion](const std::optional<QString> &error) {
-        if (completion)
-            completion(error);
-    };
+    m_isResendDue = false;
     const auto configuration = HostedServices::configuration();
     if (!configuration) {
-        QTimer::singleShot(0, this, [finish] { finish(HostedServices::notConfiguredError()); });
+        QTimer::singleShot(0, this, [waiting = std::exchange(m_waiting, {})] {
+            for (const Completion &completion : waiting)
+                completion(HostedServices::notConfiguredError());
+        });
         return;
     }
     QUrl address = configuration->pushAddress;
@@ -169,20 +178,25 @@ void Messaging::sendTopics(Completion completion)
         {QStringLiteral("project"), configuration->projectId},
         {QStringLiteral("topics"), QJsonArray::fromStringList(sorted(m_topics))},
     };
-    const quint64 sending = ++m_lastChange;
+    m_isSending = true;
     QNetworkReply *reply = m_network->put(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, sending, finish] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-            finish(status != 0 ? QStringLiteral("The push service answered with status %1.").arg(status)
-                               : QStringLiteral("The push service could not be reached."));
-            return;
-        }
-        if (sending == m_lastChange && !m_areTopicsSent) {
-            m_areTopicsSent = true;
-            save();
-        }
-        finish(std::nullopt);
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, sent = m_topics, completions = std::exchange(m_waiting, {})] {
+                reply->deleteLater();
+                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                std::optional<QString> error;
+                if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300)
+                    error = status != 0 ? QStringLiteral("The push service answered with status %1.").arg(status)
+                                        : QStringLiteral("The push service could not be reached.");
+                m_isSending = false;
+                if (!error && sent == m_topics && !m_areTopicsSent) {
+                    m_areTopicsSent = true;
+                    save();
+                }
+                for (const Completion &completion : completions)
+                    completion(error);
+                // A completion may have sent already.
+                if (m_isResendDue && !m_isSending)
+                    sendTopics();
+            });
 }

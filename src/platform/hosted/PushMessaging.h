@@ -27,6 +27,12 @@ public:
 // push service of the hosted services (the request is described in
 // docs/push-messaging.md).
 //
+// One request is on its way at a time: the service keeps the set it took
+// last, so requests sent side by side could leave it with an older set than
+// the newest. Changes made meanwhile go out together, as the set of that
+// moment, once the request on its way has its answer. The set counts as sent
+// only once the service took a request that holds it.
+//
 // Lives on the main thread; completions and the delegate run there.
 class Messaging : public QObject
 {
@@ -49,8 +55,9 @@ public:
     QSet<QString> topics() const;
 
     // Adds or removes a topic at once on disk, then sends the topics to the
-    // service; the completion tells whether the service has them. A topic not
-    // sent yet is sent with the next change or at the next start.
+    // service; the completion tells whether the service took a set made after
+    // the change. A set the service did not take goes out again with the next
+    // change or at the next start.
     void subscribe(const QString &topic, Completion completion = {});
     void unsubscribe(const QString &topic, Completion completion = {});
 
@@ -61,14 +68,18 @@ private:
     void load();
     void save();
     void change(const QString &topic, bool subscribed, Completion completion);
-    void sendTopics(Completion completion);
+    void sendTopics();
 
     const QString m_stateFile;
     bool m_isPersistent = true;
     QString m_token;
     QSet<QString> m_topics;
     bool m_areTopicsSent = true;
-    quint64 m_lastChange = 0;
+    bool m_isSending = false;
+    // A change came while a request was on its way: the set goes out again.
+    bool m_isResendDue = false;
+    // The completions of the changes the next request carries.
+    QList<Completion> m_waiting;
     MessagingDelegate *m_delegate = nullptr;
     QNetworkAccessManager *m_network;
 };

@@ -106,12 +106,12 @@ void RestDocumentDatabase::getDocument(const QString &collection, const QString 
     });
 }
 
-void RestDocumentDatabase::queryGreaterThan(const QString &collection, const QString &field, double value,
-                                            QueryCompletion completion)
+void RestDocumentDatabase::queryAtLeast(const QString &collection, const QString &field, double value,
+                                        QueryCompletion completion)
 {
     const QJsonObject filter{
         {QStringLiteral("field"), QJsonObject{{QStringLiteral("fieldPath"), field}}},
-        {QStringLiteral("op"), QStringLiteral("GREATER_THAN")},
+        {QStringLiteral("op"), QStringLiteral("GREATER_THAN_OR_EQUAL")},
         {QStringLiteral("value"), QJsonObject{{QStringLiteral("doubleValue"), value}}},
     };
     const QJsonObject structuredQuery{

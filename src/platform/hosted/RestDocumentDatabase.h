@@ -24,8 +24,8 @@ public:
     static RestDocumentDatabase *defaultInstance();
 
     void getDocument(const QString &collection, const QString &documentId, DocumentCompletion completion) override;
-    void queryGreaterThan(const QString &collection, const QString &field, double value,
-                          QueryCompletion completion) override;
+    void queryAtLeast(const QString &collection, const QString &field, double value,
+                      QueryCompletion completion) override;
 
 private:
     using ReplyHandler = std::function<void(QNetworkReply *reply, const QString &error)>;

@@ -46,6 +46,8 @@ public:
     // ended, so a wake-up while no output can be heard resumes nothing.
     // Called on the centre's thread.
     void setCauseHolds(AudioSessionInterruption::Cause cause, bool holds);
+    // Whether any cause holds now.
+    bool isInterrupted() const { return m_causes != 0; }
 
 signals:
     void interruptionNotification(const AudioSessionInterruptionNotification &notification);

@@ -1,6 +1,7 @@
 #include "platform/notifications/StoredJsonFile.h"
 
 #include "platform/LogCategories.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/QueuedFileWrites.h"
 
 #include <QFile>
@@ -16,12 +17,13 @@ QJsonObject StoredJsonFile::read()
 {
     // What an earlier reader of the file queued is read back.
     waitForQueuedFileWrites(queuedFileWriteLimit);
-    QFile file(m_path);
-    if (!file.exists())
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
         return {};
+    QFile file;
     QJsonParseError parseError{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
+    if (DataRootFiles::openForReading(file, m_path))
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isWritable = false;

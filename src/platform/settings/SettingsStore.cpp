@@ -3,20 +3,30 @@
 #include "platform/LogCategories.h"
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/files/QueuedFileWrites.h"
 #include "platform/settings/StoredValueRules.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
     , m_filePath(filePath)
 {
+    m_link->store = this;
     load();
+}
+
+SettingsStore::~SettingsStore()
+{
+    QMutexLocker locker(&m_link->mutex);
+    m_link->store = nullptr;
 }
 
 SettingsStore &SettingsStore::standard()
@@ -30,9 +40,15 @@ SettingsStore &SettingsStore::standard()
     SettingsStore *&store = stores[path];
     if (!store) {
         store = new SettingsStore(path);
+        // Write failures come back through the event loop of the app's thread,
+        // whichever thread made the store.
+        if (const QCoreApplication *app = QCoreApplication::instance())
+            store->moveToThread(app->thread());
         // Direct: the relay may have been made on a worker thread that has ended.
         QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(),
                          &StandardSettingsChanges::valueChanged, Qt::DirectConnection);
+        QObject::connect(store, &SettingsStore::writeFailed, &standardChanges(), &StandardSettingsChanges::writeFailed,
+                         Qt::DirectConnection);
     }
     return *store;
 }
@@ -52,6 +68,23 @@ bool SettingsStore::isPersistent() const
 {
     QMutexLocker locker(&m_mutex);
     return m_isPersistent;
+}
+
+bool SettingsStore::hasUnwrittenValues() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_hasUnwrittenValues;
+}
+
+void SettingsStore::writeUnwrittenValues()
+{
+    if (QThread::currentThread() == thread()) {
+        waitForQueuedFileWrites(queuedFileWriteLimit);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+    QMutexLocker locker(&m_mutex);
+    if (m_hasUnwrittenValues)
+        writeToDisk();
 }
 
 bool SettingsStore::contains(const QString &key) const
@@ -76,12 +109,8 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
         QMutexLocker locker(&m_mutex);
         // Round-trip through JSON so the value in memory has the type that a
         // later launch reads back from the file.
-        QVariantMap updated = m_values;
-        updated.insert(key, QJsonValue::fromVariant(value).toVariant());
-        // A failed write is reported; the value still holds for this run.
-        if (m_isPersistent)
-            writeToDisk(updated);
-        m_values = std::move(updated);
+        m_values.insert(key, QJsonValue::fromVariant(value).toVariant());
+        writeToDisk();
     }
     emit valueChanged(key);
 }
@@ -90,14 +119,9 @@ void SettingsStore::remove(const QString &key)
 {
     {
         QMutexLocker locker(&m_mutex);
-        if (!m_values.contains(key))
+        if (!m_values.remove(key))
             return;
-        QVariantMap updated = m_values;
-        updated.remove(key);
-        // A failed write is reported; the value still holds for this run.
-        if (m_isPersistent)
-            writeToDisk(updated);
-        m_values = std::move(updated);
+        writeToDisk();
     }
     emit valueChanged(key);
 }
@@ -126,12 +150,13 @@ void SettingsStore::load()
 {
     // A store made anew on the file reads what an earlier one queued.
     waitForQueuedFileWrites(queuedFileWriteLimit);
-    QFile file(m_filePath);
-    if (!file.exists())
+    const QFileInfo info(m_filePath);
+    if (!info.exists() && !info.isSymLink())
         return;
+    QFile file;
     QJsonParseError parseError{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
+    if (DataRootFiles::openForReading(file, m_filePath))
         document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!file.isOpen() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
         m_isPersistent = false;
@@ -142,7 +167,26 @@ void SettingsStore::load()
     m_values = document.object().toVariantMap();
 }
 
-void SettingsStore::writeToDisk(const QVariantMap &values) const
+void SettingsStore::writeToDisk()
 {
-    queueWholeFileWrite(m_filePath, QJsonDocument(QJsonObject::fromVariantMap(values)).toJson(QJsonDocument::Indented));
+    if (!m_isPersistent)
+        return;
+    queueWholeFileWrite(m_filePath,
+                        QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson(QJsonDocument::Indented),
+                        [link = m_link](const std::optional<QString> &error) {
+                            QMutexLocker locker(&link->mutex);
+                            if (SettingsStore *store = link->store)
+                                QMetaObject::invokeMethod(
+                                    store, [store, error] { store->takeWriteResult(error); }, Qt::QueuedConnection);
+                        });
+}
+
+void SettingsStore::takeWriteResult(const std::optional<QString> &error)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_hasUnwrittenValues = error.has_value();
+    }
+    if (error)
+        emit writeFailed(*error);
 }

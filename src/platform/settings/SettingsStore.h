@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 // Changes of every store that SettingsStore::standard() made, whichever data
@@ -16,14 +17,18 @@ class StandardSettingsChanges : public QObject
 
 signals:
     void valueChanged(const QString &key);
+    void writeFailed(const QString &description);
 };
 
 // The user-defaults store: typed values under text keys, kept in one JSON file.
 // Every write holds in memory at once and goes to the disk whole, in order,
 // off the calling thread (queueWholeFileWrite), so a change never waits for
 // the disk; the app's exit waits for the writes under way, and a kill leaves
-// the file as one of the writes left it. Safe to use from any thread;
-// valueChanged is emitted on the thread that set the value.
+// the file as one of the writes left it. A write that fails (a full disk)
+// leaves the file as it was; the writer hands the failure back to the store's
+// thread, which says so with writeFailed, and the values held in memory are
+// written with the next write, or by writeUnwrittenValues. Safe to use from
+// any thread; valueChanged is emitted on the thread that set the value.
 //
 // Stored types are those of JSON: flags, whole numbers, floats, texts, lists
 // and dictionaries. A file that exists but cannot be read is left untouched:
@@ -34,6 +39,7 @@ class SettingsStore : public QObject
 
 public:
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
+    ~SettingsStore() override;
 
     // The store of the current data root's settings file, made on first use.
     static SettingsStore &standard();
@@ -43,6 +49,12 @@ public:
 
     // Whether writes reach the disk (false after an unreadable file was found).
     bool isPersistent() const;
+    // Whether a failed write left the file behind the values in memory.
+    bool hasUnwrittenValues() const;
+    // Writes the values again when a write failed since the last that did
+    // not; the app's exit runs it. On the store's thread it first waits for
+    // the writes under way, so a failure among them is known.
+    void writeUnwrittenValues();
 
     bool contains(const QString &key) const;
 
@@ -62,13 +74,28 @@ public:
 
 signals:
     void valueChanged(const QString &key);
+    // A write did not reach the disk: the error's description.
+    void writeFailed(const QString &description);
 
 private:
     void load();
-    void writeToDisk(const QVariantMap &values) const;
+    // Under the lock: queues the values in memory as the file's content.
+    void writeToDisk();
+    // On the store's thread: how the latest queued write ended.
+    void takeWriteResult(const std::optional<QString> &error);
+
+    // What the writer thread reaches the store through; the store's end
+    // clears it, so a write that ends later is dropped.
+    struct Link
+    {
+        QMutex mutex;
+        SettingsStore *store = nullptr;
+    };
 
     const QString m_filePath;
     mutable QMutex m_mutex;
     QVariantMap m_values;
     bool m_isPersistent = true;
+    bool m_hasUnwrittenValues = false;
+    const std::shared_ptr<Link> m_link = std::make_shared<Link>();
 };

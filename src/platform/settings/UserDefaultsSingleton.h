@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/settings/SettingObjects.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 
 #include <QObject>
@@ -10,7 +11,8 @@
 // UserDefaultsKeys.h: `UserDefaults.appOpenCount.value` reads the key,
 // `UserDefaults.isHapticTouchEnabled.value = false` writes it, and bindings
 // follow every change of the key. A row that takes an object with a `value`
-// (ToggleView) takes the property itself.
+// (ToggleView) takes the property itself. A write that does not reach the
+// disk is told by writeFailed, on the main thread, whoever wrote.
 class UserDefaultsSingleton : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     explicit UserDefaultsSingleton(QObject *parent = nullptr)
         : QObject(parent)
     {
+        connect(&SettingsStore::standardChanges(), &StandardSettingsChanges::writeFailed, this,
+                &UserDefaultsSingleton::writeFailed);
     }
 
 #define LUNAVENDREL_SETTING_GETTER(kind, name, ...) \
@@ -34,6 +38,10 @@ public:
     }
     LUNAVENDREL_USER_DEFAULTS(LUNAVENDREL_SETTING_GETTER)
 #undef LUNAVENDREL_SETTING_GETTER
+
+signals:
+    // The description of a settings write's error.
+    void writeFailed(const QString &description);
 
 private:
 #define LUNAVENDREL_SETTING_MEMBER(kind, name, ...) \

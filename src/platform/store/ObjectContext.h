@@ -71,11 +71,12 @@ public:
         return static_cast<T *>(insertObject(T::entityDescription()));
     }
     ManagedObject *insertObject(const EntityDescription &entity);
-    // The same by the entity's name, for QML: none, with a warning, when the
-    // model has no such entity.
+    // The same by the entity's name: none, with a warning, when the model has
+    // no such entity. Invokable so a Quick test makes the records it needs.
     Q_INVOKABLE ManagedObject *insert(const QString &entityName);
 
-    // Marks a record of this context as deleted; saving removes it.
+    // Marks a record of this context as deleted; saving removes it. Invokable
+    // so a Quick test takes away what it made.
     Q_INVOKABLE void deleteObject(ManagedObject *object);
 
     // The records of the request's entity. On failure returns an empty list

@@ -1,17 +1,21 @@
 #include "platform/store/PersistentStore.h"
 
 #include "platform/LogCategories.h"
-#include "platform/files/WholeFileWriter.h"
+#include "platform/files/DataRootFiles.h"
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/ValueCoding.h"
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -85,17 +89,19 @@ bool PersistentStore::load(QString *error)
 {
     if (m_loaded)
         return true;
-    const QFileInfo file(m_fileName);
     // SQLite follows links: none inside the data root is written through.
-    QString folderError;
-    if (!makeFolder(file.absolutePath(), &folderError))
-        return fail(folderError, error);
-    for (const char *suffix : {"", "-wal", "-shm"}) {
-        if (QFileInfo(m_fileName + QLatin1String(suffix)).isSymLink())
-            return fail(QStringLiteral("“%1” is a link, and nothing is written through it.")
-                            .arg(file.fileName() + QLatin1String(suffix)),
-                        error);
-    }
+    QString reason;
+    if (!DataRootFiles::isReachable(m_fileName, {"", "-wal", "-shm", "-journal"}, &reason))
+        return fail(reason + QLatin1Char('.'), error);
+    // SQLite tells an unwritable folder as "unable to open database file":
+    // the folder and the file are named in plain words instead.
+    const QFileInfo file(m_fileName);
+    if (::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) != 0)
+        return fail(QStringLiteral("its folder “%1” cannot be written: %2.")
+                        .arg(QDir::toNativeSeparators(file.absolutePath()), qt_error_string(errno)),
+                    error);
+    if (file.exists() && ::access(QFile::encodeName(m_fileName).constData(), W_OK) != 0)
+        return fail(QStringLiteral("the file cannot be written: %1.").arg(qt_error_string(errno)), error);
 
     QSqlDatabase database = QSqlDatabase::contains(m_connectionName)
         ? QSqlDatabase::database(m_connectionName, false)

@@ -37,16 +37,6 @@ TestCase {
         }
     }
 
-    function findAll(item, accept, found) {
-        if (!item.visible)
-            return found
-        if (accept(item))
-            found.push(item)
-        for (let index = 0; index < item.children.length; ++index)
-            findAll(item.children[index], accept, found)
-        return found
-    }
-
     function scrollToEnd(list) {
         list.contentY = Math.max(list.originY - list.topMargin,
                                  list.originY + list.contentHeight + list.bottomMargin - list.height)
@@ -70,20 +60,20 @@ TestCase {
         Profile: {
             tab: Tab.Profile,
             list: view => findChild(view, "settingsList"),
-            rows: view => findAll(view, item => item.Accessible.role === Accessible.Button && item.Accessible.name === "Legal", []),
+            rows: view => AccessibleTree.all(view, item => item.Accessible.role === Accessible.Button && item.Accessible.name === "Legal"),
             reached: view => findChild(view, "navigationStack").depth === 2,
         },
         Sounds: {
             tab: Tab.Sounds,
             list: view => findChild(view, "list"),
-            rows: view => findAll(findChild(view, "list"), item => item.Accessible.role === Accessible.Button
-                                  && item.Accessible.name.startsWith("Sound "), []),
+            rows: view => AccessibleTree.all(findChild(view, "list"), item => item.Accessible.role === Accessible.Button
+                                             && item.Accessible.name.startsWith("Sound ")),
             reached: (view, row, wasSelected) => row.isSelected !== wasSelected,
         },
         Mixes: {
             tab: Tab.Mixes,
             list: view => findChild(view, "mixesGrid"),
-            rows: view => findAll(view, item => item.objectName === "mixCard", []),
+            rows: view => AccessibleTree.all(view, item => item.objectName === "mixCard"),
             reached: () => environment.mixerEngine.selectedMix !== null,
         },
     })
@@ -141,7 +131,7 @@ TestCase {
         tryCompare(screen, "status", Loader.Ready)
         tryVerify(() => tabs[data.tab].list(screen.item) !== null)
         if (data.selected)
-            tryVerify(() => findAll(view, item => item.Accessible.name === "Mixer" && item.opacity === 1, []).length === 1)
+            tryVerify(() => AccessibleTree.all(view, item => item.Accessible.name === "Mixer" && item.opacity === 1).length === 1)
         waitForRendering(view)
 
         scrollToEnd(tabs[data.tab].list(screen.item))

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Lunavendrel.App
 import Lunavendrel.AppTesting
+import Lunavendrel.Browser
 import Lunavendrel.Settings
 import Lunavendrel.Testing
 
@@ -15,6 +16,8 @@ Item {
     // data root both use.
     RootViewFixture { id: fixture }
     ScreenEnvironment { id: environment }
+    // A tile's tap, as the Sounds screen makes it.
+    SoundTileState { id: tileState }
 
     Component {
         id: profile
@@ -61,8 +64,9 @@ Item {
             const brook = environment.addSoundWithoutFile("Brook")
             environment.putHostedAudio("Brook")
             environment.holdHostedFile("sounds/Brook/Brook.mp3")
+            tileState.sound = brook
+            tileState.handleTap()
             environment.clearRecords()
-            environment.mixerEngine.tapSound(environment.managedObjectContext, brook, environment.firebaseManager)
             compare(section.opacity, 0.5)
 
             mouseClick(choice(view, "Listed"))

@@ -98,9 +98,10 @@ TestCase {
         verify(!fixture.state.isShowingRateOurAppSheet)
         verify(!findAnywhere("Enjoying your experience?"))
 
-        // The tab bar below takes no tap until the onboarding has gone.
-        tap("Profile")
-        compare(fixture.tabBarController.selectedTab, Tab.Sounds)
+        // The tabs and the tab bar below are out of the scene, and of what
+        // a screen reader reads, until the onboarding goes.
+        verify(!findAnywhere("Profile"), "the tab bar under the onboarding")
+        verify(!AccessibleTree.named(view, "Sounds"), "the Sounds tab under the onboarding")
         tap("Skip")
         tryVerify(function () { return !AccessibleTree.named(view, "Easily Fall Asleep") }, 3000)
         tap("Profile")
@@ -174,6 +175,53 @@ TestCase {
         compare(environment.storedNames("Mix"), ["Beach"])
         context.deleteObject(mix)
         verify(context.save())
+    }
+
+    // A settings write that fails is told as a failed save is; the new
+    // value holds for the run, and the next write puts it on the disk.
+    function test_aFailedSettingsWriteIsToldAndTheNextWritesIt_data() {
+        return [
+            { tag: "Haptic Touch, then the layout", failing: "haptic" },
+            { tag: "the layout, then Haptic Touch", failing: "layout" },
+        ]
+    }
+
+    function test_aFailedSettingsWriteIsToldAndTheNextWritesIt(data) {
+        fixture.launch(6)
+        UserDefaults.isHapticTouchEnabled.value = true
+        UserDefaults.preferredSoundsLayout.value = "hanged"
+        createBuiltRootView()
+        tap("Profile")
+        // The screen of a tab is built on its first visit.
+        const hapticSwitch = () => AccessibleTree.first(testCase.Window.window.contentItem,
+                                                         item => item.objectName === "toggle"
+                                                         && item.Accessible.name === "Haptic Touch")
+        tryVerify(() => hapticSwitch() !== null)
+        const changes = {
+            haptic: () => mouseClick(hapticSwitch()),
+            layout: () => tap("Listed"),
+        }
+        environment.setDiskFull(true)
+        changes[data.failing]()
+        environment.setDiskFull(false)
+
+        tryVerify(() => findAnywhere("Couldn't Save") !== null)
+        verify(AccessibleTree.first(testCase.Window.window.contentItem,
+                                    item => String(item.Accessible.name).indexOf("settings.json") >= 0),
+               "the alert says why")
+        compare(fixture.storedSetting("isHapticTouchEnabled"), true)
+        compare(fixture.storedSetting("preferredSoundsLayout"), "hanged")
+        const shown = data.failing === "haptic"
+            ? !hapticSwitch().checked
+            : UserDefaults.preferredSoundsLayout.value === "listed"
+        verify(shown, "the new state holds for the run")
+        tap("OK")
+        tryVerify(() => findAnywhere("Couldn't Save") === null)
+
+        changes[data.failing === "haptic" ? "layout" : "haptic"]()
+        compare(fixture.storedSetting("isHapticTouchEnabled"), false)
+        compare(fixture.storedSetting("preferredSoundsLayout"), "listed")
+        verify(findAnywhere("Couldn't Save") === null)
     }
 
     // The Sounds screen is kept between visits; what the store gained

@@ -9,6 +9,7 @@ import Lunavendrel.App
 TestCase {
     id: testCase
     name: "WindowPalette"
+    when: windowShown
 
     Component {
         id: darkWindow

@@ -32,7 +32,8 @@ Window {
         "0662FBA5-3470-4BC1-8B05-0ABCC6156214", "06067AC4-9126-47A7-B172-A7047F98541B"]
     // A sound in one of the states the pages show.
     function sound(id, name, type, state) {
-        const record = state === "downloading" ? environment.addSoundWithoutFile(id, type) : environment.addSound(id, type)
+        const record = state === "downloading" ? environment.addSoundWithoutFile(id, type)
+                                               : environment.addSound(id, type)
         record.name = name
         if (state !== "fallback") {
             record.localIconFilePath = "sounds/" + id + "/" + id + ".png"
@@ -105,7 +106,8 @@ Window {
                     Caption { width: 110; text: cell.modelData.caption }
                     HangedSoundBox {
                         id: tile
-                        sound: window.sound("hanged" + cell.index, cell.modelData.name, cell.modelData.type, cell.modelData.state)
+                        sound: window.sound("hanged" + cell.index, cell.modelData.name, cell.modelData.type,
+                                            cell.modelData.state)
                         Component.onCompleted: window.settle(tile, cell.modelData.state)
                     }
                 }
@@ -138,7 +140,8 @@ Window {
                     required property int index
                     columnSounds: HangedColumnModel {
                         sounds: columns.names[galleryColumn.index].map(
-                                    (name, row) => window.sound("column" + galleryColumn.index + row, name, "sound", ""))
+                                    (name, row) => window.sound("column" + galleryColumn.index + row, name, "sound",
+                                                                ""))
                     }
                     tilesTop: index % 2 === 0 ? 30 : 15
                     stringShift: measured.implicitHeight
@@ -167,7 +170,8 @@ Window {
                         id: tile
                         width: parent.width
                         category: "white noise"
-                        sound: window.sound("listed" + row.index, row.modelData.name, row.modelData.type, row.modelData.state)
+                        sound: window.sound("listed" + row.index, row.modelData.name, row.modelData.type,
+                                            row.modelData.state)
                         Component.onCompleted: window.settle(tile, row.modelData.state)
                     }
                 }

@@ -33,10 +33,7 @@ Item {
         Item { width: 430; height: 300 }
     }
 
-    SoundsState {
-        id: controller
-        context: environment.managedObjectContext
-    }
+    SoundsState { id: controller }
 
     TestCase {
         name: "Layouts"

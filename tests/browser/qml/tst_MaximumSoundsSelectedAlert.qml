@@ -4,6 +4,7 @@ import Lunavendrel.Browser
 
 TestCase {
     name: "MaximumSoundsSelectedAlert"
+    when: windowShown
 
     Component {
         id: alert

@@ -25,7 +25,10 @@ Item {
 
         function test_dragMapsToThePercentage_data() {
             return [
-                { tag: "volume", lower: 0, upper: 1, steps: [[50, 0.25], [150, 0.75], [200, 1], [260, 1], [-20, 0], [100, 0.5]] },
+                {
+                    tag: "volume", lower: 0, upper: 1,
+                    steps: [[50, 0.25], [150, 0.75], [200, 1], [260, 1], [-20, 0], [100, 0.5]]
+                },
                 { tag: "other bounds", lower: 0.2, upper: 1, steps: [[0, 0.2], [100, 0.6], [300, 1]] },
             ]
         }

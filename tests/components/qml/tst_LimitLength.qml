@@ -5,6 +5,7 @@ import Lunavendrel.Components
 TestCase {
     id: testCase
     name: "LimitLength"
+    when: windowShown
 
     Component {
         id: limitedName
@@ -22,7 +23,11 @@ TestCase {
             { tag: "twenty characters", texts: ["Evening rain mix!!!!"], result: "Evening rain mix" },
             { tag: "exactly the limit", texts: ["Evening rain mix"], result: "Evening rain mix" },
             { tag: "under the limit", texts: ["Rain"], result: "Rain" },
-            { tag: "many redraws while too long", texts: ["Evening rain mix 1234", "Evening rain mix 12345", "Evening rain mix 123456"], result: "Evening rain mix" },
+            {
+                tag: "many redraws while too long",
+                texts: ["Evening rain mix 1234", "Evening rain mix 12345", "Evening rain mix 123456"],
+                result: "Evening rain mix"
+            },
             { tag: "emoji count as one", texts: ["🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙"], result: "🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙🌧️🌙" },
         ]
     }

@@ -64,7 +64,8 @@ Item {
         }
 
         function test_fieldHasNoClearButton() {
-            const view = createTemporaryObject(searchField, scene, { text: createTemporaryQmlObject("import QtQml; QtObject { property string value: 'rain' }", scene) })
+            const text = createTemporaryQmlObject("import QtQml; QtObject { property string value: 'rain' }", scene)
+            const view = createTemporaryObject(searchField, scene, { text: text })
             waitForRendering(view)
             // Tapping where a clear button would sit only places the cursor.
             mouseClick(view, view.width - 25, view.height / 2)

@@ -119,7 +119,10 @@ Item {
         function test_heights_data() {
             return [
                 { tag: "large", properties: {}, height: scene.height - 54, y: 54 },
-                { tag: "medium detent", properties: { mediumDetent: true }, height: scene.height / 2, y: scene.height / 2 },
+                {
+                    tag: "medium detent", properties: { mediumDetent: true },
+                    height: scene.height / 2, y: scene.height / 2
+                },
                 { tag: "content height", properties: { adaptSheetHeight: true }, height: 80, y: scene.height - 80 },
                 { tag: "full-screen cover", properties: { fullScreenCover: true }, height: scene.height, y: 0 },
             ]
@@ -173,7 +176,12 @@ Item {
 
         function test_everyWayOfClosingReportsOnce_data() {
             return [
-                { tag: "close button", close: sheet => { mouseClick(sheet.content, 30, 30); mouseClick(sheet.content, 30, 30) } },
+                {
+                    tag: "close button", close: sheet => {
+                        mouseClick(sheet.content, 30, 30)
+                        mouseClick(sheet.content, 30, 30)
+                    }
+                },
                 { tag: "dismiss twice", close: sheet => { sheet.content.dismiss(); sheet.content.dismiss() } },
                 { tag: "swipe down", close: sheet => dragVertically(sheet.contentItem, 200, 40, 200) },
                 { tag: "tap outside", close: sheet => { mouseClick(scene, 200, 50); mouseClick(scene, 200, 60) } },

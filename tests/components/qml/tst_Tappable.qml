@@ -46,6 +46,47 @@ Item {
         }
     }
 
+    // A list under a pinned bar at its top and a bar of its own at its bottom.
+    Component {
+        id: barredList
+        Flickable {
+            property alias first: top
+            property alias low: low
+            width: 400
+            height: 300
+            contentHeight: 1200
+            CoveredEdges.top: 50
+            CoveredEdges.bottom: 80
+            Tappable { id: top; y: 10; width: 100; height: 40 }
+            Tappable { id: low; y: 600; width: 100; height: 40 }
+        }
+    }
+
+    // A control opening a sheet whose control opens another; the first
+    // control of the scene comes before them.
+    Component {
+        id: openers
+        Item {
+            property alias first: first
+            property alias opener: opener
+            property alias inner: inner
+            property alias lower: lower
+            property alias upper: upper
+            width: 400
+            height: 500
+            Tappable { id: first; width: 80; height: 40 }
+            Tappable { id: opener; y: 60; width: 80; height: 40; onTapped: lower.open() }
+            Sheet {
+                id: lower
+                Item {
+                    implicitHeight: 300
+                    Tappable { id: inner; width: 80; height: 40; onTapped: upper.open() }
+                }
+            }
+            Sheet { id: upper; mediumDetent: true; Item { implicitHeight: 100 } }
+        }
+    }
+
     Component {
         id: stackedSheets
         Item {
@@ -172,6 +213,49 @@ Item {
             keyClick(Qt.Key_Space)
             verify(list.contentY + list.height >= list.toggle.y + list.toggle.height)
             verify(list.toggle.checked)
+        }
+
+        function test_focusedControlsStayClearOfTheViewsOwnBars() {
+            const list = createTemporaryObject(barredList, scene)
+            list.first.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(list.low.activeFocus)
+            const bottom = list.low.y + list.low.height - list.contentY
+            verify(bottom <= list.height - 80, `the control ends at ${bottom}, under the bottom bar`)
+            // Back up the list: clear of the top bar.
+            list.contentY = 700
+            keyClick(Qt.Key_Tab)
+            verify(list.first.activeFocus)
+            compare(list.contentY, 0, "the first control brings the list's top")
+            list.contentY = 700
+            list.low.forceActiveFocus(Qt.TabFocusReason)
+            verify(list.low.y - list.contentY >= 50, `the control starts at ${list.low.y - list.contentY}, under the top bar`)
+        }
+
+        function test_aClosedSheetGivesTheFocusBackToItsOpener() {
+            const view = createTemporaryObject(openers, scene)
+            view.opener.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(view.lower, "opened", true)
+            view.inner.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(view.upper, "opened", true)
+
+            keyClick(Qt.Key_Escape)
+            tryCompare(view.upper, "visible", false)
+            verify(view.inner.activeFocus, "the lower sheet's control has it back")
+            keyClick(Qt.Key_Escape)
+            tryCompare(view.lower, "visible", false)
+            verify(view.opener.activeFocus, "the opener has it back")
+            verify(ringOf(view.opener).visible)
+
+            // Its opener hidden meanwhile, the first control below takes it.
+            keyClick(Qt.Key_Space)
+            tryCompare(view.lower, "opened", true)
+            view.opener.visible = false
+            keyClick(Qt.Key_Escape)
+            tryCompare(view.lower, "visible", false)
+            verify(view.first.activeFocus, "the first control has it")
         }
 
         function test_escapeClosesTheTopmostSheetOnly() {

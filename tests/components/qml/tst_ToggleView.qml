@@ -62,6 +62,38 @@ Item {
             compare(haptics.lightImpacts(), 1)
         }
 
+        // The Haptic Touch switch itself: the haptic follows the setting as
+        // it was when the tap came, before the switch wrote it.
+        function test_hapticSwitchReadsTheSettingBeforeItsOwnFlip_data() {
+            return [
+                { tag: "mouse", byKeyboard: false },
+                { tag: "keyboard", byKeyboard: true },
+            ]
+        }
+
+        function test_hapticSwitchReadsTheSettingBeforeItsOwnFlip(data) {
+            testCase.hapticSetting.value = true
+            const view = createTemporaryObject(row, scene, { isOn: testCase.hapticSetting })
+            waitForRendering(view)
+            const toggle = toggleOf(view)
+            const tap = () => {
+                if (data.byKeyboard) {
+                    toggle.forceActiveFocus()
+                    keyClick(Qt.Key_Space)
+                } else {
+                    mouseClick(toggle)
+                }
+            }
+            haptics.start()
+
+            tap()
+            compare(testCase.hapticSetting.value, false)
+            compare(haptics.lightImpacts(), 1, "turning haptics off gives the tap's haptic")
+            tap()
+            compare(testCase.hapticSetting.value, true)
+            compare(haptics.total(), 1, "turning haptics on gives none")
+        }
+
         function test_followsItsFlagWhenAnotherScreenWritesIt() {
             const view = createTemporaryObject(row, scene, { isOn: testCase.hapticSetting })
             testCase.hapticSetting.value = false

@@ -39,7 +39,7 @@ TestCase {
     }
 
     function tap(name) {
-        tryVerify(function () { return AccessibleTree.named(testCase.Window.window.contentItem, name) !== null }, 5000, name)
+        tryVerify(() => AccessibleTree.named(testCase.Window.window.contentItem, name) !== null, 5000, name)
         mouseClick(AccessibleTree.named(testCase.Window.window.contentItem, name))
     }
 

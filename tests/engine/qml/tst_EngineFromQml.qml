@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Lunavendrel.Browser
 import Lunavendrel.Engine
 import Lunavendrel.Library
 import Lunavendrel.Testing
@@ -7,6 +8,7 @@ import Lunavendrel.Testing
 TestCase {
     id: test
     name: "EngineFromQml"
+    when: windowShown
 
     ScreenEnvironment { id: environment }
 
@@ -19,6 +21,14 @@ TestCase {
 
     SignalSpy { id: rowChanges; target: test.engine.selection; signalName: "dataChanged" }
     SignalSpy { id: played; target: test.engine; signalName: "soundPlayed" }
+
+    // A tile's tap, as the Sounds screen makes it.
+    SoundTileState { id: tileState }
+
+    function tap(sound: Sound) {
+        tileState.sound = sound
+        tileState.handleTap()
+    }
 
     function cleanup() {
         // Sounds still on their way in join first, and go with the rest.
@@ -71,7 +81,7 @@ TestCase {
         const mix = environment.managedObjectContext.insert("Mix") as Mix
         engine.selectedMix = mix
         played.clear()
-        engine.tapSound(environment.managedObjectContext, brook, environment.firebaseManager)
+        tap(brook)
         tryVerify(() => !engine.isLoadingSounds)
         compare(engine.selectedMix, null)
         compare(engine.nodeVolume(brook), 0.5)
@@ -81,7 +91,7 @@ TestCase {
         compare(brook.localIconFilePath, "sounds/Brook/Brook.png")
         tryVerify(() => environment.fileExists(brook.localIconFileURL))
 
-        engine.tapSound(environment.managedObjectContext, brook, environment.firebaseManager)
+        tap(brook)
         compare(engine.selection.count, 0)
         compare(played.count, 2)
     }
@@ -91,7 +101,7 @@ TestCase {
         environment.putHostedAudio("Wind")
         environment.putHostedFile("sounds/Wind/Wind.png", "icon")
         played.clear()
-        engine.tapSound(environment.managedObjectContext, wind, environment.firebaseManager)
+        tap(wind)
         verify(engine.audioDownloadTasks["Wind"] !== undefined)
         compare(played.count, 0)
         tryCompare(played, "count", 1)

@@ -7,6 +7,7 @@ import Lunavendrel.Testing
 TestCase {
     id: test
     name: "StoreFromQml"
+    when: windowShown
 
     ScreenEnvironment { id: environment }
 

@@ -109,7 +109,9 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
             const QString field
                 = filter.value(QLatin1String("field")).toObject().value(QLatin1String("fieldPath")).toString();
             const auto threshold = numberOf(filter.value(QLatin1String("value")).toObject());
-            if (filter.value(QLatin1String("op")).toString() != QLatin1String("GREATER_THAN") || !threshold) {
+            const QString operation = filter.value(QLatin1String("op")).toString();
+            const bool takesEqual = operation == QLatin1String("GREATER_THAN_OR_EQUAL");
+            if ((!takesEqual && operation != QLatin1String("GREATER_THAN")) || !threshold) {
                 respond(responder, 400, errorBody(400, "INVALID_ARGUMENT", QStringLiteral("Unsupported query.")));
                 return;
             }
@@ -118,7 +120,7 @@ FakeHostedServer::FakeHostedServer(QObject *parent)
             const auto documents = m_documents.value(collection);
             for (auto it = documents.begin(); it != documents.end(); ++it) {
                 const auto value = numberOf(it.value().value(field).toObject());
-                if (value && *value > *threshold)
+                if (value && (*value > *threshold || (takesEqual && *value == *threshold)))
                     selected.append({*value, it.key()});
             }
             std::stable_sort(selected.begin(), selected.end());

@@ -3,6 +3,10 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -41,8 +45,19 @@ RecordingServer::RecordingServer(QObject *parent)
         Request seen{methodName(request.method()), request.url().path(), request.query(), request.headers(),
                      request.body()};
         m_requests.append(seen);
+        ++m_waitingCount;
         const Answer answer = m_answer(seen);
-        responder.write(answer.body, answer.contentType, QHttpServerResponder::StatusCode(answer.status));
+        auto respond = [this, seen, answer](QHttpServerResponder &responder) {
+            responder.write(answer.body, answer.contentType, QHttpServerResponder::StatusCode(answer.status));
+            m_answered.append({seen, answer.status});
+            --m_waitingCount;
+        };
+        if (answer.delayMs <= 0) {
+            respond(responder);
+        } else {
+            auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+            QTimer::singleShot(answer.delayMs, this, [respond, held] { respond(*held); });
+        }
         emit requestSeen();
     });
     m_port = m_server->listen(QHostAddress::LocalHost);
@@ -58,6 +73,17 @@ QUrl RecordingServer::address() const
 void RecordingServer::setAnswer(std::function<Answer(const Request &)> answer)
 {
     m_answer = std::move(answer);
+}
+
+void RecordingServer::answerUnsteadily(quint32 seed)
+{
+    m_answer = [generator = std::make_shared<QRandomGenerator>(seed)](const Request &) {
+        Answer answer;
+        answer.delayMs = int(generator->bounded(61));
+        if (generator->bounded(4) == 0)
+            answer.status = 500;
+        return answer;
+    };
 }
 
 ServicesConfiguration RecordingServer::configuration() const

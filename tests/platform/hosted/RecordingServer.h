@@ -35,6 +35,9 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
+        // How long the server takes before it answers; meanwhile it takes
+        // other requests.
+        int delayMs = 0;
     };
 
     explicit RecordingServer(QObject *parent = nullptr);
@@ -48,9 +51,23 @@ public:
 
     // Answers the requests from now on; the default answers 200 with an empty body.
     void setAnswer(std::function<Answer(const Request &)> answer);
+    // From now on answers each request after up to 60 ms, and one in four
+    // with 500, as a generator with the seed draws them: the same seed, the
+    // same answers.
+    void answerUnsteadily(quint32 seed);
 
     QList<Request> requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    void clearRequests()
+    {
+        m_requests.clear();
+        m_answered.clear();
+    }
+
+    // The requests answered so far with the status given, in the order of
+    // their answers.
+    QList<std::pair<Request, int>> answered() const { return m_answered; }
+    // Requests seen and not answered yet.
+    int waitingCount() const { return m_waitingCount; }
 
 signals:
     void requestSeen();
@@ -60,4 +77,6 @@ private:
     quint16 m_port = 0;
     std::function<Answer(const Request &)> m_answer;
     QList<Request> m_requests;
+    QList<std::pair<Request, int>> m_answered;
+    int m_waitingCount = 0;
 };

@@ -57,10 +57,10 @@ class TestDocumentDatabase : public QObject
     QueryOutcome query(double value)
     {
         QueryOutcome outcome;
-        m_database->queryGreaterThan(QStringLiteral("sounds"), QStringLiteral("lastModifiedDate"), value,
-                                     [&outcome](std::optional<QList<Document>> documents, const QString &error) {
-                                         outcome = {true, std::move(documents), error};
-                                     });
+        m_database->queryAtLeast(QStringLiteral("sounds"), QStringLiteral("lastModifiedDate"), value,
+                                 [&outcome](std::optional<QList<Document>> documents, const QString &error) {
+                                     outcome = {true, std::move(documents), error};
+                                 });
         [&] { QTRY_VERIFY(outcome.done); }();
         return outcome;
     }
@@ -175,6 +175,9 @@ private slots:
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("newer"),
                               {{QStringLiteral("id"), textField(QStringLiteral("newer"))},
                                {QStringLiteral("lastModifiedDate"), numberField(250.5)}});
+        m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("same"),
+                              {{QStringLiteral("id"), textField(QStringLiteral("same"))},
+                               {QStringLiteral("lastModifiedDate"), numberField(200.25)}});
         m_server->putDocument(QStringLiteral("sounds"), QStringLiteral("deletedSoundsIDs"), {});
 
         QueryOutcome outcome = query(200.25);
@@ -182,7 +185,7 @@ private slots:
         QStringList ids;
         for (const Document &document : *outcome.documents)
             ids.append(document.text(QStringLiteral("id")));
-        QCOMPARE(ids, (QStringList{"newer", "new"}));
+        QCOMPARE(ids, (QStringList{"same", "newer", "new"}));
 
         const QJsonObject structuredQuery = QJsonDocument::fromJson(m_server->requests().last().body)
                                                 .object()
@@ -197,7 +200,7 @@ private slots:
                  QStringLiteral("sounds"));
         const QJsonObject filter
             = structuredQuery.value(QLatin1String("where")).toObject().value(QLatin1String("fieldFilter")).toObject();
-        QCOMPARE(filter.value(QLatin1String("op")).toString(), QStringLiteral("GREATER_THAN"));
+        QCOMPARE(filter.value(QLatin1String("op")).toString(), QStringLiteral("GREATER_THAN_OR_EQUAL"));
         QCOMPARE(filter.value(QLatin1String("value")).toObject().value(QLatin1String("doubleValue")).toDouble(),
                  200.25);
 

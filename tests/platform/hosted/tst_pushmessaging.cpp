@@ -1,3 +1,4 @@
+#include "PushRegistrations.h"
 #include "RecordingServer.h"
 #include "platform/hosted/PushMessaging.h"
 #include "platform/hosted/ServicesConfiguration.h"
@@ -10,21 +11,14 @@
 
 namespace {
 
+using PushRegistrations::topicsSent;
+
 class TokenRecorder final : public MessagingDelegate
 {
 public:
     QList<std::optional<QString>> tokens;
     void messagingDidReceiveRegistrationToken(const std::optional<QString> &token) override { tokens.append(token); }
 };
-
-QStringList topicsSent(const RecordingServer::Request &request)
-{
-    QStringList topics;
-    for (const QJsonValue &topic :
-         QJsonDocument::fromJson(request.body).object().value(QLatin1String("topics")).toArray())
-        topics.append(topic.toString());
-    return topics;
-}
 
 // Runs a subscription change and waits for its completion.
 std::optional<QString> waitFor(const std::function<void(Messaging::Completion)> &change)

@@ -2,6 +2,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 
+#include "QmlWarningFailures.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -46,5 +48,9 @@ private:
     StoreProbe m_store;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(settings, Setup)
+int main(int argc, char **argv)
+{
+    Setup setup;
+    return runQuickTests(argc, argv, "settings", &setup);
+}
 #include "tst_settings_qml.moc"

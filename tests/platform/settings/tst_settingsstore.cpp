@@ -78,6 +78,8 @@ private slots:
     void writesReachTheDiskInOrder();
     void unreadableFileIsLeftUntouched();
     void fullDiskLeavesTheFileAsItWas();
+    void aFailedWriteIsWrittenLater_data();
+    void aFailedWriteIsWrittenLater();
     void changeSignalPerKey();
 };
 
@@ -259,6 +261,57 @@ void TestSettingsStore::fullDiskLeavesTheFileAsItWas()
     QCOMPARE(printed.size(), 1);
     QVERIFY2(printed.first().contains(QStringLiteral("❌ Error: “%1” cannot be written").arg(path)),
              qPrintable(printed.first()));
+}
+
+void TestSettingsStore::aFailedWriteIsWrittenLater_data()
+{
+    QTest::addColumn<QString>("retry");
+    QTest::newRow("by the next write") << QStringLiteral("next write");
+    QTest::newRow("by the exit's write-out") << QStringLiteral("write-out");
+    QTest::newRow("by a removal") << QStringLiteral("removal");
+}
+
+void TestSettingsStore::aFailedWriteIsWrittenLater()
+{
+    QFETCH(QString, retry);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    SettingsStore store(path);
+    store.setValue(QStringLiteral("isHapticTouchEnabled"), true);
+    store.setValue(QStringLiteral("isFirstLaunch"), false);
+    QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
+    QSignalSpy failures(&store, &SettingsStore::writeFailed);
+    QStringList printed;
+    Console::setSink([&](const QString &text) { printed.append(text); });
+    {
+        const FullDisk fullDisk;
+        store.setValue(QStringLiteral("isHapticTouchEnabled"), false);
+        QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
+        // A second write on the full disk fails as well, and is told too.
+        store.setValue(QStringLiteral("preferredSoundsLayout"), QStringLiteral("list"));
+        QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
+    }
+    Console::setSink({});
+    // The writer thread hands each failure back to the store's thread.
+    QTRY_COMPARE(failures.size(), 2);
+    QVERIFY2(printed.first().contains(failures.first().first().toString()), qPrintable(printed.first()));
+    QVERIFY(failures.first().first().toString().contains(path));
+    QVERIFY(store.hasUnwrittenValues());
+    QCOMPARE(SettingsStore(path).flag(QStringLiteral("isHapticTouchEnabled")), true);
+
+    if (retry == u"next write")
+        store.setValue(QStringLiteral("appOpenCount"), 2);
+    else if (retry == u"removal")
+        store.remove(QStringLiteral("isFirstLaunch"));
+    else
+        store.writeUnwrittenValues();
+
+    QTRY_VERIFY(!store.hasUnwrittenValues());
+    QCOMPARE(failures.size(), 2);
+    const SettingsStore reopened(path);
+    QCOMPARE(reopened.flag(QStringLiteral("isHapticTouchEnabled")), false);
+    QCOMPARE(reopened.text(QStringLiteral("preferredSoundsLayout")), QStringLiteral("list"));
+    QCOMPARE(reopened.contains(QStringLiteral("isFirstLaunch")), retry != u"removal");
 }
 
 void TestSettingsStore::changeSignalPerKey()

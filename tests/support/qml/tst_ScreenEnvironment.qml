@@ -7,8 +7,15 @@ import Lunavendrel.Testing
 TestCase {
     id: test
     name: "ScreenEnvironment"
+    when: windowShown
 
     ScreenEnvironment { id: environment }
+
+    function test_theRunnerIsNamedAsTheAppIs() {
+        compare(Qt.application.name, "Lunavendrel")
+        compare(Qt.application.organization, "Lunavendrel")
+        verify(/^\d+\.\d+\.\d+$/.test(Qt.application.version), Qt.application.version)
+    }
 
     function test_theClockDrivesTheEngine() {
         environment.now = new Date(2025, 0, 1, 22, 0, 0)

@@ -13,6 +13,7 @@ import Lunavendrel.Testing
 TestCase {
     id: test
     name: "ServiceEnvironments"
+    when: windowShown
 
     Component { id: environmentMaker; ScreenEnvironment {} }
     // A state object with all three services that views make.

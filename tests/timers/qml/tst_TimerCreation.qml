@@ -103,8 +103,9 @@ Item {
         tryVerify(() => minutes.currentIndex > 0, 5000, "the wheel turns on")
         tryCompare(screen.creationState, "durationInSeconds", 5 * 3600 + minutes.currentIndex * 60)
 
+        // Up goes to the next number, as on a spin button.
         hours.forceActiveFocus(Qt.TabFocusReason)
-        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Up)
         compare(hours.currentIndex, 6)
         keyClick(Qt.Key_Home)
         compare(hours.currentIndex, 0)
@@ -209,17 +210,7 @@ Item {
     }
 
     function findOptions(item) {
-        const found = []
-        const visit = (node) => {
-            if (!node)
-                return
-            if (node.objectName === "fadeOption")
-                found.push(node)
-            for (let i = 0; i < node.children.length; ++i)
-                visit(node.children[i])
-        }
-        visit(item)
-        return found
+        return AccessibleTree.all(item, node => node.objectName === "fadeOption")
     }
 
     Component {

@@ -5,6 +5,7 @@ import Lunavendrel.Settings
 TestCase {
     id: testCase
     name: "UserDefaults"
+    when: windowShown
 
     // Bindings of a screen: they must follow every writer of their keys.
     readonly property var lastUpdate: UserDefaults.lastSoundsUpdateDate.value
