@@ -52,6 +52,16 @@ def to_next_frame(log_path, act):
     return 1000 * (frame - start)
 
 
+def release_tab(app, centre):
+    """Milliseconds from the release of the tab at `centre` to the next frame; its press is
+    sent and drawn first."""
+    app.move_pointer(*centre)
+    xdotool("mousedown", "1")
+    time.sleep(0.3)  # the press draws first
+    app.log.flush()
+    return to_next_frame(app.log.name, lambda: xdotool("mouseup", "1"))
+
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
@@ -88,12 +98,7 @@ def app_cases(binary, data_dir, samples, prefix, size):
         centres = {name: app.settled_centre(name, role="page tab") for name in ("Sounds", "Mixes")}
         for _ in range(3):
             for name in ("Mixes", "Sounds"):
-                app.move_pointer(*centres[name])
-                xdotool("mousedown", "1")
-                time.sleep(0.3)  # the press draws first
-                app.log.flush()
-                samples.setdefault(f"{prefix}tab {name} {size}", []).append(
-                    to_next_frame(log_path, lambda: xdotool("mouseup", "1")))
+                samples.setdefault(f"{prefix}tab {name} {size}", []).append(release_tab(app, centres[name]))
                 app.wait_for("Search for sounds..." if name == "Sounds" else "Create a Mix", timeout=120)
         app.click("Search for sounds...")
         time.sleep(0.5)

@@ -1,5 +1,7 @@
 #include "engine/AppExit.h"
 
+#include "platform/files/QueuedFileWrites.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +27,8 @@ void closeApp()
 {
     for (const auto &writeOut : writeOuts())
         writeOut();
+    // The file writes under way, those of the write-outs too, reach the disk.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

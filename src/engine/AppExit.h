@@ -9,8 +9,8 @@ namespace AppExit {
 
 // Adds work that runs just before the process ends, in the order added: the
 // app registers the store's save here, and a last try of settings writes
-// that failed (every other settings write reaches the disk before it
-// returns).
+// that failed. The exit then waits for every queued file write, those of the
+// write-outs too (queueWholeFileWrite).
 void addWriteOut(std::function<void()> writeOut);
 
 [[noreturn]] void closeApp();

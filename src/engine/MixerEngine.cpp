@@ -1,14 +1,10 @@
 #include "engine/MixerEngine.h"
 
 #include "engine/AppExit.h"
-#include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioPCMBuffer.h"
-#include "platform/console/Console.h"
 #include "platform/device/Haptics.h"
 
 #include <QFileInfo>
-
-#include <limits>
 
 MixerEngine::MixerEngine(QObject *parent)
     : MixerEngine(Dependencies(), parent)
@@ -23,6 +19,10 @@ MixerEngine::MixerEngine(Dependencies dependencies, QObject *parent)
     , m_engine(m_dependencies.makeAudioOutput ? m_dependencies.makeAudioOutput() : nullptr)
     , m_mixer(m_engine.mainMixerNode())
     , m_selection(new SelectedSoundsModel(this))
+    , m_loader(
+          std::make_unique<SoundLoader>([this](SoundLoader::Ticket ticket, std::shared_ptr<AudioPCMBuffer> buffer) {
+              soundDecoded(ticket, std::move(buffer));
+          }))
 {
     if (!m_dependencies.now)
         m_dependencies.now = [] { return QDateTime::currentDateTime(); };
@@ -40,7 +40,9 @@ MixerEngine::MixerEngine(Dependencies dependencies, QObject *parent)
 
 MixerEngine::~MixerEngine()
 {
-    // Nodes go before the engine they are attached to.
+    // Decodes in flight end unheard, and nodes go before the engine they are
+    // attached to.
+    m_loader.reset();
     m_selectedSounds.clear();
 }
 
@@ -91,7 +93,33 @@ std::vector<MixerEngine::SelectedSound>::const_iterator MixerEngine::findSelecte
 
 bool MixerEngine::isSelected(const Sound *sound) const
 {
-    return sound && findSelected(sound) != m_selectedSounds.end();
+    if (!sound)
+        return false;
+    return findSelected(sound) != m_selectedSounds.end()
+        || std::any_of(m_loadingSounds.begin(), m_loadingSounds.end(),
+                       [sound](const LoadingSound &loading) { return loading.sound == sound; });
+}
+
+QList<Sound *> MixerEngine::loadingSounds() const
+{
+    QList<Sound *> sounds;
+    for (const LoadingSound &loading : m_loadingSounds) {
+        if (loading.sound)
+            sounds.append(loading.sound);
+    }
+    return sounds;
+}
+
+std::vector<MixerEngine::LoadingSound>::iterator MixerEngine::findLoading(const Sound *sound)
+{
+    return std::find_if(m_loadingSounds.begin(), m_loadingSounds.end(),
+                        [sound](const LoadingSound &loading) { return loading.sound == sound; });
+}
+
+int MixerEngine::loadingCount(SoundType type) const
+{
+    return int(std::count_if(m_loadingSounds.begin(), m_loadingSounds.end(),
+                             [type](const LoadingSound &loading) { return loading.sound && loading.type == type; }));
 }
 
 AudioPlayerNode *MixerEngine::node(const Sound *sound) const
@@ -128,6 +156,7 @@ void MixerEngine::setSelectedMix(Mix *mix)
 
 void MixerEngine::setIsPlaying(bool isPlaying)
 {
+    ++m_playbackAssignments;
     // A mix that cannot be heard is not shown playing.
     m_resumesAfterInterruption = isPlaying && m_isInterrupted;
     applyIsPlaying(isPlaying && !m_isInterrupted);
@@ -192,37 +221,58 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
         removeSelectedSound(type);
     }
 
+    // A file that is not there fails at once; any other failure shows once
+    // the decode has run.
     const QString path = sound->localAudioFileURL().toLocalFile();
-    QString error;
-    const auto file = AudioFile::open(path, &error);
-    if (!file) {
-        // No file is a sound not downloaded yet: nothing to tell.
-        if (QFileInfo(path).isFile())
-            Console::printError(error);
+    if (!QFileInfo(path).isFile())
         return;
-    }
-    const qint64 capacity = file->length();
-    if (capacity < 0 || capacity > qint64(std::numeric_limits<quint32>::max()))
-        return;
-    const auto buffer = AudioPCMBuffer::create(file->processingFormat(), quint32(capacity));
-    if (!buffer)
-        return;
-    // A damaged file is not played: what it decodes to may be noise at full scale.
-    if (!file->read(*buffer, &error)) {
-        Console::printError(error);
-        return;
-    }
+    m_loadingSounds.push_back({sound, type, volume, m_playbackAssignments, m_loader->load(path), false, nullptr});
+    emit loadingSoundsChanged();
+}
 
+void MixerEngine::soundDecoded(SoundLoader::Ticket ticket, std::shared_ptr<AudioPCMBuffer> buffer)
+{
+    const auto found = std::find_if(m_loadingSounds.begin(), m_loadingSounds.end(),
+                                    [ticket](const LoadingSound &loading) { return loading.ticket == ticket; });
+    if (found == m_loadingSounds.end())
+        return;
+    found->isDecoded = true;
+    found->buffer = std::move(buffer);
+    joinDecodedSounds();
+}
+
+void MixerEngine::joinDecodedSounds()
+{
+    bool isChanged = false;
+    while (!m_loadingSounds.empty() && m_loadingSounds.front().isDecoded) {
+        LoadingSound loading = std::move(m_loadingSounds.front());
+        m_loadingSounds.erase(m_loadingSounds.begin());
+        isChanged = true;
+        // A record that went away on the way joins nothing.
+        if (loading.sound && loading.buffer)
+            joinMix(loading);
+    }
+    if (isChanged)
+        emit loadingSoundsChanged();
+}
+
+void MixerEngine::joinMix(LoadingSound &loading)
+{
+    Sound *sound = loading.sound;
+    const SoundType type = loading.type;
+    // Adding resumes a paused mix, unless it was paused after the tap: the
+    // later choice holds, and the sound joins the paused mix.
+    const bool staysPaused = !m_isPlaying && loading.playbackAssignment != m_playbackAssignments;
     auto player = std::make_unique<AudioPlayerNode>();
     m_engine.attach(player.get());
-    m_engine.connect(player.get(), m_mixer, file->processingFormat());
-    if (!m_engine.start()) {
+    m_engine.connect(player.get(), m_mixer, loading.buffer->format());
+    if (!staysPaused && !m_engine.start()) {
         m_engine.detach(player.get());
         return;
     }
 
-    player->scheduleBuffer(buffer, AudioPlayerNode::BufferOptions::Loops);
-    player->setVolume(volume);
+    player->scheduleBuffer(std::move(loading.buffer), AudioPlayerNode::BufferOptions::Loops);
+    player->setVolume(loading.volume);
     AudioPlayerNode *playing = player.get();
     m_selectedSounds.push_back({sound, type, std::move(player)});
     // A record that goes away takes its sound out of the mix with it.
@@ -240,7 +290,8 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
     emit selectedSoundsChanged();
     playing->play();
 
-    setIsPlaying(true);
+    if (!staysPaused)
+        setIsPlaying(true);
     addCount(type, 1);
     emit selectionUpdated();
 }
@@ -248,7 +299,7 @@ void MixerEngine::toggleSound(Sound *sound, float volume)
 std::optional<SoundType> MixerEngine::checkSoundLimit(const Sound *sound) const
 {
     const SoundType type = sound->soundType();
-    const int next = soundTypeCount(type) + 1;
+    const int next = soundTypeCount(type) + loadingCount(type) + 1;
     switch (type) {
     case SoundType::sound:
         return next > maximumSounds ? std::optional(type) : std::nullopt;
@@ -268,12 +319,26 @@ void MixerEngine::removeSelectedSound(SoundType type)
                                     [type](const SelectedSound &selected) { return selected.type == type; });
     if (found != m_selectedSounds.end())
         removeSound(found->sound);
+    const auto loading = std::find_if(m_loadingSounds.begin(), m_loadingSounds.end(),
+                                      [type](const LoadingSound &sound) { return sound.sound && sound.type == type; });
+    if (loading != m_loadingSounds.end())
+        removeSound(loading->sound);
 }
 
 void MixerEngine::removeSound(Sound *sound)
 {
+    if (!sound)
+        return;
+    if (const auto loading = findLoading(sound); loading != m_loadingSounds.end()) {
+        m_loader->cancel(loading->ticket);
+        m_loadingSounds.erase(loading);
+        emit loadingSoundsChanged();
+        // What waited behind it may join now.
+        joinDecodedSounds();
+        return;
+    }
     const auto found = findSelected(sound);
-    if (!sound || found == m_selectedSounds.end())
+    if (found == m_selectedSounds.end())
         return;
     std::unique_ptr<AudioPlayerNode> player = std::move(found->node);
     const SoundType type = found->type;

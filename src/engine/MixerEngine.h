@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SelectedSoundsModel.h"
+#include "engine/SoundLoader.h"
 #include "library/FirebaseManager.h"
 #include "library/Mix.h"
 #include "library/SleepTimer.h"
@@ -55,6 +56,7 @@ class MixerEngine : public QObject
                    setIsShowingMaximumSoundsSelectedAlert NOTIFY isShowingMaximumSoundsSelectedAlertChanged)
     Q_PROPERTY(QVariantMap audioDownloadTasks READ audioDownloadTasksMap NOTIFY audioDownloadTasksChanged)
     Q_PROPERTY(SelectedSoundsModel *selection READ selection CONSTANT)
+    Q_PROPERTY(bool isLoadingSounds READ isLoadingSounds NOTIFY loadingSoundsChanged)
     Q_PROPERTY(QString nowPlayingTitle READ nowPlayingTitle NOTIFY nowPlayingChanged)
     Q_PROPERTY(QString nowPlayingArtist READ nowPlayingArtist NOTIFY nowPlayingChanged)
 
@@ -107,7 +109,15 @@ public:
     };
     const std::vector<SelectedSound> &selectedSounds() const { return m_selectedSounds; }
     QList<QObject *> selectedSoundObjects() const;
+    // Whether the sound is in the mix or on its way in: a sound that was
+    // added joins selectedSounds once its file is decoded whole, off the main
+    // thread, and a tile shows it selected from the tap on.
     Q_INVOKABLE bool isSelected(const Sound *sound) const;
+    // The sounds on their way into the mix, in the order they were added;
+    // they join it in that order.
+    QList<Sound *> loadingSounds() const;
+    // Whether any sound is on its way in: a test waits for this to end.
+    bool isLoadingSounds() const { return !m_loadingSounds.empty(); }
     // The sound's player node, or none when it is not selected. Its volume is
     // the sound's volume in the mix.
     AudioPlayerNode *node(const Sound *sound) const;
@@ -149,11 +159,14 @@ public:
     AudioMixerNode *mixer() const { return m_mixer; }
 
     // Removes the sound when it is selected; otherwise adds it with the given
-    // node volume, within the per-type limits. Failures are silent. Views
-    // toggle through a tile's tap; invokable so a Quick test makes a mix.
+    // node volume, within the per-type limits (sounds on their way in count).
+    // The file is decoded off the main thread; the sound joins the mix when
+    // its buffer is whole. Failures are silent. Views toggle through a tile's
+    // tap; invokable so a Quick test makes a mix.
     Q_INVOKABLE void toggleSound(Sound *sound, float volume);
-    // Stops and discards the sound's node and updates the counts. A sound that
-    // is not selected is left alone.
+    // Stops and discards the sound's node and updates the counts; a sound on
+    // its way in is dropped before it joins. A sound that is not selected is
+    // left alone.
     Q_INVOKABLE void removeSound(Sound *sound);
     // Starts the audio engine while playing, pauses it otherwise. Public
     // because a mix card's tap runs it once more after its own assignment.
@@ -227,6 +240,8 @@ signals:
     // up to date: the moment to refresh what shows the mix elsewhere.
     void selectionUpdated();
     void audioDownloadTasksChanged();
+    // A sound set out to join the mix, joined it or was dropped on the way.
+    void loadingSoundsChanged();
     // A node volume was set (setNodeVolume).
     void nodeVolumeChanged(const Sound *sound);
     // The now-playing texts may read differently.
@@ -246,6 +261,26 @@ private:
     void applyIsPlaying(bool isPlaying);
     void repairIcon(ObjectContext *context, Sound *sound, FirebaseManager *firebaseManager);
     void playTappedSound(Sound *sound);
+
+    // A sound whose file is being decoded, with what it joins the mix with.
+    struct LoadingSound
+    {
+        QPointer<Sound> sound;
+        SoundType type;
+        float volume;
+        // isPlaying's assignments up to the tap.
+        quint64 playbackAssignment;
+        SoundLoader::Ticket ticket;
+        bool isDecoded = false;
+        // None when the file could not be decoded: the sound is dropped.
+        std::shared_ptr<AudioPCMBuffer> buffer;
+    };
+    void soundDecoded(SoundLoader::Ticket ticket, std::shared_ptr<AudioPCMBuffer> buffer);
+    // Lets the decoded sounds at the head of the queue join the mix.
+    void joinDecodedSounds();
+    void joinMix(LoadingSound &loading);
+    std::vector<LoadingSound>::iterator findLoading(const Sound *sound);
+    int loadingCount(SoundType type) const;
 
     std::optional<SoundType> checkSoundLimit(const Sound *sound) const;
     void removeSelectedSound(SoundType type);
@@ -267,6 +302,8 @@ private:
     std::vector<SelectedSound> m_selectedSounds;
     QPointer<Mix> m_selectedMix;
     bool m_isPlaying = true;
+    // Every assignment of isPlaying counts, whoever makes it.
+    quint64 m_playbackAssignments = 0;
     // An interruption began and has not ended: nothing can be heard.
     bool m_isInterrupted = false;
     // The mix plays when the interruption ends: it was playing when the
@@ -284,4 +321,7 @@ private:
     QHash<QString, QPointer<FileDownloadTask>> m_audioDownloadTasks;
     SelectedSoundsModel *m_selection;
     QMetaObject::Connection m_selectedMixName;
+    std::vector<LoadingSound> m_loadingSounds;
+    // Last, so it goes first: its decodes end before the engine they join.
+    std::unique_ptr<SoundLoader> m_loader;
 };

@@ -17,8 +17,11 @@ void SoundSelection::setMixerEngine(MixerEngine *engine)
 void SoundSelection::engineChanged()
 {
     disconnect(m_selectionChanged);
-    if (MixerEngine *engine = m_engine.get())
+    disconnect(m_loadingChanged);
+    if (MixerEngine *engine = m_engine.get()) {
         m_selectionChanged = connect(engine, &MixerEngine::selectedSoundsChanged, this, &SoundSelection::update);
+        m_loadingChanged = connect(engine, &MixerEngine::loadingSoundsChanged, this, &SoundSelection::update);
+    }
     emit mixerEngineChanged();
     update();
 }

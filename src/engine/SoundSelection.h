@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-// Whether one sound is in the engine's mix, as a property a QML binding
-// follows; the engine is the environment's unless a test sets its own:
+// Whether one sound is in the engine's mix or on its way in, as a property a
+// QML binding follows; the engine is the environment's unless a test sets its own:
 //   SoundSelection { id: selection; sound: root.sound }
 //   ... visible: selection.isSelected
 class SoundSelection : public QObject
@@ -40,6 +40,7 @@ private:
 
     EnvironmentService<MixerEngine> m_engine;
     QMetaObject::Connection m_selectionChanged;
+    QMetaObject::Connection m_loadingChanged;
     QPointer<Sound> m_sound;
     bool m_isSelected = false;
 };

@@ -58,11 +58,13 @@ void handleMixTap(MixerEngine &engine, Mix *mix, const std::vector<MixSound> &so
     const bool stops = isCurrentMix(engine, mix);
     if (!stops)
         engine.setSelectedMix(mix);
-    // A snapshot: removing changes the selection.
-    std::vector<Sound *> selected;
+    // A snapshot: removing changes the selection. Sounds still on their way
+    // in go too, the last first, so none that waited joins on the way out.
+    QList<Sound *> selected = engine.loadingSounds();
+    std::reverse(selected.begin(), selected.end());
     for (const auto &entry : engine.selectedSounds())
-        selected.push_back(entry.sound);
-    for (Sound *sound : selected)
+        selected.append(entry.sound);
+    for (Sound *sound : std::as_const(selected))
         engine.removeSound(sound);
     if (stops) {
         engine.setSelectedMix(nullptr);

@@ -32,8 +32,9 @@ bool isCurrentMix(const MixerEngine &engine, const Mix *mix);
 // A tap on a mix card, with its light haptic. On the current mix it stops: every selected sound is
 // removed, the link to the mix is cut and playback pauses. On any other mix
 // it plays: the mix is linked first (so every now-playing refresh that
-// follows already names it), the selection is emptied, each of the mix's
-// sounds is added at its stored volume and playback starts.
+// follows already names it), the selection is emptied (sounds of an earlier
+// tap still on their way in with it), each of the mix's sounds is added at
+// its stored volume and playback starts; they join as they are decoded.
 void handleMixTap(MixerEngine &engine, Mix *mix, const std::vector<MixSound> &sounds);
 
 // The mix's name as its card and sheets show it: "☽" when it has none.

@@ -21,16 +21,21 @@ Item {
         sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
     }
 
-    // One fetch of the sounds for every card.
-    FetchedResultsModel {
+    // One fetch of the sounds for every card, made once a card needs it: the
+    // whole catalogue, sorted, costs its size, and a screen without a card
+    // has nothing to look up.
+    Loader {
         id: sounds
-        context: StoreEnvironment.managedObjectContext
-        entityName: "Sound"
-        sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
+        active: mixes.count > 0
+        sourceComponent: FetchedResultsModel {
+            context: StoreEnvironment.managedObjectContext
+            entityName: "Sound"
+            sortDescriptors: [{ "key": "name", "comparison": "localizedStandard" }]
+        }
     }
 
     readonly property MixesState soundLookup: MixesState {
-        sounds: sounds
+        sounds: sounds.item as FetchedResultsModel
     }
 
     Rectangle {

@@ -143,6 +143,7 @@ void TestIdleFrames::hiddenWindowRendersNothingWhilePlaying()
     QVERIFY(sounds.count() >= 3);
     for (int i = 0; i < 3; ++i)
         engine->toggleSound(static_cast<Sound *>(sounds.objects().at(i)), 0.5f);
+    QTRY_VERIFY(!engine->isLoadingSounds());
     engine->setIsPlaying(true);
     // Shown, the tiles of the mix swing.
     QTRY_VERIFY(!runningViewClocks(*m_window).isEmpty());

@@ -2,6 +2,7 @@
 #include "library/DataController.h"
 #include "library/Sound.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/QueuedFileWrites.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/store/ObjectContext.h"
 #include "platform/store/PersistentContainer.h"
@@ -173,6 +174,7 @@ void TestLaunches::secondLaunchLeavesTheFolderAlone()
         QVERIFY(running.publish(QDBusConnection::sessionBus(), [&] { ++activationsSeen; }));
     DataController().container();
     SettingsStore::standard().setValue(QStringLiteral("appOpenCount"), 3);
+    QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
     QDir().mkpath(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN"));
     QFile sound(DataLocations::libraryDirectory() + QStringLiteral("/sounds/RAIN/RAIN.mp3"));
     QVERIFY(sound.open(QIODevice::WriteOnly));

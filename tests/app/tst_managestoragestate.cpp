@@ -151,7 +151,7 @@ void TestManageStorageState::aPlayingSoundLeavesTheMixEvenWhenItsRemovalFails()
 {
     Sound *rain = m_fixture->addSound(u"rain"_qs, u"sound"_qs, 1);
     QVERIFY(m_fixture->context()->save());
-    m_engine->toggleSound(rain, 0.5f);
+    toggleAndWait(*m_engine, rain, 0.5f);
     QVERIFY(m_engine->isSelected(rain));
     auto state = loadedState({u"rain"_qs});
     const qint64 total = state->totalSizeInBytes();

@@ -83,14 +83,14 @@ private slots:
         QVERIFY(run.isAppOnTheBus());
         const QString app = QDBusConnection::sessionBus().baseService();
 
-        run.engine->toggleSound(run.rain, 0.5f);
+        toggleAndWait(*run.engine, run.rain, 0.5f);
         QVERIFY(run.others.isAsking());
         QVERIFY(run.answered());
         QCOMPARE(run.otherPlayer.pausedBy, QStringList{app});
 
         // The other player plays again; a second sound is no new start.
         run.otherPlayer.status = QStringLiteral("Playing");
-        run.engine->toggleSound(run.wind, 0.5f);
+        toggleAndWait(*run.engine, run.wind, 0.5f);
         run.engine->setIsPlaying(false);
         QVERIFY(!run.others.isAsking());
 
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(run.engine->updateOutsideAudio(true));
         QVERIFY(!run.isAppOnTheBus());
 
-        run.engine->toggleSound(run.rain, 0.5f);
+        toggleAndWait(*run.engine, run.rain, 0.5f);
         run.engine->setIsPlaying(false);
         run.engine->setIsPlaying(true);
         QVERIFY(!run.others.isAsking());

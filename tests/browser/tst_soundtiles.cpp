@@ -322,7 +322,7 @@ void TestSoundTiles::anotherSoundStartsAfresh()
     Sound *rain = fixture.addSound(u"rain"_qs, u"sound"_qs);
     Sound *wind = fixture.addSound(u"wind"_qs, u"sound"_qs, 1);
     std::unique_ptr<MixerEngine> engine = fixture.makeEngine();
-    engine->toggleSound(rain, 0.5f);
+    toggleAndWait(*engine, rain, 0.5f);
     rain->setIsFavorite(true);
 
     SoundTileState behavior;

@@ -7,9 +7,22 @@
 #include "platform/audio/AudioFile.h"
 #include "platform/audio/AudioPCMBuffer.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/QueuedFileWrites.h"
 #include "platform/store/ObjectContext.h"
 
 #include <QFileInfo>
+#include <QTest>
+
+bool waitForLoadedSounds(const MixerEngine &engine)
+{
+    return QTest::qWaitFor([&engine] { return !engine.isLoadingSounds(); }, 30'000);
+}
+
+void toggleAndWait(MixerEngine &engine, Sound *sound, float volume)
+{
+    engine.toggleSound(sound, volume);
+    QVERIFY(waitForLoadedSounds(engine));
+}
 
 #include <algorithm>
 
@@ -22,6 +35,8 @@ EngineFixture::EngineFixture()
 EngineFixture::~EngineFixture()
 {
     m_controller.reset();
+    // Settings written into the scratch root land before it goes.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
     DataLocations::setRoot({});
 }
 

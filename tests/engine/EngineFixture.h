@@ -10,6 +10,14 @@
 #include <optional>
 #include <vector>
 
+// Waits until no sound is on its way into the engine's mix (each added one
+// has joined it or was dropped), as long as decodes on a loaded machine take;
+// whether that state came.
+bool waitForLoadedSounds(const MixerEngine &engine);
+// A tap's toggle, then that wait: the sound has joined the mix (or failed to)
+// when it returns.
+void toggleAndWait(MixerEngine &engine, Sound *sound, float volume);
+
 // A scratch data root with a store, sound records whose audio files are MP3s
 // made for the test, and a mixer engine that renders offline.
 class EngineFixture

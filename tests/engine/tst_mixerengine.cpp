@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "engine/SoundSelection.h"
 #include "platform/console/Console.h"
 #include "platform/device/Haptics.h"
 #include "platform/settings/SettingsStore.h"
@@ -42,6 +43,11 @@ class TestMixerEngine : public QObject
 
 private slots:
     void startsEmptyAndPlaying();
+    void aSoundJoinsOnceItsBufferIsWhole();
+    void tapsBeforeTheDecodeEnds_data();
+    void tapsBeforeTheDecodeEnds();
+    void recordGoneOnTheWayJoinsNothing();
+    void engineGoesWithDecodesInFlight();
     void toggleRemovesThenAddsAnew();
     void eleventhSoundIsRefused_data();
     void eleventhSoundIsRefused();
@@ -78,23 +84,120 @@ void TestMixerEngine::startsEmptyAndPlaying()
     QCOMPARE(engine->timeLeftInSeconds(), 0.0);
 }
 
+// The tap returns before the file is decoded: the sound shows as selected at
+// once and joins the mix, playing, when its buffer is whole.
+void TestMixerEngine::aSoundJoinsOnceItsBufferIsWhole()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    Sound *rain = fixture.addSound("rain", "sound");
+    SoundSelection tile;
+    tile.setMixerEngine(engine.get());
+    tile.setSound(rain);
+    QSignalSpy joined(engine.get(), &MixerEngine::selectionUpdated);
+
+    engine->toggleSound(rain, 0.5f);
+    QVERIFY(tile.isSelected());
+    QVERIFY(engine->isLoadingSounds());
+    QVERIFY(engine->selectedSounds().empty());
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+    QCOMPARE(joined.count(), 0);
+
+    QVERIFY(waitForLoadedSounds(*engine));
+    QCOMPARE(selectedIDs(*engine), QStringList{"rain"});
+    QCOMPARE(joined.count(), 1);
+    QVERIFY(tile.isSelected());
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 1);
+    QCOMPARE(fixture.output()->render(500), fixture.expectedMix(*engine, 500));
+}
+
+// Taps that follow each other before any decode has come back, as on a mix
+// of twelve: what joins is what the same taps give one at a time, in the order
+// tapped, whatever decode ends first.
+void TestMixerEngine::tapsBeforeTheDecodeEnds_data()
+{
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QStringList>("joined");
+    QTest::addColumn<bool>("isRefused");
+    QStringList eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven.append(QStringLiteral("s%1").arg(i));
+    QTest::newRow("a second tap takes it back") << QStringList{"rain", "rain"} << QStringList{} << false;
+    QTest::newRow("and a third adds it again") << QStringList{"rain", "rain", "rain"} << QStringList{"rain"} << false;
+    QTest::newRow("the longer file first") << QStringList{"long", "rain"} << QStringList{"long", "rain"} << false;
+    QTest::newRow("music replaces music on its way")
+        << QStringList{"piano", "rain", "harp"} << QStringList{"rain", "harp"} << false;
+    QTest::newRow("the limit counts sounds on their way") << eleven << eleven.mid(0, 10) << true;
+}
+
+void TestMixerEngine::tapsBeforeTheDecodeEnds()
+{
+    QFETCH(QStringList, taps);
+    QFETCH(QStringList, joined);
+    QFETCH(bool, isRefused);
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    QHash<QString, Sound *> sounds{{"rain", fixture.addSound("rain", "sound", 1)},
+                                   {"long", fixture.addSound("long", "sound", 300)},
+                                   {"piano", fixture.addSound("piano", "music", 2)},
+                                   {"harp", fixture.addSound("harp", "music", 3)}};
+    for (int i = 0; i < 11; ++i)
+        sounds.insert(QStringLiteral("s%1").arg(i), fixture.addSound(QStringLiteral("s%1").arg(i), "sound", i));
+
+    for (const QString &tap : taps)
+        engine->toggleSound(sounds.value(tap), 0.5f);
+    QVERIFY(waitForLoadedSounds(*engine));
+
+    QCOMPARE(selectedIDs(*engine), joined);
+    QCOMPARE(engine->engine().attachedNodeCount(), int(joined.size()));
+    QCOMPARE(engine->soundTypeCount(SoundType::sound) + engine->soundTypeCount(SoundType::music), int(joined.size()));
+    QCOMPARE(engine->isShowingMaximumSoundsSelectedAlert(), isRefused);
+    QCOMPARE(fixture.output()->render(500), fixture.expectedMix(*engine, 500));
+}
+
+void TestMixerEngine::recordGoneOnTheWayJoinsNothing()
+{
+    EngineFixture fixture;
+    const auto engine = fixture.makeEngine();
+    engine->toggleSound(fixture.addSound("rain", "sound"), 0.5f);
+    fixture.closeStore();
+    QVERIFY(waitForLoadedSounds(*engine));
+    QVERIFY(engine->selectedSounds().empty());
+    QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
+    QCOMPARE(engine->engine().attachedNodeCount(), 0);
+}
+
+// The decodes still running end with the engine, and what they bring back
+// reaches nothing (an address sanitiser run sees any touch of the gone engine).
+void TestMixerEngine::engineGoesWithDecodesInFlight()
+{
+    EngineFixture fixture;
+    auto engine = fixture.makeEngine();
+    for (int i = 0; i < 10; ++i)
+        engine->toggleSound(fixture.addSound(QStringLiteral("s%1").arg(i), "sound", 100 + i), 0.5f);
+    QVERIFY(engine->isLoadingSounds());
+    engine.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 void TestMixerEngine::toggleRemovesThenAddsAnew()
 {
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
     Sound *rain = fixture.addSound("rain", "sound");
 
-    engine->toggleSound(rain, 0.5f);
+    toggleAndWait(*engine, rain, 0.5f);
     QVERIFY(engine->isSelected(rain));
     QCOMPARE(engine->nodeVolume(rain), 0.5f);
     QVERIFY(engine->engine().isRunning());
 
-    engine->toggleSound(rain, 0.9f);
+    toggleAndWait(*engine, rain, 0.9f);
     QVERIFY(!engine->isSelected(rain));
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
     QCOMPARE(engine->engine().attachedNodeCount(), 0);
 
-    engine->toggleSound(rain, 0.25f);
+    toggleAndWait(*engine, rain, 0.25f);
     QCOMPARE(engine->nodeVolume(rain), 0.25f);
     QCOMPARE(engine->engine().attachedNodeCount(), 1);
     QCOMPARE(fixture.output()->render(500), fixture.expectedMix(*engine, 500));
@@ -116,13 +219,13 @@ void TestMixerEngine::eleventhSoundIsRefused()
     // Every text that is not a raw value counts as `sound` too.
     const QList<std::optional<QString>> types{"sound", "Music", "", std::nullopt, "noise"};
     for (int i = 0; i < 10; ++i)
-        engine->toggleSound(fixture.addSound(QStringLiteral("s%1").arg(i), types[i % types.size()], i), 0.5f);
+        toggleAndWait(*engine, fixture.addSound(QStringLiteral("s%1").arg(i), types[i % types.size()], i), 0.5f);
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 10);
     const QStringList before = selectedIDs(*engine);
 
     HapticsRecorder haptics;
     QSignalSpy alert(engine.get(), &MixerEngine::isShowingMaximumSoundsSelectedAlertChanged);
-    engine->toggleSound(fixture.addSound("eleventh", "sound", 10), 0.5f);
+    toggleAndWait(*engine, fixture.addSound("eleventh", "sound", 10), 0.5f);
 
     QCOMPARE(selectedIDs(*engine), before);
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 10);
@@ -151,9 +254,9 @@ void TestMixerEngine::musicAndBrainwaveReplaceTheirKind()
     Sound *second = fixture.addSound("second", type, 2);
     Sound *rain = fixture.addSound("rain", "sound", 3);
 
-    engine->toggleSound(first, 0.5f);
-    engine->toggleSound(rain, 0.5f);
-    engine->toggleSound(second, 0.7f);
+    toggleAndWait(*engine, first, 0.5f);
+    toggleAndWait(*engine, rain, 0.5f);
+    toggleAndWait(*engine, second, 0.7f);
 
     QCOMPARE(selectedIDs(*engine), (QStringList{"rain", "second"}));
     QCOMPARE(engine->soundTypeCount(soundType), 1);
@@ -167,9 +270,9 @@ void TestMixerEngine::fullMixPlaysTheWeightedSum()
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
     for (int i = 0; i < 10; ++i)
-        engine->toggleSound(fixture.addSound(QStringLiteral("s%1").arg(i), "sound", i), 0.1f * float(i));
-    engine->toggleSound(fixture.addSound("music", "music", 10), 0.8f);
-    engine->toggleSound(fixture.addSound("brainwave", "brainwave", 11), 1.0f);
+        toggleAndWait(*engine, fixture.addSound(QStringLiteral("s%1").arg(i), "sound", i), 0.1f * float(i));
+    toggleAndWait(*engine, fixture.addSound("music", "music", 10), 0.8f);
+    toggleAndWait(*engine, fixture.addSound("brainwave", "brainwave", 11), 1.0f);
     engine->mixer()->setOutputVolume(0.6f);
 
     QCOMPARE(engine->soundTypeCountMap(), (QVariantMap{{"sound", 10}, {"music", 1}, {"brainwave", 1}}));
@@ -194,7 +297,7 @@ void TestMixerEngine::unrecognisedTypesCountAsSound()
     QFETCH(SoundType, countedAs);
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    engine->toggleSound(fixture.addSound("x", type), 0.5f);
+    toggleAndWait(*engine, fixture.addSound("x", type), 0.5f);
     QCOMPARE(engine->soundTypeCount(countedAs), 1);
     int total = 0;
     for (SoundType t : {SoundType::sound, SoundType::music, SoundType::brainwave})
@@ -220,7 +323,7 @@ void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved()
     QFETCH(QString, failure);
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    engine->toggleSound(fixture.addSound("old", "music", 1), 0.5f);
+    toggleAndWait(*engine, fixture.addSound("old", "music", 1), 0.5f);
 
     Sound *replacement
         = failure == "no path" ? fixture.addSoundWithoutFile("new", "music") : fixture.addSound("new", "music", 2);
@@ -247,7 +350,7 @@ void TestMixerEngine::failedAddKeepsTheReplacedSoundRemoved()
     QString printed;
     Console::setSink([&printed](const QString &text) { printed += text; });
     const auto restoreConsole = qScopeGuard([] { Console::setSink({}); });
-    engine->toggleSound(replacement, 0.5f);
+    toggleAndWait(*engine, replacement, 0.5f);
     QFETCH(bool, isTold);
     QCOMPARE(printed.contains(replacement->localAudioFileURL().toLocalFile()), isTold);
     QVERIFY(engine->selectedSounds().empty());
@@ -262,7 +365,7 @@ void TestMixerEngine::startFailureDetachesTheNewNode()
     fixture.output()->setRefusesToStart(true);
     QSignalSpy selection(engine.get(), &MixerEngine::selectedSoundsChanged);
 
-    engine->toggleSound(fixture.addSound("rain", "sound"), 0.5f);
+    toggleAndWait(*engine, fixture.addSound("rain", "sound"), 0.5f);
 
     QVERIFY(engine->selectedSounds().empty());
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
@@ -277,14 +380,14 @@ void TestMixerEngine::pauseFreezesTheMixAndAddingResumesIt()
     const auto engine = fixture.makeEngine();
     Sound *rain = fixture.addSound("rain", "sound", 1);
     Sound *wind = fixture.addSound("wind", "sound", 2);
-    engine->toggleSound(rain, 1.0f);
+    toggleAndWait(*engine, rain, 1.0f);
     fixture.output()->render(1000);
 
     engine->setIsPlaying(false);
     QVERIFY(!engine->engine().isRunning());
     QVERIFY(isSilent(fixture.output()->render(600)));
 
-    engine->toggleSound(wind, 0.5f);
+    toggleAndWait(*engine, wind, 0.5f);
     QVERIFY(engine->isPlaying());
     QVERIFY(engine->engine().isRunning());
 
@@ -297,6 +400,16 @@ void TestMixerEngine::pauseFreezesTheMixAndAddingResumesIt()
             = rainSamples[(2000 + i) % rainSamples.size()] + windSamples[i % windSamples.size()] * 0.5f;
         QCOMPARE(out[i], expected);
     }
+
+    // A pause after a tap, before its sound has joined, is the later choice:
+    // the sound joins the paused mix, silent until it plays again.
+    engine->toggleSound(fixture.addSound("brook", "sound", 3), 0.5f);
+    engine->setIsPlaying(false);
+    QVERIFY(waitForLoadedSounds(*engine));
+    QCOMPARE(selectedIDs(*engine), (QStringList{"rain", "wind", "brook"}));
+    QVERIFY(!engine->isPlaying());
+    QVERIFY(!engine->engine().isRunning());
+    QVERIFY(isSilent(fixture.output()->render(600)));
 }
 
 void TestMixerEngine::removingTheLastSoundKeepsIsPlaying_data()
@@ -312,7 +425,7 @@ void TestMixerEngine::removingTheLastSoundKeepsIsPlaying()
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
     Sound *rain = fixture.addSound("rain", "sound");
-    engine->toggleSound(rain, 0.5f);
+    toggleAndWait(*engine, rain, 0.5f);
     engine->setIsPlaying(isPlaying);
     QSignalSpy playing(engine.get(), &MixerEngine::isPlayingChanged);
 
@@ -347,7 +460,7 @@ void TestMixerEngine::removingAnUnselectedSoundDoesNothing()
 {
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    engine->toggleSound(fixture.addSound("rain", "sound"), 0.5f);
+    toggleAndWait(*engine, fixture.addSound("rain", "sound"), 0.5f);
     QSignalSpy selection(engine.get(), &MixerEngine::selectedSoundsChanged);
     QSignalSpy counts(engine.get(), &MixerEngine::soundTypeCountChanged);
 
@@ -368,8 +481,8 @@ void TestMixerEngine::selectionUpdatedFollowsTheCounts()
     connect(engine.get(), &MixerEngine::selectionUpdated, this,
             [&] { seen.append(engine->soundTypeCount(SoundType::music)); });
     Sound *music = fixture.addSound("music", "music");
-    engine->toggleSound(music, 0.5f);
-    engine->toggleSound(music, 0.5f);
+    toggleAndWait(*engine, music, 0.5f);
+    toggleAndWait(*engine, music, 0.5f);
     QCOMPARE(seen, (QList{1, 0}));
 }
 
@@ -378,7 +491,7 @@ void TestMixerEngine::recordThatGoesAwayLeavesTheMix()
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
     Sound *rain = fixture.addSound("rain", "sound");
-    engine->toggleSound(rain, 0.5f);
+    toggleAndWait(*engine, rain, 0.5f);
     fixture.closeStore();
     QVERIFY(engine->selectedSounds().empty());
     QCOMPARE(engine->soundTypeCount(SoundType::sound), 0);
@@ -397,9 +510,9 @@ void TestMixerEngine::selectionModelMirrorsTheMix()
     Sound *piano = fixture.addSound("piano", "music", 2);
     Sound *harp = fixture.addSound("harp", "music", 3);
 
-    engine->toggleSound(piano, 0.5f);
-    engine->toggleSound(rain, 0.5f);
-    engine->toggleSound(harp, 0.5f);
+    toggleAndWait(*engine, piano, 0.5f);
+    toggleAndWait(*engine, rain, 0.5f);
+    toggleAndWait(*engine, harp, 0.5f);
     QCOMPARE(rowIDs(model), (QStringList{"rain", "harp"}));
     QCOMPARE(model.count(), 2);
 

@@ -170,7 +170,7 @@ private slots:
             QVERIFY2(!shownPlaying(), qPrintable(step));
             QVERIFY2(!engine->engine().isRunning(), qPrintable(step));
         };
-        engine->toggleSound(rain, 0.5f);
+        toggleAndWait(*engine, rain, 0.5f);
         checkNothingPlays("the first tap");
         if (QTest::currentTestFailed())
             return;
@@ -180,7 +180,7 @@ private slots:
             else if (step == u"sleep" || step == u"wake")
                 center.setCauseHolds(AudioSessionInterruption::Cause::sleep, step == u"sleep");
             else if (step == u"tap")
-                engine->toggleSound(wind, 0.5f);
+                toggleAndWait(*engine, wind, 0.5f);
             else if (step == u"button")
                 engine->setIsPlaying(!engine->isPlaying());
             else if (step == u"play")

@@ -98,7 +98,7 @@ private slots:
         for (qsizetype i = 0; i < soundNames.size(); ++i) {
             Sound *sound = fixture.addSound(QStringLiteral("sound%1").arg(i), QStringLiteral("sound"), int(i));
             sound->setName(soundNames[i]);
-            engine->toggleSound(sound, 0.5f);
+            toggleAndWait(*engine, sound, 0.5f);
             sounds.append(sound);
         }
         if (isFromSavedMix) {
@@ -125,7 +125,7 @@ private slots:
     {
         EngineFixture fixture;
         const auto engine = fixture.makeEngine();
-        engine->toggleSound(fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
+        toggleAndWait(*engine, fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
         const QString before = shownTexts();
         // A rename without a refresh stays unseen until the next one.
         engine->selectedSounds().front().sound->setName(QStringLiteral("Heavy Rain"));
@@ -137,7 +137,7 @@ private slots:
     {
         EngineFixture fixture;
         const auto engine = fixture.makeEngine();
-        engine->toggleSound(fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
+        toggleAndWait(*engine, fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
 
         const auto info = NowPlayingInfoCenter::defaultCenter().nowPlayingInfo();
         QVERIFY(info && info->artwork);
@@ -164,7 +164,7 @@ private slots:
         fixture.makeEngine().reset();
         const auto engine = fixture.makeEngine();
         if (hasSound)
-            engine->toggleSound(fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
+            toggleAndWait(*engine, fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
         QCOMPARE(playerctl({QStringLiteral("status")}).output, statuses[0]);
 
         QCOMPARE(playerctl({QStringLiteral("play-pause")}).exitCode, 0);
@@ -185,7 +185,7 @@ private slots:
     {
         EngineFixture fixture;
         const auto engine = fixture.makeEngine();
-        engine->toggleSound(fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
+        toggleAndWait(*engine, fixture.addSound(QStringLiteral("rain"), QStringLiteral("sound")), 0.5f);
         QList<bool> seen;
         connect(engine.get(), &MixerEngine::isPlayingChanged, this, [&] { seen.append(engine->isPlaying()); });
 

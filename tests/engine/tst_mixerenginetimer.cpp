@@ -76,7 +76,7 @@ void TestMixerEngineTimer::countdownShowsEachSecondAndEndsOneTickLater()
     EngineFixture fixture;
     int closed = 0;
     const auto engine = fixture.makeEngine({.closeApp = [&] { ++closed; }});
-    engine->toggleSound(fixture.addSound("rain", "sound"), 0.5f);
+    toggleAndWait(*engine, fixture.addSound("rain", "sound"), 0.5f);
     SleepTimer *timer = makeTimer(fixture.context(), {.duration = 5});
 
     engine->setSelectedTimer(timer);
@@ -320,7 +320,7 @@ void TestMixerEngineTimer::fadeIsHeardThenTheMixPauses()
 {
     EngineFixture fixture;
     const auto engine = fixture.makeEngine();
-    engine->toggleSound(fixture.addSound("rain", "sound"), 1.0f);
+    toggleAndWait(*engine, fixture.addSound("rain", "sound"), 1.0f);
     engine->setSelectedTimer(makeTimer(fixture.context(), {.duration = 4, .fadeOut = 4}));
 
     auto peak = [&] {

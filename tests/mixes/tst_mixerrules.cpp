@@ -45,7 +45,7 @@ private slots:
         for (const QString &name : names) {
             Sound *sound = fixture.addSound(name.toLower(), "sound", index++);
             sound->setNameProperty(name);
-            engine->toggleSound(sound, 0.5f);
+            toggleAndWait(*engine, sound, 0.5f);
         }
         if (hasMix) {
             auto *mix = qobject_cast<Mix *>(fixture.context()->insert("Mix"));
@@ -102,8 +102,8 @@ private slots:
         EngineFixture fixture;
         const auto engine = fixture.makeEngine();
         for (int i = 0; i < 3; ++i)
-            engine->toggleSound(fixture.addSound(QStringLiteral("s%1").arg(i), "sound", i), 0.5f);
-        engine->toggleSound(fixture.addSound("piano", "music", 3), 0.5f);
+            toggleAndWait(*engine, fixture.addSound(QStringLiteral("s%1").arg(i), "sound", i), 0.5f);
+        toggleAndWait(*engine, fixture.addSound("piano", "music", 3), 0.5f);
         const SoundTypeSectionRules rules;
         const QVariantMap counts = engine->soundTypeCountMap();
         QCOMPARE(rules.count(counts, SoundTypeForQml::Sound), 3);

@@ -193,12 +193,13 @@ private slots:
         Mix *a = insertMix(context, QStringLiteral("A"), {{"rain", 0.3f}, {"wind", 0.6f}});
         Mix *b = insertMix(context, QStringLiteral("B"), {{"wind", 0.9f}, {"fire", 0.2f}});
         const QList<Sound *> fetched{fire, rain, wind};
-        engine->toggleSound(fire, 0.5f);
+        toggleAndWait(*engine, fire, 0.5f);
 
         HapticsRecorder haptics;
         {
             EngineLog log(*engine);
             handleMixTap(*engine, a, mixSounds(*a, fetched));
+            QVERIFY(waitForLoadedSounds(*engine));
             QCOMPARE(log.entries(),
                      (QStringList{"mix A", "selection [] titled A", "selection [rain] titled A",
                                   "selection [rain wind] titled A"}));
@@ -208,6 +209,7 @@ private slots:
 
         // A to B: the shared sound comes back at B's volume.
         handleMixTap(*engine, b, mixSounds(*b, fetched));
+        QVERIFY(waitForLoadedSounds(*engine));
         QCOMPARE(engine->selectedMix(), b);
         QCOMPARE(selectedIDs(*engine), (QStringList{"fire", "wind"}));
         QCOMPARE(engine->nodeVolume(wind), 0.9f);
@@ -222,12 +224,16 @@ private slots:
         QCOMPARE(engine->selectedMix(), nullptr);
         QCOMPARE(haptics.feedback().size(), 3);
 
-        // A mix of the same name is another mix: a tap plays it.
+        // A mix of the same name is another mix: a tap plays it, and replaces
+        // the sounds of the mix tapped before that are still on their way in.
         Mix *otherB = insertMix(context, QStringLiteral("B"), {{"fire", 0.7f}});
         handleMixTap(*engine, b, mixSounds(*b, fetched));
         handleMixTap(*engine, otherB, mixSounds(*otherB, fetched));
+        QVERIFY(waitForLoadedSounds(*engine));
         QCOMPARE(engine->selectedMix(), otherB);
         QCOMPARE(selectedIDs(*engine), (QStringList{"fire"}));
+        QCOMPARE(engine->nodeVolume(fire), 0.7f);
+        QCOMPARE(engine->engine().attachedNodeCount(), 1);
         QVERIFY(engine->isPlaying());
     }
 
@@ -239,9 +245,9 @@ private slots:
         Sound *wind = fixture.addSound(QStringLiteral("wind"), std::nullopt, 1);
         Sound *unnamed = fixture.addSound(QStringLiteral("unnamed"), std::nullopt, 2);
         std::unique_ptr<MixerEngine> engine = fixture.makeEngine();
-        engine->toggleSound(rain, 0.5f);
-        engine->toggleSound(wind, 0.5f);
-        engine->toggleSound(unnamed, 0.5f);
+        toggleAndWait(*engine, rain, 0.5f);
+        toggleAndWait(*engine, wind, 0.5f);
+        toggleAndWait(*engine, unnamed, 0.5f);
         unnamed->setId(std::nullopt);
         engine->setNodeVolume(rain, 0.8f);
 
@@ -294,7 +300,7 @@ private slots:
             sounds.append(fixture.addSound(QStringLiteral("s%1").arg(i), std::nullopt, i));
         std::unique_ptr<MixerEngine> engine = fixture.makeEngine();
         for (Sound *sound : sounds)
-            engine->toggleSound(sound, 0.5f);
+            toggleAndWait(*engine, sound, 0.5f);
         Mix *playing = insertMix(context, QStringLiteral("Twin"));
         Mix *twin = insertMix(context, QStringLiteral("Twin"));
         QVERIFY(context.save());

@@ -20,7 +20,7 @@ private slots:
         EngineFixture fixture;
         const auto engine = fixture.makeEngine();
         Sound *rain = fixture.addSound("rain", "sound");
-        engine->toggleSound(rain, 0.5f);
+        toggleAndWait(*engine, rain, 0.5f);
         SoundCellState volume;
         volume.setMixerEngine(engine.get());
         volume.setSound(rain);
@@ -57,8 +57,8 @@ private slots:
         mix->setSoundsProperty(stored);
         QVERIFY(fixture.context()->save());
         const QVariantMap savedVolumes = mix->soundVolumeMap();
-        engine->toggleSound(rain, 0.7f);
-        engine->toggleSound(wind, 0.4f);
+        toggleAndWait(*engine, rain, 0.7f);
+        toggleAndWait(*engine, wind, 0.4f);
         engine->setSelectedMix(mix);
 
         SoundCellState rainVolume;
@@ -90,8 +90,8 @@ private slots:
         const auto engine = fixture.makeEngine();
         Sound *rain = fixture.addSound("rain", "sound");
         Sound *wind = fixture.addSound("wind", "sound", 1);
-        engine->toggleSound(rain, 0.5f);
-        engine->toggleSound(wind, 0.5f);
+        toggleAndWait(*engine, rain, 0.5f);
+        toggleAndWait(*engine, wind, 0.5f);
         SoundCellState volume;
         volume.setMixerEngine(engine.get());
         volume.setSound(rain);

@@ -6,6 +6,7 @@
 #include "engine/EngineEnvironment.h"
 #include "library/LibraryEnvironment.h"
 #include "platform/files/DataLocations.h"
+#include "platform/files/QueuedFileWrites.h"
 #include "platform/hosted/ServicesConfiguration.h"
 #include "platform/notifications/NotificationCenter.h"
 #include "platform/store/StoreEnvironment.h"
@@ -224,10 +225,13 @@ QVariantList ScreenEnvironment::trackedEvents() const
 
 void ScreenEnvironment::setDiskFull(bool isFull)
 {
-    if (isFull)
+    if (isFull) {
         m_fullDisk.emplace();
-    else
-        m_fullDisk.reset();
+        return;
+    }
+    // The writes queued while the disk was full meet it.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
+    m_fullDisk.reset();
 }
 
 QStringList ScreenEnvironment::storedNames(const QString &entityName) const

@@ -108,7 +108,8 @@ public:
     Q_INVOKABLE QVariantList pendingNotificationRequests() const;
 
     // While set, every file write of the process fails as on a full disk
-    // (FullDisk.h), saves of the store included.
+    // (FullDisk.h), saves of the store included; clearing it waits for the
+    // file writes queued meanwhile.
     Q_INVOKABLE void setDiskFull(bool isFull);
     // The names of the entity's records in the store file itself, read
     // apart from the contexts.

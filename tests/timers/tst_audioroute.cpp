@@ -80,7 +80,7 @@ private slots:
         picker.setMixerEngine(&engine);
         QSignalSpy routeChanges(&picker, &AudioRoutePickerState::routeChanged);
 
-        engine.toggleSound(sound, 1.0f);
+        toggleAndWait(engine, sound, 1.0f);
         QVERIFY(engine.isPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(recordedPeak(QStringLiteral("route_a"), 500) > 0.2f, 10000);
         QVERIFY(picker.isSystemDefault());

@@ -9,6 +9,8 @@ namespace AudioThreadPriority {
 // system bus offers it, else a raised priority (RealtimeKit's, or the
 // process's own right to one). Nothing fails when neither is granted: the
 // thread renders at the normal priority and a line is logged.
+// Returns at once: the bus's answers arrive as events of the calling thread,
+// whose event loop carries the request on, so it never waits for the bus.
 void raise(pid_t thread);
 
 } // namespace AudioThreadPriority

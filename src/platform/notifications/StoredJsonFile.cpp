@@ -1,9 +1,8 @@
 #include "platform/notifications/StoredJsonFile.h"
 
 #include "platform/LogCategories.h"
-#include "platform/console/Console.h"
 #include "platform/files/DataRootFiles.h"
-#include "platform/files/WholeFileWriter.h"
+#include "platform/files/QueuedFileWrites.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,8 @@ StoredJsonFile::StoredJsonFile(QString path)
 
 QJsonObject StoredJsonFile::read()
 {
+    // What an earlier reader of the file queued is read back.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
     const QFileInfo info(m_path);
     if (!info.exists() && !info.isSymLink())
         return {};
@@ -33,9 +34,8 @@ QJsonObject StoredJsonFile::read()
     return document.object();
 }
 
-bool StoredJsonFile::write(const QJsonObject &object)
+void StoredJsonFile::write(const QJsonObject &object)
 {
-    if (!m_isWritable)
-        return false;
-    return writeWholeFile(m_path, QJsonDocument(object).toJson(QJsonDocument::Indented));
+    if (m_isWritable)
+        queueWholeFileWrite(m_path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

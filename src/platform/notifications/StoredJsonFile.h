@@ -3,10 +3,11 @@
 #include <QJsonObject>
 #include <QString>
 
-// A JSON object kept in one file and replaced atomically on every write. A
-// file that exists but cannot be read is reported once and left untouched:
-// reading gives an empty object and writes are dropped, so nothing the user
-// had is written over.
+// A JSON object kept in one file and replaced atomically on every write,
+// off the calling thread and in order (queueWholeFileWrite). A file that
+// exists but cannot be read is reported once and left untouched: reading
+// gives an empty object and writes are dropped, so nothing the user had is
+// written over.
 class StoredJsonFile
 {
 public:
@@ -15,8 +16,9 @@ public:
     // The stored object; empty when the file is missing or unreadable.
     QJsonObject read();
 
-    // False on failure (reported) and after an unreadable file was found.
-    bool write(const QJsonObject &object);
+    // Queues the object as the file's content; a failed write prints the
+    // error line. Dropped after an unreadable file was found.
+    void write(const QJsonObject &object);
 
 private:
     const QString m_path;

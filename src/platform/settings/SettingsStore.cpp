@@ -4,20 +4,29 @@
 #include "platform/console/Console.h"
 #include "platform/files/DataLocations.h"
 #include "platform/files/DataRootFiles.h"
-#include "platform/files/WholeFileWriter.h"
+#include "platform/files/QueuedFileWrites.h"
 #include "platform/settings/StoredValueRules.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 SettingsStore::SettingsStore(const QString &filePath, QObject *parent)
     : QObject(parent)
     , m_filePath(filePath)
 {
+    m_link->store = this;
     load();
+}
+
+SettingsStore::~SettingsStore()
+{
+    QMutexLocker locker(&m_link->mutex);
+    m_link->store = nullptr;
 }
 
 SettingsStore &SettingsStore::standard()
@@ -31,6 +40,10 @@ SettingsStore &SettingsStore::standard()
     SettingsStore *&store = stores[path];
     if (!store) {
         store = new SettingsStore(path);
+        // Write failures come back through the event loop of the app's thread,
+        // whichever thread made the store.
+        if (const QCoreApplication *app = QCoreApplication::instance())
+            store->moveToThread(app->thread());
         // Direct: the relay may have been made on a worker thread that has ended.
         QObject::connect(store, &SettingsStore::valueChanged, &standardChanges(),
                          &StandardSettingsChanges::valueChanged, Qt::DirectConnection);
@@ -65,15 +78,13 @@ bool SettingsStore::hasUnwrittenValues() const
 
 void SettingsStore::writeUnwrittenValues()
 {
-    std::optional<QString> failure;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (!m_hasUnwrittenValues)
-            return;
-        failure = writeToDisk();
+    if (QThread::currentThread() == thread()) {
+        waitForQueuedFileWrites(queuedFileWriteLimit);
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     }
-    if (failure)
-        emit writeFailed(*failure);
+    QMutexLocker locker(&m_mutex);
+    if (m_hasUnwrittenValues)
+        writeToDisk();
 }
 
 bool SettingsStore::contains(const QString &key) const
@@ -94,31 +105,25 @@ void SettingsStore::setValue(const QString &key, const QVariant &value)
         remove(key);
         return;
     }
-    std::optional<QString> failure;
     {
         QMutexLocker locker(&m_mutex);
         // Round-trip through JSON so the value in memory has the type that a
         // later launch reads back from the file.
         m_values.insert(key, QJsonValue::fromVariant(value).toVariant());
-        failure = writeToDisk();
+        writeToDisk();
     }
     emit valueChanged(key);
-    if (failure)
-        emit writeFailed(*failure);
 }
 
 void SettingsStore::remove(const QString &key)
 {
-    std::optional<QString> failure;
     {
         QMutexLocker locker(&m_mutex);
         if (!m_values.remove(key))
             return;
-        failure = writeToDisk();
+        writeToDisk();
     }
     emit valueChanged(key);
-    if (failure)
-        emit writeFailed(*failure);
 }
 
 std::optional<bool> SettingsStore::flag(const QString &key) const
@@ -143,6 +148,8 @@ std::optional<QString> SettingsStore::text(const QString &key) const
 
 void SettingsStore::load()
 {
+    // A store made anew on the file reads what an earlier one queued.
+    waitForQueuedFileWrites(queuedFileWriteLimit);
     const QFileInfo info(m_filePath);
     if (!info.exists() && !info.isSymLink())
         return;
@@ -160,14 +167,26 @@ void SettingsStore::load()
     m_values = document.object().toVariantMap();
 }
 
-std::optional<QString> SettingsStore::writeToDisk()
+void SettingsStore::writeToDisk()
 {
     if (!m_isPersistent)
-        return std::nullopt;
-    QString error;
-    m_hasUnwrittenValues = !writeWholeFile(
-        m_filePath, QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson(QJsonDocument::Indented), &error);
-    if (m_hasUnwrittenValues)
-        return error;
-    return std::nullopt;
+        return;
+    queueWholeFileWrite(m_filePath,
+                        QJsonDocument(QJsonObject::fromVariantMap(m_values)).toJson(QJsonDocument::Indented),
+                        [link = m_link](const std::optional<QString> &error) {
+                            QMutexLocker locker(&link->mutex);
+                            if (SettingsStore *store = link->store)
+                                QMetaObject::invokeMethod(
+                                    store, [store, error] { store->takeWriteResult(error); }, Qt::QueuedConnection);
+                        });
+}
+
+void SettingsStore::takeWriteResult(const std::optional<QString> &error)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_hasUnwrittenValues = error.has_value();
+    }
+    if (error)
+        emit writeFailed(*error);
 }

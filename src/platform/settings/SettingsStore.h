@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <memory>
 #include <optional>
 
 // Changes of every store that SettingsStore::standard() made, whichever data
@@ -20,11 +21,14 @@ signals:
 };
 
 // The user-defaults store: typed values under text keys, kept in one JSON file.
-// Every write reaches the disk atomically before it returns, so an abrupt exit
-// loses no earlier write. A write that fails (a full disk) leaves the file as
-// it was and says so with writeFailed; the value holds in memory, and the next
-// write, or writeUnwrittenValues, writes it with the rest. Safe to use from any
-// thread; the signals are emitted on the writer's thread.
+// Every write holds in memory at once and goes to the disk whole, in order,
+// off the calling thread (queueWholeFileWrite), so a change never waits for
+// the disk; the app's exit waits for the writes under way, and a kill leaves
+// the file as one of the writes left it. A write that fails (a full disk)
+// leaves the file as it was; the writer hands the failure back to the store's
+// thread, which says so with writeFailed, and the values held in memory are
+// written with the next write, or by writeUnwrittenValues. Safe to use from
+// any thread; valueChanged is emitted on the thread that set the value.
 //
 // Stored types are those of JSON: flags, whole numbers, floats, texts, lists
 // and dictionaries. A file that exists but cannot be read is left untouched:
@@ -35,6 +39,7 @@ class SettingsStore : public QObject
 
 public:
     explicit SettingsStore(const QString &filePath, QObject *parent = nullptr);
+    ~SettingsStore() override;
 
     // The store of the current data root's settings file, made on first use.
     static SettingsStore &standard();
@@ -47,7 +52,8 @@ public:
     // Whether a failed write left the file behind the values in memory.
     bool hasUnwrittenValues() const;
     // Writes the values again when a write failed since the last that did
-    // not; the app's exit runs it.
+    // not; the app's exit runs it. On the store's thread it first waits for
+    // the writes under way, so a failure among them is known.
     void writeUnwrittenValues();
 
     bool contains(const QString &key) const;
@@ -73,13 +79,23 @@ signals:
 
 private:
     void load();
-    // Under the lock: writes the values in memory to the file; the error's
-    // description when that failed.
-    std::optional<QString> writeToDisk();
+    // Under the lock: queues the values in memory as the file's content.
+    void writeToDisk();
+    // On the store's thread: how the latest queued write ended.
+    void takeWriteResult(const std::optional<QString> &error);
+
+    // What the writer thread reaches the store through; the store's end
+    // clears it, so a write that ends later is dropped.
+    struct Link
+    {
+        QMutex mutex;
+        SettingsStore *store = nullptr;
+    };
 
     const QString m_filePath;
     mutable QMutex m_mutex;
     QVariantMap m_values;
     bool m_isPersistent = true;
     bool m_hasUnwrittenValues = false;
+    const std::shared_ptr<Link> m_link = std::make_shared<Link>();
 };

@@ -109,6 +109,8 @@ TestCase {
     }
 
     function cleanup() {
+        // Sounds still on their way in join first, and go with the rest.
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         for (const sound of environment.mixerEngine.selectedSounds)
             environment.mixerEngine.removeSound(sound as Sound)
         environment.mixerEngine.selectedMix = null
@@ -122,6 +124,7 @@ TestCase {
         fixture.launch(6)
         if (data.selected)
             environment.mixerEngine.toggleSound(testCase.lastSound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         const view = createTemporaryObject(rootView, testCase)
         fixture.advance(10)
         fixture.tabBarController.selectedTab = tabs[data.tab].tab

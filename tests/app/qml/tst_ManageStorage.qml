@@ -96,6 +96,7 @@ Item {
             verify(environment.managedObjectContext.save())
             const file = brook.localAudioFileURL
             environment.mixerEngine.toggleSound(brook, 0.5)
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             const view = shownScreen()
             tap("Brook")
             tap("Delete Sound")

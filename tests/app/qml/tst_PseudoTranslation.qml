@@ -137,6 +137,7 @@ TestCase {
         tap("Sounds")
         tryCompare(findChild(view, "tabScreen"), "opacity", 1)
         environment.mixerEngine.toggleSound(sound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         tryVerify(() => findByName(view, "⟦Mixer⟧") !== null)
         const bar = findByName(view, "⟦Mixer⟧")
         tryCompare(bar, "opacity", 1)

@@ -60,6 +60,7 @@ Item {
             const engine = environment.mixerEngine
             const rain = environment.addSound("lifetimeRain", "sound")
             engine.toggleSound(rain, 0.4)
+            tryVerify(() => !engine.isLoadingSounds)
             const sheetState = createTemporaryObject(mixSheetState, test)
             sheetState.createMix("lifetime mix")
             collect()

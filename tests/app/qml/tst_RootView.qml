@@ -379,6 +379,7 @@ TestCase {
         const sound = environment.addSound("root-bar-place", "sound")
         verify(environment.managedObjectContext.save())
         environment.mixerEngine.toggleSound(sound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         const bar = AccessibleTree.named(view, "Mixer")
         const tabBar = AccessibleTree.named(view, "Tab Bar")
         // In place once it has come in.
@@ -402,6 +403,7 @@ TestCase {
         sound.name = "rain"
         verify(environment.managedObjectContext.save())
         environment.mixerEngine.toggleSound(sound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         const bar = AccessibleTree.named(view, "Mixer")
         verify(bar)
         compare(findChild(bar, "title").text, "rain")
@@ -418,6 +420,7 @@ TestCase {
         tryVerify(() => !AccessibleTree.named(view, "Mixer"), 2000)
 
         environment.mixerEngine.toggleSound(sound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         const again = AccessibleTree.named(view, "Mixer")
         verify(again && again !== bar)
         verify(!again.isShowingMixer && !again.isLeaving)

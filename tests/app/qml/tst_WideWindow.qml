@@ -40,6 +40,8 @@ TestCase {
     }
 
     function cleanup() {
+        // Sounds still on their way in join first, and go with the rest.
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         for (const sound of environment.mixerEngine.selectedSounds)
             environment.mixerEngine.removeSound(sound as Sound)
     }
@@ -70,6 +72,7 @@ TestCase {
             verify(Qt.colorEqual(image.pixel(x, chipsY), Colors.Void), "beside the column at " + x)
 
         environment.mixerEngine.toggleSound(sound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         tryVerify(() => AccessibleTree.named(window.contentItem, "Mixer")?.opacity === 1, 5000)
         mouseClick(AccessibleTree.named(window.contentItem, "Mixer"))
         tryVerify(() => findChild(window.contentItem, "actionBar") !== null, 5000)

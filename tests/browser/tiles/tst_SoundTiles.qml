@@ -58,6 +58,8 @@ TestCase {
 
     function cleanup() {
         environment.releaseHostedFiles()
+        // Sounds still on their way in join first, and go with the rest.
+        tryVerify(() => !engine.isLoadingSounds)
         while (engine.selection.count > 0)
             engine.removeSound(engine.selection.soundAt(0))
         engine.selectedMix = null
@@ -95,6 +97,7 @@ TestCase {
         engine.isPlaying = false
         const box = tile(hangedTile, rain)
         mouseClick(box)
+        tryVerify(() => !engine.isLoadingSounds)
         const events = environment.trackedEvents()
         compare(events.map(event => event.event), ["Tapped Sound", "Played Sound"])
         const properties = { "Name": "Rain", "Type": "Sound", "Categories": [], "Tags": [] }
@@ -111,6 +114,7 @@ TestCase {
     function test_tapOnASelectedSoundRemovesIt() {
         const wind = downloadedSound("Wind", "brainwave")
         engine.toggleSound(wind, 0.8)
+        tryVerify(() => !engine.isLoadingSounds)
         const box = tile(listedTile, wind)
         verify(box.isSelected)
         mouseClick(box)
@@ -124,6 +128,7 @@ TestCase {
     function test_theEleventhSoundRaisesTheAlert() {
         for (let i = 0; i < 10; ++i)
             engine.toggleSound(environment.addSound("Tone" + i), 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         engine.selectedMix = environment.managedObjectContext.insert("Mix") as Mix
         const box = tile(hangedTile, downloadedSound("Eleventh"))
         mouseClick(box)
@@ -349,7 +354,8 @@ TestCase {
         const box = tile(hangedTile, rain)
         verify(!box.swing.isSwinging)
         mouseClick(box)
-        verify(box.swing.isSwinging)
+        // A paused mix resumes once the sound has joined it.
+        tryVerify(() => box.swing.isSwinging)
 
         engine.isPlaying = false
         verify(!box.swing.isSwinging)
@@ -364,6 +370,7 @@ TestCase {
 
         // A selected tile built while the mix plays swings at once, from -5.
         engine.toggleSound(rain, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         const again = tile(hangedTile, rain)
         verify(again.swing.isSwinging)
         verify(Math.abs(again.swing.angle) <= 5)

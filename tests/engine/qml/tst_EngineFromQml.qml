@@ -31,6 +31,8 @@ TestCase {
     }
 
     function cleanup() {
+        // Sounds still on their way in join first, and go with the rest.
+        tryVerify(() => !engine.isLoadingSounds)
         while (engine.selection.count > 0)
             engine.removeSound(engine.selection.soundAt(0))
         engine.selectedMix = null
@@ -45,6 +47,7 @@ TestCase {
         compare(engine.nowPlayingArtist, "0 items")
 
         engine.toggleSound(rain, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         verify(rainSelection.isSelected)
         compare(engine.selection.count, 1)
         compare(engine.selection.soundAt(0), rain)
@@ -52,6 +55,7 @@ TestCase {
         compare(engine.nowPlayingArtist, "1 item")
 
         engine.toggleSound(wind, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         compare(engine.nowPlayingTitle, "Rain & Wind")
         compare(engine.nowPlayingArtist, "2 items")
 
@@ -64,6 +68,7 @@ TestCase {
         compare(rowChanges.count, 2)
 
         engine.toggleSound(rain, 0.5)
+        tryVerify(() => !engine.isLoadingSounds)
         verify(!rainSelection.isSelected)
         compare(engine.selection.count, 1)
         compare(engine.nowPlayingTitle, "Wind")
@@ -77,6 +82,7 @@ TestCase {
         engine.selectedMix = mix
         played.clear()
         tap(brook)
+        tryVerify(() => !engine.isLoadingSounds)
         compare(engine.selectedMix, null)
         compare(engine.nodeVolume(brook), 0.5)
         compare(played.count, 1)
@@ -100,6 +106,6 @@ TestCase {
         compare(played.count, 0)
         tryCompare(played, "count", 1)
         compare(wind.localAudioFilePath, "sounds/Wind/Wind.mp3")
-        compare(engine.selection.count, 1)
+        tryCompare(engine.selection, "count", 1)
     }
 }

@@ -108,6 +108,7 @@ Item {
         function test_createSavesTheSelectionAsANewMix() {
             const rain = environment.addSound("nameRain", "sound")
             environment.mixerEngine.toggleSound(rain, 0.5)
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             const sheet = createTemporaryObject(naming, scene)
             const spy = createTemporaryObject(dismissSpy, test, { target: sheet })
             sheet.field.text = ""

@@ -45,6 +45,7 @@ Item {
             verify(environment.managedObjectContext.save())
             for (const sound of sounds)
                 environment.mixerEngine.toggleSound(sound, 0.5)
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             return sounds
         }
 
@@ -73,6 +74,8 @@ Item {
             environment.mixerEngine.selectedTimer = null
             environment.mixerEngine.isPlaying = true
             environment.mixerEngine.searchText = ""
+            // Sounds still on their way in join first, and go with the rest.
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             for (const sound of environment.mixerEngine.selectedSounds)
                 environment.mixerEngine.removeSound(sound as Sound)
         }

@@ -35,6 +35,7 @@ Item {
             sound.name = "rain " + test.added
             verify(environment.managedObjectContext.save())
             environment.mixerEngine.toggleSound(sound, 0.5)
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             gc()
             return sound
         }
@@ -53,6 +54,8 @@ Item {
         }
 
         function cleanup() {
+            // Sounds still on their way in join first, and go with the rest.
+            tryVerify(() => !environment.mixerEngine.isLoadingSounds)
             for (const sound of environment.mixerEngine.selectedSounds)
                 environment.mixerEngine.removeSound(sound as Sound)
             slot.active = false

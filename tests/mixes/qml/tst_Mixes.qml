@@ -57,10 +57,13 @@ Item {
             const view = createTemporaryObject(screen, scene)
             const noMixes = findChild(view, "noMixes")
             verify(noMixes.visible)
+            // No card, no lookup: the catalogue is fetched for the first card.
+            compare(view.soundLookup.sounds, null)
 
             const first = addMix("mix 10")
             verify(environment.managedObjectContext.save())
             tryVerify(() => !noMixes.visible)
+            verify(view.soundLookup.sounds !== null)
             const second = addMix("Mix 9")
             const third = addMix("Beach")
             verify(environment.managedObjectContext.save())
@@ -95,6 +98,7 @@ Item {
             const engine = environment.mixerEngine
             engine.toggleSound(rain, 0.3)
             engine.toggleSound(wind, 0.7)
+            tryVerify(() => !engine.isLoadingSounds)
             const mix = createTemporaryObject(mixSheetState, test).createMix("deep FOREST nights")
             gc()
             engine.removeSound(rain)
@@ -108,6 +112,7 @@ Item {
             compare(card.Accessible.name, "Deep Forest Nights")
 
             mouseClick(findChild(card, "cover"))
+            tryVerify(() => !engine.isLoadingSounds)
             verify(environment.mixerEngine.selectedMix === mix)
             verify(card.isCurrent)
             compare(environment.nodeVolume(rain), 0.3)

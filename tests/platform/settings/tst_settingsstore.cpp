@@ -1,27 +1,81 @@
 #include "platform/console/Console.h"
+#include "platform/files/QueuedFileWrites.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/StoredValueRules.h"
 
 #include "FullDisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <dlfcn.h>
+#include <mutex>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// A disk whose syncs wait while a test holds them: this program's stand-in
+// for fsync, which the file writer calls.
+namespace {
+
+std::mutex syncMutex;
+std::condition_variable syncReleased;
+bool areSyncsHeld = false;
+std::atomic<int> finishedSyncs = 0;
+
+class HeldSyncs
+{
+public:
+    HeldSyncs()
+    {
+        std::lock_guard lock(syncMutex);
+        areSyncsHeld = true;
+    }
+    ~HeldSyncs() { release(); }
+    void release()
+    {
+        {
+            std::lock_guard lock(syncMutex);
+            areSyncsHeld = false;
+        }
+        syncReleased.notify_all();
+    }
+};
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    {
+        std::unique_lock lock(syncMutex);
+        // Bounded, so that a writer on the waiting thread itself fails the
+        // test instead of hanging it.
+        syncReleased.wait_for(lock, std::chrono::seconds(10), [] { return !areSyncsHeld; });
+    }
+    static const auto realSync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    const int result = realSync(fd);
+    ++finishedSyncs;
+    return result;
+}
 
 class TestSettingsStore : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // First: its child is forked before this process has a writer thread,
+    // which a child would not have.
+    void writeSurvivesKillOnceWaitedFor();
     void typedReads_data();
     void typedReads();
     void valuesKeepTheirTypesAcrossReopen();
-    void writeSurvivesKillRightAfterIt();
+    void writeReturnsBeforeTheDiskHasIt();
+    void writesReachTheDiskInOrder();
     void unreadableFileIsLeftUntouched();
     void fullDiskLeavesTheFileAsItWas();
     void aFailedWriteIsWrittenLater_data();
@@ -97,7 +151,49 @@ void TestSettingsStore::valuesKeepTheirTypesAcrossReopen()
     QVERIFY(!store.contains(QStringLiteral("gone")));
 }
 
-void TestSettingsStore::writeSurvivesKillRightAfterIt()
+// A change while the disk is slow: it holds at once and the caller goes on
+// while the file is synced elsewhere.
+void TestSettingsStore::writeReturnsBeforeTheDiskHasIt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.json"));
+    SettingsStore store(path);
+    const int syncsBefore = finishedSyncs;
+    HeldSyncs held;
+    store.setValue(QStringLiteral("isHapticTouchEnabled"), false);
+    QCOMPARE(finishedSyncs, syncsBefore);
+    QCOMPARE(store.flag(QStringLiteral("isHapticTouchEnabled")), false);
+    QVERIFY(!waitForQueuedFileWrites(std::chrono::milliseconds(1)));
+
+    held.release();
+    QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
+    QCOMPARE(SettingsStore(path).flag(QStringLiteral("isHapticTouchEnabled")), false);
+}
+
+// Writes queued behind a slow sync, of two files: each file ends with its
+// last write, and nothing is left beside them.
+void TestSettingsStore::writesReachTheDiskInOrder()
+{
+    QTemporaryDir dir;
+    SettingsStore first(dir.filePath(QStringLiteral("first.json")));
+    SettingsStore second(dir.filePath(QStringLiteral("second.json")));
+    {
+        HeldSyncs held;
+        for (int count = 1; count <= 5; ++count) {
+            first.setValue(QStringLiteral("appOpenCount"), count);
+            second.setValue(QStringLiteral("appOpenCount"), 10 * count);
+        }
+        second.remove(QStringLiteral("appOpenCount"));
+    }
+    QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
+    QCOMPARE(SettingsStore(first.filePath()).integer(QStringLiteral("appOpenCount")), 5);
+    QVERIFY(!SettingsStore(second.filePath()).contains(QStringLiteral("appOpenCount")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"first.json", "second.json"}));
+}
+
+// The app's exit waits for the writes under way; after that a kill loses
+// nothing.
+void TestSettingsStore::writeSurvivesKillOnceWaitedFor()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.json"));
@@ -106,6 +202,7 @@ void TestSettingsStore::writeSurvivesKillRightAfterIt()
         SettingsStore store(path);
         store.setValue(QStringLiteral("appOpenCount"), 1);
         store.setValue(QStringLiteral("appOpenCount"), 2);
+        waitForQueuedFileWrites(queuedFileWriteLimit);
         ::kill(::getpid(), SIGKILL);
         ::_exit(0);
     }
@@ -146,11 +243,13 @@ void TestSettingsStore::fullDiskLeavesTheFileAsItWas()
     SettingsStore store(path);
     store.setValue(QStringLiteral("isFirstLaunch"), false);
     store.setValue(QStringLiteral("appOpenCount"), 3);
+    QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
     QStringList printed;
     Console::setSink([&](const QString &text) { printed.append(text); });
     {
         const FullDisk fullDisk;
         store.setValue(QStringLiteral("appOpenCount"), 4);
+        QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
     }
     Console::setSink({});
 
@@ -180,17 +279,21 @@ void TestSettingsStore::aFailedWriteIsWrittenLater()
     SettingsStore store(path);
     store.setValue(QStringLiteral("isHapticTouchEnabled"), true);
     store.setValue(QStringLiteral("isFirstLaunch"), false);
+    QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
     QSignalSpy failures(&store, &SettingsStore::writeFailed);
     QStringList printed;
     Console::setSink([&](const QString &text) { printed.append(text); });
     {
         const FullDisk fullDisk;
         store.setValue(QStringLiteral("isHapticTouchEnabled"), false);
+        QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
         // A second write on the full disk fails as well, and is told too.
         store.setValue(QStringLiteral("preferredSoundsLayout"), QStringLiteral("list"));
+        QVERIFY(waitForQueuedFileWrites(queuedFileWriteLimit));
     }
     Console::setSink({});
-    QCOMPARE(failures.size(), 2);
+    // The writer thread hands each failure back to the store's thread.
+    QTRY_COMPARE(failures.size(), 2);
     QVERIFY2(printed.first().contains(failures.first().first().toString()), qPrintable(printed.first()));
     QVERIFY(failures.first().first().toString().contains(path));
     QVERIFY(store.hasUnwrittenValues());
@@ -203,8 +306,8 @@ void TestSettingsStore::aFailedWriteIsWrittenLater()
     else
         store.writeUnwrittenValues();
 
+    QTRY_VERIFY(!store.hasUnwrittenValues());
     QCOMPARE(failures.size(), 2);
-    QVERIFY(!store.hasUnwrittenValues());
     const SettingsStore reopened(path);
     QCOMPARE(reopened.flag(QStringLiteral("isHapticTouchEnabled")), false);
     QCOMPARE(reopened.text(QStringLiteral("preferredSoundsLayout")), QStringLiteral("list"));

@@ -34,6 +34,7 @@ TestCase {
             sounds.push(environment.addSound("tone" + index, "sound"))
         for (const sound of sounds)
             environment.mixerEngine.toggleSound(sound, 0.5)
+        tryVerify(() => !environment.mixerEngine.isLoadingSounds)
         // The eleventh sound is over the limit.
         compare(environment.haptics(), ["error"])
         verify(environment.mixerEngine.isShowingMaximumSoundsSelectedAlert)
