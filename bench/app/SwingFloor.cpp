@@ -1,12 +1,14 @@
 // The floor of the shown, playing window: a plain Qt Quick window of the
-// app's size that swings `--tiles N` tiles (rounded squares with an icon, as
-// large as a hanged tile's block, with the faint glow of a selected tile
-// under them) 5 degrees either way about their top centre, 1.5 s each way,
-// over a still full-window picture; with `--ticker` a text that changes each
-// second instead, with `--lottie` a playing mix's animation at its card's
-// size, with `--fade` the splash (its picture and three texts fading in on
-// its schedule, then all of it fading out over the picture), with `--field`
-// a text field that has the focus. Nothing else is drawn.
+// app's size that swings the selected tiles the app shows with `--tiles 3` or
+// `--tiles 12` sounds of the benchmark's mix in it, at their places: each
+// block and its glow drawn once into a layer that is turned 5 degrees either
+// way about its top centre, 1.5 s each way, over the Sounds tab's ground,
+// with the string, the string's hole and the name its swing repaints; with
+// `--ticker` a text that changes each second instead, with `--lottie` a
+// playing mix's animation at its card's size, with `--fade` the splash (its
+// picture and three texts fading in on its schedule, then all of it fading
+// out over the picture), with `--field` a text field that has the focus.
+// Nothing else is drawn.
 #include "browser/ShadowImage.h"
 #include "components/LottieFrames.h"
 

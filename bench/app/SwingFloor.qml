@@ -18,8 +18,24 @@ Window {
 
     Image {
         anchors.fill: parent
+        visible: window.tiles === 0
         source: "image://still/stars"
         sourceSize: Qt.size(width, height)
+    }
+
+    // Under swinging tiles, the Sounds tab's ground as the app draws it: its
+    // colour under the stars.
+    Rectangle {
+        anchors.fill: parent
+        visible: window.tiles > 0
+        color: "#07070f"
+    }
+    Image {
+        anchors.fill: parent
+        visible: window.tiles > 0
+        fillMode: Image.PreserveAspectCrop
+        sourceSize.height: height
+        source: "qrc:/background.stars.svg"
     }
 
     // The splash: its picture with its title and its slogan's two parts
@@ -87,37 +103,121 @@ Window {
         }
     }
 
-    // The tiles where the hanged layout's first columns hang them.
-    Repeater {
-        model: window.tiles
-        Item {
-            required property int index
-            x: 20 + (index % 4) * 125 % 400
-            y: 200 + Math.floor(index / 4) * 180 + (index % 2) * 15
-            width: 56
-            height: 56
-            transform: Rotation {
-                origin.x: 28
-                origin.y: 0
-                SequentialAnimation on angle {
-                    loops: Animation.Infinite
-                    NumberAnimation { from: -5; to: 5; duration: 1500; easing.type: Easing.InOutSine }
-                    NumberAnimation { from: 5; to: -5; duration: 1500; easing.type: Easing.InOutSine }
+    // The selected tiles the large device shows at the start of the hanged
+    // layout with the first 3 or 12 sounds of the benchmark's mix in it, by
+    // their tile's top-left corner in the window: each with what its swing
+    // repaints around it (its column's string, the string's hole above the
+    // block, the name below it) and, while it swings, its block and glow
+    // drawn once into an image that is turned each frame, inside the strip
+    // that clips them.
+    readonly property var places: [
+        [20, 425, "Afternoon Forest"], [20, 551, "African Nature"], [145, 158, "African Forest"],
+        [395, 158, "Air Conditioner"], [395, 284, "Air Filter"], [395, 410, "Airplane"], [395, 536, "Aquarium"]
+    ]
+    readonly property int shownTiles: window.tiles >= 12 ? 7 : Math.min(window.tiles, 3)
+
+    Item {
+        id: strip
+        y: 143
+        width: window.width
+        height: window.height - y
+        clip: true
+
+        Repeater {
+            model: window.shownTiles
+            Item {
+                id: tile
+                required property int index
+                readonly property var place: window.places[index]
+                readonly property real glowReach: 15
+                x: place[0]
+                y: place[1] - strip.y
+                width: 110
+                height: 86
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -20
+                    width: 1
+                    height: 110
+                    color: "#2c3050"
                 }
-            }
-            Image {
-                anchors.centerIn: parent
-                source: "image://still/glow"
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: "#3f5a8a"
-            }
-            Image {
-                anchors.centerIn: parent
-                source: "qrc:/music.note.svg"
-                sourceSize: Qt.size(26, 26)
+
+                Item {
+                    x: 27
+                    width: 56
+                    height: 56
+
+                    Item {
+                        id: swinging
+                        anchors.fill: parent
+                        anchors.margins: -tile.glowReach
+                        transform: Rotation {
+                            origin.x: swinging.width / 2
+                            origin.y: tile.glowReach
+                            SequentialAnimation on angle {
+                                loops: Animation.Infinite
+                                NumberAnimation { from: -5; to: 5; duration: 1500; easing.type: Easing.InOutSine }
+                                NumberAnimation { from: 5; to: -5; duration: 1500; easing.type: Easing.InOutSine }
+                            }
+                        }
+                        layer.enabled: true
+                        layer.smooth: true
+
+                        Image {
+                            anchors.centerIn: parent
+                            source: "image://still/glow"
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: tile.glowReach
+                            radius: 10
+                            color: "#1d5566"
+                        }
+                        Image {
+                            anchors.centerIn: parent
+                            source: "qrc:/music.note.svg"
+                            sourceSize: Qt.size(26, 26)
+                        }
+                    }
+
+                    Column {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: -4
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "\u05E2"
+                            textFormat: Text.PlainText
+                            color: "#f4f4fa"
+                            opacity: 0.1
+                            font.pixelSize: 8
+                        }
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 2
+                            height: 2
+                            radius: 1
+                            color: "#07070f"
+                            opacity: 0.8
+                            transform: Translate { x: -0.76; y: -2.5 }
+                        }
+                    }
+                }
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 66
+                    width: Math.min(implicitWidth, 110)
+                    text: tile.place[2]
+                    textFormat: Text.PlainText
+                    color: "#f4f4fa"
+                    font.family: "Inter"
+                    font.pixelSize: 13
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                }
             }
         }
     }

@@ -13,10 +13,12 @@ last frame of its fade-out, found from the frames (the app is idle after
 it), which leave out the splash's first second, when the first screen is
 built behind it. Floors, our own programs: a minimal Qt Quick app
 (a 430x932 window, one text) for (a), (b), (e) and the launch; a plain window
-of the same size swinging 3 or 12 tiles the same way over a still
-full-window picture for (c), by Qt's default renderer and by the software
-one; a ticking text for (f) and (h), and with the mix's animation at its
-card's size for (i); the splash (its picture, its texts
+of the same size swinging the selected tiles (c) shows, at their places and
+drawn the same way (each block and its glow a layer turned about its top
+centre, over the Sounds tab's ground, with the string, the hole and the name
+a swing repaints), by Qt's default renderer and by the software one; a
+ticking text for (f) and (h), and with the mix's animation at its card's
+size for (i); the splash (its picture, its texts
 fading in, then all of it fading out over a still picture) for the fades, its
 span found the same way; a bare C program that plays the same mix through
 PulseAudio for (d). With IDLE_COSTS_OTHER_BINARY, a second build of the app
@@ -321,7 +323,7 @@ def app_cases(binary, build, seconds, mark_new):
 NAMES = {
     "floor": "minimal Qt Quick app", "a": "(a) Sounds tab, idle", "b": "(b) a sound marked new",
     "c3": "(c) 3 playing, shown", "swing3": "floor: 3 tiles swing", "swing3 software": "  same, software renderer",
-    "c12": "(c) 12 playing, shown", "swing12": "floor: 12 tiles swing", "swing12 software": "  same, software renderer",
+    "c12": "(c) 12 playing, shown", "swing12": "floor: 12's 7 shown swing", "swing12 software": "  same, software renderer",
     "covered": "(e) 12 playing, covered", "sheet": "(f) 12 playing, mixer sheet",
     "timer sheet": "(h) timer counting, mixer sheet", "timer mixes": "(i) timer counting, Mixes tab, its mix playing",
     "ticker": "floor: a ticking text", "ticker lottie": "floor: the same and a mix's animation",
