@@ -19,9 +19,12 @@ Item {
         }
     }
 
-    FavoritedIndication {
-        objectName: "favoritedIndication"
+    // Built while it shows: a tile that is no favourite draws nothing here.
+    Loader {
         anchors.fill: parent
-        visible: !root.tileState.isShowingFavoritedAnimation && root.tileState.isShowingFavoritedIndication
+        active: !root.tileState.isShowingFavoritedAnimation && root.tileState.isShowingFavoritedIndication
+        sourceComponent: FavoritedIndication {
+            objectName: "favoritedIndication"
+        }
     }
 }

@@ -72,20 +72,12 @@ SoundTile {
                         height: implicitHeight
                     }
 
-                    Rectangle {
+                    // Built while the sound's audio downloads, and only then:
+                    // hidden, it would still be part of every frame.
+                    Loader {
                         anchors.fill: parent
-                        visible: root.isDownloading
-                        radius: block.cornerRadius
-                        color: block.isMusic ? Colors.DeepOcean : Colors.Sodalite
-
-                        SoundAudioDownloadProgressView {
-                            objectName: "downloadRing"
-                            anchors.centerIn: parent
-                            width: Device.isLargeScreen ? 38 : 32
-                            height: width
-                            progress: root.tileState.audioDownloadProgress
-                            onProgressWriteRequested: value => root.tileState.audioDownloadProgress = value
-                        }
+                        active: root.isDownloading
+                        Component.onCompleted: setSource(Qt.resolvedUrl("HangedDownloadCover.qml"), { tile: root })
                     }
 
                     FavoriteOverlay {
@@ -116,12 +108,15 @@ SoundTile {
                 width: Math.max(name.width, root.isNew ? sparkle.implicitWidth + 6 : 0)
                 height: name.implicitHeight
 
-                FireflyAnimation {
+                // Built for a new sound only.
+                Loader {
                     id: sparkle
-                    objectName: "sparkle"
-                    visible: root.isNew
+                    active: root.isNew
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: FireflyAnimation {
+                        objectName: "sparkle"
+                    }
                 }
 
                 StaticText {

@@ -92,6 +92,14 @@ Item {
             rightMargin: 20
             spacing: Device.isMediumScreen ? 2 : Device.isSmallScreen || Device.isCompactScreen ? 4 : 15
             boundsBehavior: Flickable.StopAtBounds
+            // Built columns out of view would still be part of every frame:
+            // at rest only the columns in view are built, and the next one
+            // when the view's edge falls in the gap before it, so that an
+            // arrow key always finds the column beyond. While the strip is
+            // dragged or flicked, the columns ahead are built ahead of time.
+            cacheBuffer: strip.moving ? 320 : strip.spacing + 1
+            // No current column, which the view would keep built wherever it is.
+            currentIndex: -1
             model: columns
             onMovementStarted: strip.forceActiveFocus()
             // The arrows move between the tiles as they show.

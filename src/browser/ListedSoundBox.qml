@@ -65,11 +65,14 @@ SoundTile {
             }
         }
 
-        FireflyAnimation {
-            objectName: "sparkle"
-            visible: root.isNew
+        // Built for a new sound only.
+        Loader {
+            active: root.isNew
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: FireflyAnimation {
+                objectName: "sparkle"
+            }
         }
     }
 

@@ -106,6 +106,50 @@ Item {
             verify(further > start)
         }
 
+        // At rest the strip holds the columns in view and no other, however
+        // far it scrolled; the one beyond an edge in a gap is built too, so
+        // the right arrow from the last column in view finds a tile.
+        function test_onlyTheColumnsInViewAreBuilt() {
+            for (let i = 0; i < 80; ++i)
+                catalogue.add("Sound " + i, ["Nature"], [], 100 - i, false)
+            const view = createTemporaryObject(hanged, scene)
+            waitForRendering(view)
+            const strip = view.strip
+            const built = () => {
+                const children = strip.contentItem.children
+                const columns = []
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].columnSounds)
+                        columns.push(children[i])
+                }
+                return columns
+            }
+            for (const contentX of [strip.contentX, 600, 607]) {
+                strip.contentX = contentX
+                strip.forceLayout()
+                waitForRendering(view)
+                for (const column of built()) {
+                    const left = column.x - strip.contentX
+                    verify(left < strip.width + strip.spacing + 1 && left + column.width > -strip.spacing - 1,
+                           "column " + column.index + " at " + left + " is out of view at " + contentX)
+                }
+                verify(built().length > 2)
+            }
+            // The view's edge in the gap after a column: the arrow still
+            // reaches the next one.
+            const last = built().reduce((a, b) => a.x > b.x ? a : b)
+            const before = built().filter(column => column.index === last.index - 1)[0]
+            strip.contentX = before.x + before.width + 8 - strip.width
+            strip.forceLayout()
+            waitForRendering(view)
+            const tile = before.children[1].children[0]
+            tile.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            const focused = view.Window.activeFocusItem
+            verify(focused && focused !== tile && focused.sound, "the right arrow moved to a tile")
+            verify(focused.mapToItem(strip.contentItem, 0, 0).x > before.x + before.width)
+        }
+
         // A window shorter than the columns scrolls down to their last row.
         function test_lastRowReachableInAShortWindow() {
             for (let i = 0; i < 40; ++i)

@@ -309,9 +309,43 @@ TestCase {
         const box = tile(hangedTile, wind)
         compare(box.isNew, data.isNew)
         const sparkle = findChild(box, "sparkle")
-        compare(sparkle.visible, data.isNew)
-        const order = Array.from(sparkle.parent.children)
-        verify(order.indexOf(sparkle) < order.indexOf(findChild(box, "name")), "behind the name")
+        compare(sparkle !== null, data.isNew)
+        if (sparkle) {
+            verify(sparkle.visible)
+            const order = Array.from(sparkle.parent.parent.children)
+            verify(order.indexOf(sparkle.parent) < order.indexOf(findChild(box, "name")), "behind the name")
+        }
+    }
+
+    // A hanged tile's rarely shown parts are built when they show and not before:
+    // hidden, each would still be part of every frame drawn.
+    function test_rarePartsAreBuiltWhenTheyShow_data() {
+        return [
+            { tag: "sparkle", part: "sparkle", show: box => {
+                UserDefaults.lastSoundsUpdateDate.value = box.sound.creationDateInSeconds + 60
+            } },
+            { tag: "heart", part: "favoritedIndication", show: box => {
+                box.sound.isFavorite = true
+                box.tileState.handleAppear()
+            } },
+            { tag: "download ring", part: "downloadRing", show: box => {
+                environment.putHostedAudio(box.sound.safeID)
+                environment.holdHostedFile("sounds/" + box.sound.safeID + "/" + box.sound.safeID + ".mp3")
+                mouseClick(box)
+            } },
+        ]
+    }
+
+    function test_rarePartsAreBuiltWhenTheyShow(data) {
+        const wind = environment.addSoundWithoutFile("Wind")
+        wind.creationDate = new Date(1700000000 * 1000)
+        const box = tile(hangedTile, wind)
+        const part = () => findChild(box, data.part)
+        compare(part(), null, "built before it shows")
+        data.show(box)
+        tryVerify(() => part() && part().visible, 1000, "shown once needed")
+        environment.releaseHostedFiles()
+        tryVerify(() => !box.isDownloading)
     }
 
     // Further lines of a long name hang below its 20-point frame: the tile
