@@ -267,8 +267,9 @@ def app_cases(binary, build, seconds, mark_new):
                 results["launch"] = {"cpu": launch["cpu"]}
                 results["fades"] = {"cpu": launch["fades cpu"], "fps": launch["fades fps"]}
             open_sounds_tab(app, data_dir)
-            if mark_new:
-                time.sleep(3)  # past the splash's fade
+            # Past the splash's fade, or the tab's fade-in, which may still run
+            # when the tab's search field is found.
+            time.sleep(3 if mark_new else 1)
             log_path = app.log.name
             key = "b" if mark_new else "a"
             results[key] = measure(app.process.pid, log_path, seconds)
