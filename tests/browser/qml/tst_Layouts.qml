@@ -100,6 +100,35 @@ Item {
             compare(unseen, 1)
         }
 
+        // Typed searches draw what a strip made for each search draws: the
+        // columns kept aside, the places kept empty and the tiles moved show
+        // nothing of their own.
+        function test_typedSearchesDrawAsFreshStrips_data() {
+            return [
+                { tag: "narrowed and widened", searches: ["r", "ra", "rain", "rain 1", "rain", "ra", "r", ""] },
+                { tag: "disjoint", searches: ["wind", "drops", "rain 2", "o", ""] }
+            ]
+        }
+
+        function test_typedSearchesDrawAsFreshStrips(data) {
+            environment.mixerEngine.searchText = ""
+            for (let i = 0; i < 30; ++i)
+                catalogue.add(["Rain", "Wind", "Drops"][i % 3] + " " + i, ["Nature"], [], 100 - i, false)
+            const typed = createTemporaryObject(hanged, scene)
+            waitForRendering(typed)
+            for (const search of data.searches) {
+                environment.mixerEngine.searchText = search
+                waitForRendering(typed)
+                const drawn = grabImage(typed)
+                typed.visible = false
+                const fresh = createTemporaryObject(hanged, scene)
+                waitForRendering(fresh)
+                verify(grabImage(fresh).equals(drawn), "\"" + search + "\" draws as a fresh strip")
+                fresh.destroy()
+                typed.visible = true
+            }
+        }
+
         // An ordinary mouse has a vertical wheel only: it scrolls the strip
         // sideways, both ways, and stops at the strip's ends.
         function test_verticalWheelScrollsTheStripSideways() {
