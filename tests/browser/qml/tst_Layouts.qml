@@ -85,7 +85,8 @@ Item {
             for (let c = 0; c < 3; ++c) {
                 for (const shown of after[c]) {
                     verify(shown.seen, shown.name + " shows")
-                    verify(before[c].some(had => had.tile === shown.tile), "column " + c + " had the tile of " + shown.name)
+                    verify(before[c].some(had => had.tile === shown.tile),
+                           "column " + c + " had the tile of " + shown.name)
                     const kept = before[c].find(had => had.name === shown.name)
                     if (kept)
                         verify(kept.tile === shown.tile, shown.name + " kept its tile")
