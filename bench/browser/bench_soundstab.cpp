@@ -165,9 +165,9 @@ bool filterResultUnchanged(QQuickItem *screen, const QString &search, FetchedRes
     return shown && shown->filteredSounds() == fresh->filteredSounds();
 }
 
-// A keystroke in the search field on a catalogue of 10,000 or 100,000
-// sounds: from the new text to the next frame rendered, typing "rain" and
-// deleting it again.
+// A keystroke in the search field on the built-in catalogue and on one of
+// 10,000 or 100,000 sounds: from the new text to the next frame rendered,
+// typing "rain" and deleting it again.
 void BM_searchKeystrokeToFrame(benchmark::State &state)
 {
     if (!largeTab || largeTabExtraSounds != state.range(0)) {
@@ -250,6 +250,7 @@ BENCHMARK(BM_soundsTabFirstFrame)
     ->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_searchKeystrokeToFrame)
+    ->Arg(0)
     ->Arg(10000)
     ->Arg(100000)
     ->UseManualTime()

@@ -3,11 +3,13 @@ import Lunavendrel.Components
 import Lunavendrel.Browser
 
 // One column of the hanged layout: its tiles, 40 apart, `tilesTop` below its
-// top, in front of their string, which is shifted up by `stringShift`.
+// top, in front of their string, which is shifted up by `stringShift`. Given
+// other sounds, the column keeps its tiles and shows the sounds in them.
 Item {
     id: column
 
-    required property HangedColumnModel columnSounds
+    // The sounds top first, as the model's list of them.
+    required property var columnSounds
     required property real tilesTop
     required property real stringShift
 
@@ -41,11 +43,16 @@ Item {
         spacing: 40
 
         Repeater {
-            model: column.columnSounds
+            model: HangedColumnModel {
+                sounds: column.columnSounds
+            }
 
-            // A tile's sound comes from the model's "sound" role.
+            // A tile's sound comes from the model's "sound" role; an empty
+            // place is kept, unseen, for a sound to come.
             HangedSoundBox {
+                id: tile
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: tile.sound !== null
             }
         }
     }

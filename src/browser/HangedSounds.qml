@@ -104,6 +104,9 @@ Item {
             onMovementStarted: strip.forceActiveFocus()
             // The arrows move between the tiles as they show.
             keyNavigationEnabled: false
+            // A column the strip drops (a search narrows) is kept aside and
+            // taken again when columns come back, tiles and all.
+            reuseItems: true
             Keys.onPressed: event => event.accepted = ArrowFocus.move(strip, event.key)
 
             delegate: HangedColumn {
@@ -113,6 +116,11 @@ Item {
                 // Even columns hang lower than odd ones.
                 tilesTop: column.index % 2 === 0 ? 30 : 15
                 stringShift: column.strip.soundBoxHeight
+                // Kept aside, it is neither drawn nor read out.
+                property bool isPooled: false
+                visible: !isPooled
+                ListView.onPooled: isPooled = true
+                ListView.onReused: isPooled = false
             }
 
             // A plain vertical wheel scrolls the strip sideways, as a drag does.

@@ -1,16 +1,26 @@
 #include "browser/HangedSoundsModel.h"
 
-#include "browser/HangedColumnModel.h"
 #include "browser/LayoutMetrics.h"
 #include "library/Sound.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 Device::ScreenClasses mainScreenClasses()
 {
     return {Device::isSmallScreen(), Device::isCompactScreen(), Device::isMediumScreen(), Device::isLargeScreen()};
+}
+
+// Whether column `column` holds the same sounds in both lists, compared in
+// place: a keystroke on a large catalogue compares thousands of columns.
+bool sameColumn(const QList<Sound *> &a, const QList<Sound *> &b, int column, int rowsPerColumn)
+{
+    const qsizetype first = qsizetype(column) * rowsPerColumn;
+    const qsizetype aEnd = std::min(a.size(), first + rowsPerColumn);
+    const qsizetype bEnd = std::min(b.size(), first + rowsPerColumn);
+    return aEnd - first == bEnd - first && std::equal(a.cbegin() + first, a.cbegin() + aEnd, b.cbegin() + first);
 }
 
 } // namespace
@@ -33,55 +43,51 @@ QList<Sound *> HangedSoundsModel::filtered(const QList<Sound *> &sounds, const S
 
 void HangedSoundsModel::showRows()
 {
-    const int count = HangedLayout::columnCount(filteredCount(), m_rowsPerColumn);
-    const int shown = int(m_columnModels.size());
+    const QList<Sound *> &next = filteredSounds();
+    const int count = HangedLayout::columnCount(int(next.size()), m_rowsPerColumn);
+    const int shown = m_columnCount;
+    const QList<Sound *> previous = std::exchange(m_shown, next);
     if (count < shown) {
         beginRemoveRows({}, count, shown - 1);
-        for (qsizetype c = count; c < shown; ++c) {
-            // Its view may still hold it until the removal has been dealt with.
-            if (m_columnModels[c])
-                m_columnModels[c]->deleteLater();
-        }
-        m_columnModels.resize(count);
+        m_columnCount = count;
         endRemoveRows();
     }
-    for (int c = 0; c < std::min(count, shown); ++c) {
-        if (m_columnModels[c])
-            m_columnModels[c]->setSounds(columnSounds(c));
+    // Kept columns whose sounds changed are told in runs.
+    int changedFrom = -1;
+    for (int c = 0; c <= std::min(count, shown); ++c) {
+        const bool changed = c < std::min(count, shown) && !sameColumn(previous, next, c, m_rowsPerColumn);
+        if (changed && changedFrom < 0)
+            changedFrom = c;
+        if (!changed && changedFrom >= 0) {
+            emit dataChanged(index(changedFrom), index(c - 1), {ColumnSoundsRole});
+            changedFrom = -1;
+        }
     }
     if (count > shown) {
         beginInsertRows({}, shown, count - 1);
-        m_columnModels.resize(count);
+        m_columnCount = count;
         endInsertRows();
     }
 }
 
-QList<Sound *> HangedSoundsModel::columnSounds(int column) const
+QList<Sound *> HangedSoundsModel::columnSounds(const QList<Sound *> &sounds, int column, int rowsPerColumn)
 {
-    return filteredSounds().mid(qsizetype(column) * m_rowsPerColumn, m_rowsPerColumn);
-}
-
-HangedColumnModel *HangedSoundsModel::columnModel(int column) const
-{
-    HangedColumnModel *&model = m_columnModels[column];
-    if (!model) {
-        // Owned by this model, which deletes it with its column.
-        model = new HangedColumnModel(const_cast<HangedSoundsModel *>(this));
-        model->setSounds(columnSounds(column));
-    }
-    return model;
+    return sounds.mid(qsizetype(column) * rowsPerColumn, rowsPerColumn);
 }
 
 int HangedSoundsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_columnModels.size());
+    return parent.isValid() ? 0 : m_columnCount;
 }
 
 QVariant HangedSoundsModel::data(const QModelIndex &index, int role) const
 {
     if (role != ColumnSoundsRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return QVariant::fromValue(static_cast<QObject *>(columnModel(index.row())));
+    QVariantList sounds;
+    for (Sound *sound : columnSounds(m_shown, index.row(), m_rowsPerColumn))
+        sounds.append(QVariant::fromValue(static_cast<QObject *>(sound)));
+    return sounds;
 }
 
 QHash<int, QByteArray> HangedSoundsModel::roleNames() const

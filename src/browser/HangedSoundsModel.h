@@ -2,14 +2,12 @@
 
 #include "browser/FilteredSoundsModel.h"
 
-class HangedColumnModel;
-
 // The hanged layout's columns: row c is column c, holding the filtered sounds
 // c × rowsPerColumn onwards, at most rowsPerColumn of them, top first, as a
-// model of its own (a child of this one). A column keeps its model while it
-// exists, and a new filter changes the sounds in it, so the column's view
-// keeps its tiles. A column's model is made when a view first asks for it, since a
-// search may add or drop thousands of columns that no one looks at.
+// list of values holding Sound objects (as HangedColumnModel takes them). A
+// new filter tells the columns whose sounds changed, so a column's view keeps
+// its tiles and gives them the sounds now there (HangedColumnModel); columns
+// are added or dropped at the end only.
 class HangedSoundsModel : public FilteredSoundsModel
 {
     Q_OBJECT
@@ -33,10 +31,10 @@ protected:
     void showRows() override;
 
 private:
-    QList<Sound *> columnSounds(int column) const;
-    HangedColumnModel *columnModel(int column) const;
+    static QList<Sound *> columnSounds(const QList<Sound *> &sounds, int column, int rowsPerColumn);
 
     int m_rowsPerColumn;
-    // By column; null where no view has asked yet.
-    mutable QList<HangedColumnModel *> m_columnModels;
+    // The filtered sounds the views were last told of.
+    QList<Sound *> m_shown;
+    int m_columnCount = 0;
 };

@@ -1,20 +1,15 @@
 #include "browser/SoftShadow.h"
 
 #include "browser/ShadowImage.h"
+#include "browser/SharedImages.h"
 
-#include <QHash>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 
-#include <functional>
-
 namespace {
 
-// Every tile of one size casts the same shadow: it is blurred once and its
-// image shared (QImage shares its pixels). Painting may run on a render
-// thread, one per window, hence the lock.
+// Every tile of one size casts the same shadow: it is blurred once and shared.
 struct ShadowKey
 {
     QSize pixels;
@@ -31,19 +26,11 @@ size_t qHash(const ShadowKey &key, size_t seed = 0)
                       key.scale);
 }
 
-QImage sharedShadow(const ShadowKey &key, const std::function<QImage()> &make)
+SharedImages<ShadowKey> &shadows()
 {
-    static QMutex mutex;
-    static QHash<ShadowKey, QImage> shadows;
-    // A handful of tile sizes exist; a bound keeps odd sizes from piling up.
-    constexpr qsizetype maximumCount = 32;
-    QMutexLocker locker(&mutex);
-    const auto found = shadows.constFind(key);
-    if (found != shadows.constEnd())
-        return *found;
-    if (shadows.size() >= maximumCount)
-        shadows.clear();
-    return shadows.insert(key, make()).value();
+    // A handful of tile sizes exist.
+    static SharedImages<ShadowKey> images(32);
+    return images;
 }
 
 } // namespace
@@ -101,7 +88,7 @@ void SoftShadow::paint(QPainter *painter)
     if (m_shadow.isNull()) {
         const QSize pixels = (size() * scale).toSize();
         const ShadowKey key{pixels, m_cornerRadius, m_blurRadius, m_color.rgba(), scale};
-        m_shadow = sharedShadow(key, [&] {
+        m_shadow = shadows().image(key, [&] {
             QImage shape(pixels, QImage::Format_ARGB32_Premultiplied);
             shape.fill(Qt::transparent);
             QPainter shapePainter(&shape);

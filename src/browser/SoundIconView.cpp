@@ -2,6 +2,7 @@
 
 #include "browser/IconImageCache.h"
 #include "browser/ShadowImage.h"
+#include "browser/SharedImages.h"
 #include "library/LibraryEnvironment.h"
 #include "library/SoundFiles.h"
 
@@ -12,6 +13,36 @@
 namespace {
 
 const QString fallbackImage = QStringLiteral(":/Lunavendrel/Components/images/sound.icon.fallback.svg");
+
+// All a drawn icon depends on: tiles that show the same icon in the same look
+// share one drawing, so a tile given another sound draws nothing it was
+// drawn before. The decoded image is named by its cache key, which a file
+// read afresh changes (0 for the fallback).
+struct DrawnIconKey
+{
+    qint64 image;
+    QSize pixels;
+    double iconWidth;
+    double iconHeight;
+    double shadowRadius;
+    quint64 color;
+    quint64 shadowColor;
+    qreal scale;
+    bool operator==(const DrawnIconKey &) const = default;
+};
+
+size_t qHash(const DrawnIconKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.image, key.pixels.width(), key.pixels.height(), key.iconWidth, key.iconHeight,
+                      key.shadowRadius, key.color, key.shadowColor, key.scale);
+}
+
+SharedImages<DrawnIconKey> &drawnIcons()
+{
+    // Above the icons a catalogue ships times the looks of a tile.
+    static SharedImages<DrawnIconKey> images(1024);
+    return images;
+}
 
 } // namespace
 
@@ -168,7 +199,17 @@ void SoundIconView::paint(QPainter *painter)
     if (width() <= 0 || height() <= 0)
         return;
     const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    if (m_rendered.isNull() || m_rendered.size() != (size() * scale).toSize())
-        m_rendered = renderedIcon(scale);
+    const QSize pixels = (size() * scale).toSize();
+    if (m_rendered.isNull() || m_rendered.size() != pixels) {
+        const DrawnIconKey key{m_image.isNull() ? 0 : m_image.cacheKey(),
+                               pixels,
+                               m_iconWidth,
+                               iconHeight(),
+                               m_shadowRadius,
+                               quint64(m_color.rgba64()),
+                               quint64(m_shadowColor.rgba64()),
+                               scale};
+        m_rendered = drawnIcons().image(key, [&] { return renderedIcon(scale); });
+    }
     painter->drawImage(QPointF(), m_rendered);
 }

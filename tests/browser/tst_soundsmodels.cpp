@@ -10,11 +10,13 @@
 #include "platform/store/ObjectContext.h"
 
 #include <QAbstractItemModelTester>
+#include <QHash>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,8 @@ private slots:
     void searchesChangeRowsInPlace_data();
     void searchesChangeRowsInPlace();
     void reorderedRowsResetTheList();
+    void columnPlacesKeepTheirTiles_data();
+    void columnPlacesKeepTheirTiles();
 
 private:
     Sound *add(const QString &name, const QStringList &categories, double created, bool isFavorite = false);
@@ -55,15 +59,53 @@ const Device::ScreenClasses medium{false, false, true, false};
 const Device::ScreenClasses large{false, false, false, true};
 const Device::ScreenClasses unclassed{};
 
-QStringList namesOf(const QVariant &column)
+QStringList namesOf(const QList<Sound *> &sounds)
 {
-    auto *model = qobject_cast<HangedColumnModel *>(column.value<QObject *>());
     QStringList names;
-    for (int i = 0; model && i < model->rowCount(); ++i)
-        names.append(
-            qobject_cast<Sound *>(model->index(i).data(HangedColumnModel::SoundRole).value<QObject *>())->safeName());
+    for (const Sound *sound : sounds)
+        names.append(sound->safeName());
     return names;
 }
+
+QList<Sound *> soundsOf(const QVariant &column)
+{
+    QList<Sound *> sounds;
+    for (const QVariant &object : column.toList())
+        sounds.append(qobject_cast<Sound *>(object.value<QObject *>()));
+    return sounds;
+}
+
+QStringList namesOf(const QVariant &column)
+{
+    return namesOf(soundsOf(column));
+}
+
+// One column's places as its view keeps them: given the column's sounds
+// whenever the layout's model tells that they changed or that the column came
+// (again), under Qt's model tester.
+struct ColumnView
+{
+    ColumnView(HangedSoundsModel &layout, int column)
+    {
+        const auto show = [&layout, column, this] {
+            places.setSounds(soundsOf(layout.index(column).data(HangedSoundsModel::ColumnSoundsRole)));
+        };
+        show();
+        QObject::connect(&layout, &QAbstractItemModel::dataChanged, &places,
+                         [column, show](const QModelIndex &from, const QModelIndex &to) {
+                             if (from.row() <= column && column <= to.row())
+                                 show();
+                         });
+        QObject::connect(&layout, &QAbstractItemModel::rowsInserted, &places,
+                         [column, show](const QModelIndex &, int first, int last) {
+                             if (first <= column && column <= last)
+                                 show();
+                         });
+    }
+
+    HangedColumnModel places;
+    QAbstractItemModelTester tester{&places, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
 
 // Every row of a model, every role, as text.
 QStringList rowsOf(const QAbstractItemModel &model)
@@ -76,7 +118,7 @@ QStringList rowsOf(const QAbstractItemModel &model)
             const QVariant value = row.data(role);
             if (auto *sound = qobject_cast<Sound *>(value.value<QObject *>()))
                 values.append(sound->safeName());
-            else if (qobject_cast<HangedColumnModel *>(value.value<QObject *>()))
+            else if (value.metaType() == QMetaType::fromType<QVariantList>())
                 values.append(namesOf(value).join(','));
             else
                 values.append(value.toString());
@@ -233,15 +275,12 @@ void TestSoundsModels::recordChangesAreGatheredAndToldAsRowChanges()
     HangedSoundsModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setSounds(m_fetch.get());
-    auto *firstColumn = qobject_cast<HangedColumnModel *>(
-        model.index(0).data(HangedSoundsModel::ColumnSoundsRole).value<QObject *>());
-    QVERIFY(firstColumn);
-    QAbstractItemModelTester columnTester(firstColumn, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ColumnView firstColumn(model, 0);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-    QSignalSpy columnInsertions(firstColumn, &QAbstractItemModel::rowsInserted);
-    QSignalSpy columnChanges(firstColumn, &QAbstractItemModel::dataChanged);
+    QSignalSpy columnInsertions(&firstColumn.places, &QAbstractItemModel::rowsInserted);
+    QSignalSpy columnChanges(&firstColumn.places, &QAbstractItemModel::dataChanged);
 
     for (int i = 0; i < 50; ++i)
         add(QStringLiteral("Imported %1").arg(i), {"Nature"}, 0);
@@ -250,8 +289,10 @@ void TestSoundsModels::recordChangesAreGatheredAndToldAsRowChanges()
     // The new columns in one insertion; the three under Rain in another.
     QCOMPARE(insertions.count(), 1);
     QCOMPARE(columnInsertions.count(), 1);
-    QCOMPARE(namesOf(QVariant::fromValue(static_cast<QObject *>(firstColumn))).first(), "Rain");
+    QCOMPARE(namesOf(firstColumn.places.sounds()).first(), "Rain");
+    QCOMPARE(columnChanges.count(), 0);
 
+    changes.clear();
     rain->setIsFavorite(true);
     QCoreApplication::processEvents();
     QCOMPARE(columnChanges.count(), 0);
@@ -290,23 +331,18 @@ void TestSoundsModels::searchesChangeRowsInPlace()
     ListedSoundsModel &listed = models.listed;
     QSignalSpy hangedResets(&hanged, &QAbstractItemModel::modelReset);
     QSignalSpy listedResets(&listed, &QAbstractItemModel::modelReset);
-    // Each column's own model, checked as well from the moment a view asks
-    // for it.
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> columnTesters;
-    QSet<QObject *> columns;
+    // A view of each column that ever showed, kept when its column goes, as
+    // the strip keeps it; each shows what the layout's model holds.
+    std::vector<std::unique_ptr<ColumnView>> columns;
     int columnResets = 0;
     const auto watchColumns = [&] {
-        for (int c = 0; c < hanged.rowCount(); ++c) {
-            auto *column = qobject_cast<HangedColumnModel *>(
-                hanged.index(c).data(HangedSoundsModel::ColumnSoundsRole).value<QObject *>());
-            QVERIFY(column);
-            if (columns.contains(column))
-                continue;
-            columns.insert(column);
-            columnTesters.push_back(std::make_unique<QAbstractItemModelTester>(
-                column, QAbstractItemModelTester::FailureReportingMode::QtTest));
-            connect(column, &QAbstractItemModel::modelReset, this, [&] { ++columnResets; });
+        for (int c = int(columns.size()); c < hanged.rowCount(); ++c) {
+            columns.push_back(std::make_unique<ColumnView>(hanged, c));
+            connect(&columns.back()->places, &QAbstractItemModel::modelReset, this, [&] { ++columnResets; });
         }
+        for (int c = 0; c < hanged.rowCount(); ++c)
+            QCOMPARE(namesOf(columns[c]->places.sounds()),
+                     namesOf(hanged.index(c).data(HangedSoundsModel::ColumnSoundsRole)));
     };
     watchColumns();
     Sound *owl = nullptr;
@@ -339,8 +375,8 @@ void TestSoundsModels::searchesChangeRowsInPlace()
 }
 
 // A sound that becomes the newest moves ahead of rows that stay: the listed
-// model resets, each column keeps its places and changes their sounds, and
-// both end as models made for the new order.
+// model resets, the first column keeps its places and moves them, and both
+// end as models made for the new order.
 void TestSoundsModels::reorderedRowsResetTheList()
 {
     add("Rain", {"Nature"}, 50);
@@ -351,16 +387,12 @@ void TestSoundsModels::reorderedRowsResetTheList()
     TestedModels models(m_fetch.get());
     HangedSoundsModel &hanged = models.hanged;
     ListedSoundsModel &listed = models.listed;
-    auto *firstColumn = qobject_cast<HangedColumnModel *>(
-        hanged.index(0).data(HangedSoundsModel::ColumnSoundsRole).value<QObject *>());
-    QVERIFY(firstColumn);
-    QAbstractItemModelTester columnTester(firstColumn, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    ColumnView firstColumn(hanged, 0);
     QSignalSpy listedResets(&listed, &QAbstractItemModel::modelReset);
-    QSignalSpy columnResets(firstColumn, &QAbstractItemModel::modelReset);
+    QSignalSpy columnResets(&firstColumn.places, &QAbstractItemModel::modelReset);
 
     pines->setCreationDate(QDateTime::fromSecsSinceEpoch(60, Qt::UTC));
-    QTRY_COMPARE(namesOf(QVariant::fromValue(static_cast<QObject *>(firstColumn))),
-                 (QStringList{"Pines", "Rain", "Wind", "Drops"}));
+    QTRY_COMPARE(namesOf(firstColumn.places.sounds()), (QStringList{"Pines", "Rain", "Wind", "Drops"}));
     HangedSoundsModel freshHanged;
     ListedSoundsModel freshListed;
     freshHanged.setSounds(m_fetch.get());
@@ -369,6 +401,82 @@ void TestSoundsModels::reorderedRowsResetTheList()
     QCOMPARE(rowsOf(listed), rowsOf(freshListed));
     QCOMPARE(listedResets.count(), 1);
     QCOMPARE(columnResets.count(), 0);
+}
+
+// A column's places through a run of lists (one letter a sound): a tile
+// whose sound stays in the column keeps it, moved to its new row, and is not
+// drawn again; a place whose sound left shows a sound that came; places are
+// made only past the most the column ever held, and never dropped, those
+// below the sounds left empty.
+void TestSoundsModels::columnPlacesKeepTheirTiles_data()
+{
+    QTest::addColumn<QStringList>("lists");
+    QTest::newRow("one gone above the others") << QStringList{"ABCD", "BCDE"};
+    QTest::newRow("narrowed and widened again") << QStringList{"ABCD", "BD", "", "D", "ABCD"};
+    QTest::newRow("grown past its places") << QStringList{"A", "BA", "CAB"};
+    QTest::newRow("reordered") << QStringList{"ABC", "CAB", "BCA"};
+    QTest::newRow("none kept") << QStringList{"AB", "CD", "EFG"};
+}
+
+void TestSoundsModels::columnPlacesKeepTheirTiles()
+{
+    QFETCH(QStringList, lists);
+    QHash<QChar, Sound *> sounds;
+    for (QChar letter : QStringLiteral("ABCDEFG"))
+        sounds.insert(letter, add(letter, {"Nature"}, 0));
+    HangedColumnModel column;
+    QAbstractItemModelTester tester(&column, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // The view's tiles, by row: each a number given when it is made, and
+    // whether it was told to show another sound.
+    QList<int> tiles;
+    QSet<int> redrawn;
+    int made = 0;
+    connect(&column, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            tiles.insert(row, made++);
+    });
+    connect(&column, &QAbstractItemModel::rowsMoved, this,
+            [&](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
+                QCOMPARE(first, last);
+                tiles.move(first, to > first ? to - 1 : to);
+            });
+    connect(&column, &QAbstractItemModel::dataChanged, this, [&](const QModelIndex &from, const QModelIndex &to) {
+        for (int row = from.row(); row <= to.row(); ++row)
+            redrawn.insert(tiles[row]);
+    });
+    QSignalSpy removals(&column, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(&column, &QAbstractItemModel::modelReset);
+
+    int mostEver = 0;
+    for (const QString &list : lists) {
+        QHash<Sound *, int> tileBefore;
+        for (int row = 0; row < column.rowCount(); ++row) {
+            if (auto *sound
+                = qobject_cast<Sound *>(column.index(row).data(HangedColumnModel::SoundRole).value<QObject *>()))
+                tileBefore.insert(sound, tiles[row]);
+        }
+        QList<Sound *> next;
+        for (QChar letter : list)
+            next.append(sounds[letter]);
+        redrawn.clear();
+        column.setSounds(next);
+
+        mostEver = std::max(mostEver, int(list.size()));
+        QCOMPARE(made, mostEver);
+        QCOMPARE(column.rowCount(), mostEver);
+        for (int row = 0; row < column.rowCount(); ++row) {
+            auto *shown
+                = qobject_cast<Sound *>(column.index(row).data(HangedColumnModel::SoundRole).value<QObject *>());
+            QCOMPARE(shown, row < next.size() ? next[row] : nullptr);
+            if (shown && tileBefore.contains(shown)) {
+                QCOMPARE(tiles[row], tileBefore[shown]);
+                QVERIFY(!redrawn.contains(tiles[row]));
+            }
+        }
+        QCOMPARE(column.sounds(), next);
+    }
+    QCOMPARE(removals.count(), 0);
+    QCOMPARE(resets.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSoundsModels)

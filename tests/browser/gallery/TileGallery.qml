@@ -138,11 +138,9 @@ Window {
                 HangedColumn {
                     id: galleryColumn
                     required property int index
-                    columnSounds: HangedColumnModel {
-                        sounds: columns.names[galleryColumn.index].map(
-                                    (name, row) => window.sound("column" + galleryColumn.index + row, name, "sound",
-                                                                ""))
-                    }
+                    columnSounds: columns.names[galleryColumn.index].map(
+                                      (name, row) => window.sound("column" + galleryColumn.index + row, name, "sound",
+                                                                  ""))
                     tilesTop: index % 2 === 0 ? 30 : 15
                     stringShift: measured.implicitHeight
                 }

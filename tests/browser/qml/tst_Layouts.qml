@@ -58,8 +58,9 @@ Item {
             compare(tops, [30, 15, 30])
         }
 
-        // A search builds no tile: each column keeps its tiles, which show
-        // the sounds now in their places; the last column loses a place.
+        // A search builds no tile: each column shows its sounds in tiles it
+        // had, a sound that stays in its column keeps its tile, and the place
+        // the last column no longer needs is kept, unseen.
         function test_aSearchKeepsTheTiles() {
             catalogue.add("Wind", ["Nature"], [], 100, false)
             for (let i = 1; i < 10; ++i)
@@ -71,19 +72,61 @@ Item {
                 const tiles = []
                 for (let i = 0; i < children.length; ++i) {
                     if (children[i].sound)
-                        tiles.push(children[i])
+                        tiles.push({ tile: children[i], name: children[i].sound.safeName, seen: children[i].visible })
                 }
-                return tiles.sort((a, b) => a.y - b.y)
+                return tiles.sort((a, b) => a.tile.y - b.tile.y)
             })
             const before = columns()
             environment.mixerEngine.searchText = "rain"
             waitForRendering(view)
             const after = columns()
-            compare(after.map(tiles => tiles.map(tile => tile.sound.safeName)),
+            compare(after.map(tiles => tiles.map(shown => shown.name)),
                     [["Rain 1", "Rain 2", "Rain 3", "Rain 4"], ["Rain 5", "Rain 6", "Rain 7", "Rain 8"], ["Rain 9"]])
             for (let c = 0; c < 3; ++c) {
-                for (let t = 0; t < after[c].length; ++t)
-                    verify(after[c][t] === before[c][t], "column " + c + ", place " + t + " kept its tile")
+                for (const shown of after[c]) {
+                    verify(shown.seen, shown.name + " shows")
+                    verify(before[c].some(had => had.tile === shown.tile),
+                           "column " + c + " had the tile of " + shown.name)
+                    const kept = before[c].find(had => had.name === shown.name)
+                    if (kept)
+                        verify(kept.tile === shown.tile, shown.name + " kept its tile")
+                }
+            }
+            const lastColumn = view.strip.itemAtIndex(2).children[1].children
+            let unseen = 0
+            for (let i = 0; i < lastColumn.length; ++i) {
+                if (lastColumn[i] instanceof HangedSoundBox && !lastColumn[i].visible)
+                    ++unseen
+            }
+            compare(unseen, 1)
+        }
+
+        // Typed searches draw what a strip made for each search draws: the
+        // columns kept aside, the places kept empty and the tiles moved show
+        // nothing of their own.
+        function test_typedSearchesDrawAsFreshStrips_data() {
+            return [
+                { tag: "narrowed and widened", searches: ["r", "ra", "rain", "rain 1", "rain", "ra", "r", ""] },
+                { tag: "disjoint", searches: ["wind", "drops", "rain 2", "o", ""] }
+            ]
+        }
+
+        function test_typedSearchesDrawAsFreshStrips(data) {
+            environment.mixerEngine.searchText = ""
+            for (let i = 0; i < 30; ++i)
+                catalogue.add(["Rain", "Wind", "Drops"][i % 3] + " " + i, ["Nature"], [], 100 - i, false)
+            const typed = createTemporaryObject(hanged, scene)
+            waitForRendering(typed)
+            for (const search of data.searches) {
+                environment.mixerEngine.searchText = search
+                waitForRendering(typed)
+                const drawn = grabImage(typed)
+                typed.visible = false
+                const fresh = createTemporaryObject(hanged, scene)
+                waitForRendering(fresh)
+                verify(grabImage(fresh).equals(drawn), "\"" + search + "\" draws as a fresh strip")
+                fresh.destroy()
+                typed.visible = true
             }
         }
 

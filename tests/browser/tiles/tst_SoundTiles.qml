@@ -35,6 +35,11 @@ TestCase {
     }
 
     Component {
+        id: iconView
+        SoundIconView { shadowRadius: 2 }
+    }
+
+    Component {
         id: ringHolder
         Item {
             property real fraction: 0
@@ -242,6 +247,47 @@ TestCase {
         environment.putHostedFile("sounds/Bell/Bell.png", "not an image")
         environment.firebaseManager.downloadFile("Bell", "png")
         tryVerify(() => icon.isShowingFallback)
+    }
+
+    // Icons are drawn once for every tile that shows them alike: an icon
+    // drawn before in one look and shown again in it has the pixels of its
+    // first drawing, and one that differs in a single thing a drawing
+    // depends on (tint, glow, width, a file read afresh) is drawn anew.
+    function test_sharedIconDrawingsKeepEachLook_data() {
+        return [
+            { tag: "tint", first: { color: "white" }, other: { color: "#ff8060" } },
+            { tag: "glow", first: { shadowColor: "transparent" }, other: { shadowColor: Qt.rgba(0, 0, 0, 0.5) } },
+            { tag: "width", first: { iconWidth: 24 }, other: { iconWidth: 26 } },
+            { tag: "file read afresh", first: {}, other: {}, rewrite: true }
+        ]
+    }
+
+    function test_sharedIconDrawingsKeepEachLook(data) {
+        const sound = downloadedSound("Icon " + data.tag)
+        let shown = null
+        // Each look in a view of its own, alone in the scene.
+        const grab = (look) => {
+            if (shown)
+                shown.visible = false
+            shown = createTemporaryObject(iconView, scene, Object.assign({ sound: sound }, look))
+            waitForRendering(shown)
+            return { view: shown, image: grabImage(shown) }
+        }
+        const firstDrawing = grab(data.first)
+        if (data.rewrite) {
+            verify(environment.writeImage(sound.localIconFileURL, 24, 12))
+            firstDrawing.view.reload()
+            waitForRendering(firstDrawing.view)
+        }
+        const other = grab(data.other)
+        verify(!other.image.equals(firstDrawing.image), "the other look is drawn anew")
+        const again = grab(data.first)
+        if (!data.rewrite)
+            verify(again.image.equals(firstDrawing.image), "the first look shows as first drawn")
+        // A view given the other look shows what was drawn for it.
+        Object.assign(again.view, data.other)
+        waitForRendering(again.view)
+        verify(grabImage(again.view).equals(other.image), "the other look shows as drawn")
     }
 
     function test_longPressMarksAndUnmarks() {
