@@ -116,11 +116,10 @@ Item {
                 // Even columns hang lower than odd ones.
                 tilesTop: column.index % 2 === 0 ? 30 : 15
                 stringShift: column.strip.soundBoxHeight
-                // Kept aside, it is neither drawn nor read out.
-                property bool isPooled: false
-                visible: !isPooled
-                ListView.onPooled: isPooled = true
-                ListView.onReused: isPooled = false
+                // Kept aside, it leaves the scene: a hidden item would still
+                // be walked at every frame, and read out.
+                ListView.onPooled: column.parent = null
+                ListView.onReused: column.parent = column.strip.contentItem
             }
 
             // A plain vertical wheel scrolls the strip sideways, as a drag does.
