@@ -3,7 +3,9 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
@@ -55,8 +57,16 @@ RecordingServer::RecordingServer(QObject *parent)
         if (answer.delayMs <= 0) {
             respond(responder);
         } else {
+            // A client that goes away meanwhile (a next launch) takes its
+            // connection with it: a held answer then has nobody to go to.
+            QPointer<QTcpSocket> socket = responder.socket();
             auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-            QTimer::singleShot(answer.delayMs, this, [respond, held] { respond(*held); });
+            QTimer::singleShot(answer.delayMs, this, [this, respond, held, socket] {
+                if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                    respond(*held);
+                else
+                    --m_waitingCount;
+            });
         }
         emit requestSeen();
     });
